@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs what building, running and testing Pavona needs on Debian 12; quiet and quick
+# when everything is already there.
+set -eu
+packages="g++ make cmake pkg-config qt6-base-dev libpugixml-dev libbenchmark-dev \
+  fontconfig fonts-dejavu-core fonts-liberation"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+$sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null

@@ -1,0 +1,132 @@
+#include "document/skin_document.h"
+
+#include <utility>
+
+#include "document/skin_error.h"
+#include "document/value_text.h"
+
+namespace pavona {
+
+namespace {
+
+void ReadInto(const std::string& fileName, pugi::xml_document& doc, XmlFileStyle& style) {
+  style = ReadXmlFile(fileName, doc);
+}
+
+pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
+  if (name.empty()) throw SkinError("An element name cannot be empty");
+  pugi::xml_node child = parent.child(name.c_str());
+  if (!child) child = parent.append_child(name.c_str());
+  return child;
+}
+
+bool HoldsSingleText(pugi::xml_node element) {
+  const pugi::xml_node first = element.first_child();
+  if (!first) return true;  // no content reads as the empty text
+  if (first.next_sibling()) return false;
+  return first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
+}
+
+SkinError NotSingleText(const std::string& name) {
+  return SkinError("The element <" + name + "> holds more than a single text");
+}
+
+struct StringWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override {
+    out.append(static_cast<const char*>(data), size);
+  }
+};
+
+}  // namespace
+
+void SkinDocument::Load(const std::string& fileName) {
+  const bool workingHolds = working_.loaded && working_.fileName == fileName;
+  const bool openedHolds = opened_.loaded && opened_.fileName == fileName;
+  if (workingHolds && openedHolds) return;
+
+  // Parse everything first so a failure leaves both documents as they were.
+  pugi::xml_document fresh;
+  XmlFileStyle style;
+  ReadInto(fileName, fresh, style);
+
+  if (!openedHolds) {
+    opened_.doc.reset(fresh);
+    opened_.style = style;
+    opened_.fileName = fileName;
+    opened_.loaded = true;
+  }
+  if (!workingHolds) {
+    working_.doc = std::move(fresh);  // no second copy for the working document
+    working_.style = style;
+    working_.fileName = fileName;
+    working_.loaded = true;
+  }
+}
+
+void SkinDocument::SaveWorking(const std::string& fileName) {
+  WorkingRoot();  // throws without a document
+  WriteXmlFile(working_.doc, working_.style, fileName);
+  pugi::xml_document reread;
+  XmlFileStyle style;
+  ReadInto(fileName, reread, style);
+  opened_.doc = std::move(reread);
+  opened_.style = style;
+  opened_.fileName = fileName;
+  opened_.loaded = true;
+}
+
+pugi::xml_node SkinDocument::WorkingRoot() const {
+  if (!working_.loaded) throw SkinError("No active document");
+  return working_.doc.document_element();
+}
+
+std::vector<std::string> SplitElementPath(const std::string& path) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  for (;;) {
+    const auto bar = path.find('_', start);
+    names.push_back(UpperAscii(path.substr(start, bar - start)));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return names;
+}
+
+pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path) {
+  pugi::xml_node current = document.WorkingRoot();
+  for (const std::string& name : SplitElementPath(path)) current = ChildCreating(current, name);
+  return current;
+}
+
+std::string ReadValue(pugi::xml_node element, const std::string& name) {
+  const pugi::xml_node value = ChildCreating(element, name);
+  if (!HoldsSingleText(value)) throw NotSingleText(name);
+  return value.first_child().value();
+}
+
+void WriteValue(pugi::xml_node element, const std::string& name, const std::string& text) {
+  pugi::xml_node value = ChildCreating(element, name);
+  if (!HoldsSingleText(value)) throw NotSingleText(name);
+  if (text.empty()) {
+    while (value.first_child()) value.remove_child(value.first_child());
+    return;
+  }
+  pugi::xml_node content = value.first_child();
+  if (!content) content = value.append_child(pugi::node_pcdata);
+  content.set_value(text.c_str());
+}
+
+std::string ElementMarkup(pugi::xml_node element) {
+  StringWriter writer;
+  element.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return writer.out;
+}
+
+bool IsTextElement(pugi::xml_node element) {
+  const pugi::xml_node first = element.first_child();
+  return first && !first.next_sibling() &&
+         (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata);
+}
+
+}  // namespace pavona

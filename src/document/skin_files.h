@@ -1,0 +1,17 @@
+// Finding the files of a skin. Skins come from Windows, so names are matched ignoring letter
+// case, and both "\" and "/" separate folders. Every file lookup of the editor goes through here.
+#pragma once
+
+#include <string>
+
+namespace pavona {
+
+// The path of the existing file or folder that path names, letter case ignored per component;
+// empty when there is none. An exact match is preferred.
+std::string FindSkinFile(const std::string& path);
+bool SkinFileExists(const std::string& path);
+
+// The native separator, for folders the editor composes ("<skin>/Screens/").
+char NativeSeparator();
+
+}  // namespace pavona

@@ -1,0 +1,91 @@
+#include "overlay/overlay_model.h"
+
+#include <algorithm>
+
+namespace pavona {
+
+OverlayObject* OverlayModel::Create(ObjectKind kind, const QString& name, OverlayObject* owner) {
+  auto object = std::make_unique<OverlayObject>(kind, owner, nextId_++);
+  object->name = name;
+  OverlayObject* raw = object.get();
+  (owner ? owner->owned_ : canvasOwned_).push_back(std::move(object));
+  live_[raw->id()] = raw;
+  Changed();
+  return raw;
+}
+
+void OverlayModel::Place(OverlayObject* object) {
+  if (std::find(stacking_.begin(), stacking_.end(), object) == stacking_.end())
+    stacking_.push_back(object);
+  Changed();
+}
+
+void OverlayModel::BringToFront(OverlayObject* object) {
+  const auto at = std::find(stacking_.begin(), stacking_.end(), object);
+  if (at != stacking_.end()) stacking_.erase(at);
+  stacking_.push_back(object);
+  Changed();
+}
+
+void OverlayModel::Forget(OverlayObject* object) {
+  for (const auto& child : object->owned_) Forget(child.get());
+  stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), object), stacking_.end());
+  live_.erase(object->id());
+  if (selected_ == object) selected_ = nullptr;
+}
+
+void OverlayModel::Destroy(OverlayObject* object) {
+  if (!object) return;
+  Forget(object);
+  auto& siblings = object->owner_ ? object->owner_->owned_ : canvasOwned_;
+  siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
+                                [object](const auto& held) { return held.get() == object; }),
+                 siblings.end());
+  Changed();
+}
+
+void OverlayModel::Clear() {
+  stacking_.clear();
+  live_.clear();
+  selected_ = nullptr;
+  canvasOwned_.clear();
+  Changed();
+}
+
+void OverlayModel::RemoveObjectsNamed(const QString& text) {
+  // Objects whose names do not contain the text keep their order.
+  std::vector<OverlayObject*> doomed;
+  for (const auto& object : canvasOwned_)
+    if (object->name.contains(text)) doomed.push_back(object.get());
+  for (OverlayObject* object : doomed) Destroy(object);
+}
+
+std::vector<OverlayObject*> OverlayModel::CanvasOwned() const {
+  std::vector<OverlayObject*> objects;
+  objects.reserve(canvasOwned_.size());
+  for (const auto& object : canvasOwned_) objects.push_back(object.get());
+  return objects;
+}
+
+OverlayObject* OverlayModel::FindCanvasOwned(const QString& name) const {
+  for (const auto& object : canvasOwned_)
+    if (object->name == name) return object.get();
+  return nullptr;
+}
+
+OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
+    if ((*it)->visible && (*it)->bounds.contains(point)) return *it;
+  return nullptr;
+}
+
+OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
+  const auto found = live_.find(id);
+  return found == live_.end() ? nullptr : found->second;
+}
+
+void OverlayModel::Changed() const {
+  if (onChanged) onChanged();
+}
+
+}  // namespace pavona

@@ -1,0 +1,56 @@
+// The objects over the page picture: who owns whom, the stacking order, lookup by name, and
+// the selected object, which never refers to a destroyed object.
+#pragma once
+
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "overlay/overlay_object.h"
+
+namespace pavona {
+
+class OverlayModel {
+ public:
+  // Creates an object owned by owner (nullptr: the canvas), not yet placed on the canvas.
+  OverlayObject* Create(ObjectKind kind, const QString& name, OverlayObject* owner = nullptr);
+  // Places an object on the canvas, above everything placed so far.
+  void Place(OverlayObject* object);
+  void BringToFront(OverlayObject* object);
+  // Destroys the object and everything it owns, at any depth.
+  void Destroy(OverlayObject* object);
+  // Destroys every object.
+  void Clear();
+  // Destroys every canvas-owned object whose name contains text (case-sensitive).
+  void RemoveObjectsNamed(const QString& text);
+
+  // Canvas-owned objects in creation order.
+  std::vector<OverlayObject*> CanvasOwned() const;
+  OverlayObject* FindCanvasOwned(const QString& name) const;
+  // Placed objects, bottom first.
+  const std::vector<OverlayObject*>& StackingOrder() const { return stacking_; }
+  // The topmost placed, visible object whose bounds hold the point; nullptr over nothing.
+  OverlayObject* TopmostAt(const QPoint& point) const;
+  // Whether an object with that id still exists.
+  OverlayObject* FindById(std::uint64_t id) const;
+
+  OverlayObject* selected() const { return selected_; }
+  void setSelected(OverlayObject* object) { selected_ = object; }
+
+  // Called after objects were created, placed, restacked or destroyed.
+  std::function<void()> onChanged;
+
+ private:
+  void Forget(OverlayObject* object);
+  void Changed() const;
+
+  std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
+  std::vector<OverlayObject*> stacking_;
+  std::unordered_map<std::uint64_t, OverlayObject*> live_;
+  OverlayObject* selected_ = nullptr;
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace pavona

@@ -1,0 +1,13 @@
+// Loading the skin's pictures. File names are found ignoring letter case.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace pavona {
+
+// Throws SkinError "Cannot open file "<path>". <reason>" when the file is missing or is not
+// a picture.
+QImage LoadSkinPicture(const std::string& path);
+
+}  // namespace pavona

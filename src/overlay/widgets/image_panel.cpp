@@ -1,0 +1,117 @@
+#include "overlay/widgets/image_panel.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace pavona {
+
+ImagePanel::ImagePanel(OverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  model_.onChanged = [this] { update(); };
+}
+
+void ImagePanel::setPagePicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PaintOverlayObject(QPainter& painter, const OverlayObject& object,
+                        const QColor& canvasColour) {
+  const QRect r = object.bounds;
+  switch (object.kind()) {
+    case ObjectKind::ButtonShape:
+    case ObjectKind::ChannelCopy: {
+      // White AND NOT destination: the page shows through inverted, the outline is black.
+      painter.save();
+      painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+      painter.fillRect(r, Qt::white);
+      painter.restore();
+      painter.save();
+      painter.setPen(QPen(Qt::black, 1));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(r.adjusted(0, 0, -1, -1));
+      painter.restore();
+      break;
+    }
+    case ObjectKind::ObjectLabel:
+      painter.fillRect(r, canvasColour);
+      painter.setFont(object.font());
+      painter.setPen(object.textColor.isValid() ? object.textColor : QColor(Qt::black));
+      painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, object.text());
+      break;
+    case ObjectKind::OverlayImage:
+      if (object.transparent) {
+        painter.drawImage(r.topLeft(), object.picture());
+      } else {
+        painter.fillRect(QRect(r.topLeft(), object.picture().size()), canvasColour);
+        painter.drawImage(r.topLeft(), object.picture().convertToFormat(QImage::Format_RGB32));
+      }
+      break;
+    case ObjectKind::OffsetRecord:
+    case ObjectKind::AlignRecord:
+    case ObjectKind::MenuOffsetRecord:
+      break;  // records are never drawn
+  }
+}
+
+void ImagePanel::paintOn(QPainter& painter) const {
+  const QColor canvasColour = palette().color(QPalette::Window);
+  painter.fillRect(rect(), canvasColour);
+  if (!picture_.isNull()) painter.drawImage(kPictureLeft, kPictureTop, picture_);
+  for (const OverlayObject* object : model_.StackingOrder())
+    if (object->visible) PaintOverlayObject(painter, *object, canvasColour);
+}
+
+void ImagePanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintOn(painter);
+}
+
+QImage ImagePanel::render() const {
+  QImage image(size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  paintOn(painter);
+  return image;
+}
+
+void ImagePanel::dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event) {
+  if (object && handler != MouseHandler::None && onObjectMouse)
+    onObjectMouse(*object, handler, *event);
+}
+
+void ImagePanel::mousePressEvent(QMouseEvent* event) {
+  OverlayObject* object = model_.TopmostAt(event->position().toPoint());
+  captured_ = object ? object->id() : 0;
+  if (object) dispatch(object, object->bindings.press, event);
+}
+
+void ImagePanel::mouseMoveEvent(QMouseEvent* event) {
+  // Moves go to the object that took the press, even outside its bounds.
+  if (OverlayObject* object = model_.FindById(captured_))
+    dispatch(object, object->bindings.move, event);
+}
+
+void ImagePanel::mouseReleaseEvent(QMouseEvent* event) {
+  OverlayObject* object = model_.FindById(captured_);
+  captured_ = 0;
+  // The handler may destroy the object (the menu rebuild does); nothing touches it after.
+  if (object) dispatch(object, object->bindings.release, event);
+}
+
+bool ImagePanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const OverlayObject* object = model_.TopmostAt(help->pos());
+    if (object && object->showTooltip && !object->displayName.isEmpty())
+      QToolTip::showText(help->globalPos(), object->displayName, this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace pavona

@@ -1,0 +1,79 @@
+// What the editor knows and shares between its operations: the skin document, the folders,
+// the pages the open skin offers, the page shown and the objects over it. The main window
+// owns one and binds its widgets to it; tests use one without any window.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/skin_document.h"
+#include "overlay/overlay_model.h"
+#include "shell/prompts.h"
+
+namespace pavona {
+
+// Pages of one tab that the open skin offers: three parallel lists in catalog order.
+struct PageList {
+  std::vector<std::string> imageFiles;
+  std::vector<std::string> elementPaths;
+  std::vector<std::string> captions;
+  void clear() {
+    imageFiles.clear();
+    elementPaths.clear();
+    captions.clear();
+  }
+};
+
+// The Object Box check boxes as the builders read them.
+struct ObjectBoxState {
+  bool buttons = true;
+  bool icons = false;
+  bool fonts = true;
+  bool menu = false;
+};
+
+struct EditorState {
+  EditorState();  // the start-up values
+
+  SkinDocument document;
+
+  std::string skinsRootFolder;
+  std::string templatesFolder;
+  std::string skinFolder;  // ends with a separator
+  std::string skinFileName;
+  std::string iconsFolder;
+  std::string phoneIconsFolder;
+
+  PageList availableScreens;
+  PageList availableDialogs;
+  std::vector<std::string> availableLogoFiles;
+  std::vector<std::string> menuImageFiles;  // switched between off and down
+
+  // What the page image carries: the page shown.
+  QString pageKey = QStringLiteral("Screen_0");
+  std::string pageRecord;  // "ELEMENT_PATH,image.png"
+  QImage pagePicture;
+
+  // Left by the last page build.
+  std::vector<std::string> objectPathList;
+  std::vector<std::string> pictureBoxPathList;
+
+  ObjectBoxState objectBox;
+  OverlayModel canvas;
+
+  int currentXOffset = 0;
+  int currentYOffset = 0;
+  bool dragActive = false;
+  QPoint grabPoint;
+
+  Prompts* prompts = nullptr;
+  // The local date and time, replaceable by tests.
+  std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+};
+
+}  // namespace pavona

@@ -1,0 +1,2 @@
+// Placeholder until the sample skin writer lands.
+int main() { return 0; }
