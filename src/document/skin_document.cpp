@@ -9,21 +9,52 @@ namespace pavona {
 
 namespace {
 
-void ReadInto(const std::string& fileName, pugi::xml_document& doc, XmlFileStyle& style) {
-  style = ReadXmlFile(fileName, doc);
+// Names the editor may create: ASCII letters, digits, "-" and ".", starting with a letter.
+// Anything else would make the saved file unreadable (or not encodable in its code page).
+bool IsCreatableName(const std::string& name) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (name.empty() || !letter(name[0]))
+    return false;
+  for (char c : name)
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.')
+      return false;
+  return true;
+}
+
+bool IsBlankText(pugi::xml_node node) {
+  if (node.type() != pugi::node_pcdata)
+    return false;
+  for (const char* c = node.value(); *c; ++c)
+    if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r')
+      return false;
+  return true;
 }
 
 pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
-  if (name.empty()) throw SkinError("An element name cannot be empty");
+  if (name.empty())
+    throw SkinError("An element name cannot be empty");
   pugi::xml_node child = parent.child(name.c_str());
-  if (!child) child = parent.append_child(name.c_str());
+  if (child)
+    return child;
+  if (!IsCreatableName(name))
+    throw SkinError("'" + name + "' is not a valid element name");
+  // The blank content of an empty element was its indentation; it goes once the element
+  // holds elements, or it would become text mixed with them.
+  const pugi::xml_node only = parent.first_child();
+  if (only && !only.next_sibling() && IsBlankText(only))
+    parent.remove_child(only);
+  child = parent.append_child(name.c_str());
+  if (!child)
+    throw SkinError("Cannot create the element <" + name + ">");
   return child;
 }
 
 bool HoldsSingleText(pugi::xml_node element) {
   const pugi::xml_node first = element.first_child();
-  if (!first) return true;  // no content reads as the empty text
-  if (first.next_sibling()) return false;
+  if (!first)
+    return true;  // no content reads as the empty text
+  if (first.next_sibling())
+    return false;
   return first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
 }
 
@@ -43,12 +74,12 @@ struct StringWriter : pugi::xml_writer {
 void SkinDocument::Load(const std::string& fileName) {
   const bool workingHolds = working_.loaded && working_.fileName == fileName;
   const bool openedHolds = opened_.loaded && opened_.fileName == fileName;
-  if (workingHolds && openedHolds) return;
+  if (workingHolds && openedHolds)
+    return;
 
   // Parse everything first so a failure leaves both documents as they were.
   pugi::xml_document fresh;
-  XmlFileStyle style;
-  ReadInto(fileName, fresh, style);
+  const XmlFileStyle style = ReadXmlFile(fileName, fresh);
 
   if (!openedHolds) {
     opened_.doc.reset(fresh);
@@ -68,8 +99,7 @@ void SkinDocument::SaveWorking(const std::string& fileName) {
   WorkingRoot();  // throws without a document
   WriteXmlFile(working_.doc, working_.style, fileName);
   pugi::xml_document reread;
-  XmlFileStyle style;
-  ReadInto(fileName, reread, style);
+  const XmlFileStyle style = ReadXmlFile(fileName, reread);
   opened_.doc = std::move(reread);
   opened_.style = style;
   opened_.fileName = fileName;
@@ -77,7 +107,8 @@ void SkinDocument::SaveWorking(const std::string& fileName) {
 }
 
 pugi::xml_node SkinDocument::WorkingRoot() const {
-  if (!working_.loaded) throw SkinError("No active document");
+  if (!working_.loaded)
+    throw SkinError("No active document");
   return working_.doc.document_element();
 }
 
@@ -87,7 +118,8 @@ std::vector<std::string> SplitElementPath(const std::string& path) {
   for (;;) {
     const auto bar = path.find('_', start);
     names.push_back(UpperAscii(path.substr(start, bar - start)));
-    if (bar == std::string::npos) break;
+    if (bar == std::string::npos)
+      break;
     start = bar + 1;
   }
   return names;
@@ -95,25 +127,30 @@ std::vector<std::string> SplitElementPath(const std::string& path) {
 
 pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path) {
   pugi::xml_node current = document.WorkingRoot();
-  for (const std::string& name : SplitElementPath(path)) current = ChildCreating(current, name);
+  for (const std::string& name : SplitElementPath(path))
+    current = ChildCreating(current, name);
   return current;
 }
 
 std::string ReadValue(pugi::xml_node element, const std::string& name) {
   const pugi::xml_node value = ChildCreating(element, name);
-  if (!HoldsSingleText(value)) throw NotSingleText(name);
+  if (!HoldsSingleText(value))
+    throw NotSingleText(name);
   return value.first_child().value();
 }
 
 void WriteValue(pugi::xml_node element, const std::string& name, const std::string& text) {
   pugi::xml_node value = ChildCreating(element, name);
-  if (!HoldsSingleText(value)) throw NotSingleText(name);
+  if (!HoldsSingleText(value))
+    throw NotSingleText(name);
   if (text.empty()) {
-    while (value.first_child()) value.remove_child(value.first_child());
+    while (value.first_child())
+      value.remove_child(value.first_child());
     return;
   }
   pugi::xml_node content = value.first_child();
-  if (!content) content = value.append_child(pugi::node_pcdata);
+  if (!content)
+    content = value.append_child(pugi::node_pcdata);
   content.set_value(text.c_str());
 }
 

@@ -46,7 +46,8 @@ class SkinDocument {
 std::vector<std::string> SplitElementPath(const std::string& path);
 
 // The element an ElementPath names in the working document, creating every missing element
-// on the way (appended as the last child). Throws on an empty name or without a document.
+// on the way (appended as the last child). Throws without a document, on an empty name and on
+// a missing name that cannot be an element's (only letters, digits, "-" and "." are created).
 pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path);
 
 // The text of the first child element named name, which is created empty when missing.

@@ -16,22 +16,27 @@ std::vector<std::string> Components(const std::string& path) {
   std::string part;
   for (char c : path) {
     if (c == '/' || c == '\\') {
-      if (!part.empty()) parts.push_back(part);
+      if (!part.empty())
+        parts.push_back(part);
       part.clear();
     } else {
       part += c;
     }
   }
-  if (!part.empty()) parts.push_back(part);
+  if (!part.empty())
+    parts.push_back(part);
   return parts;
 }
 
 }  // namespace
 
-char NativeSeparator() { return static_cast<char>(fs::path::preferred_separator); }
+char NativeSeparator() {
+  return static_cast<char>(fs::path::preferred_separator);
+}
 
 std::string FindSkinFile(const std::string& path) {
-  if (path.empty()) return {};
+  if (path.empty())
+    return {};
   std::error_code error;
   fs::path current = (path[0] == '/' || path[0] == '\\') ? fs::path("/") : fs::path(".");
   const bool relative = current == fs::path(".");
@@ -41,7 +46,8 @@ std::string FindSkinFile(const std::string& path) {
       current = exact;
       continue;
     }
-    if (name == "." || name == "..") return {};
+    if (name == "." || name == "..")
+      return {};
     const std::string wanted = LowerAscii(name);
     bool found = false;
     for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
@@ -51,13 +57,17 @@ std::string FindSkinFile(const std::string& path) {
         break;
       }
     }
-    if (!found) return {};
+    if (!found)
+      return {};
   }
   std::string result = current.lexically_normal().string();
-  if (relative && result.rfind("./", 0) == 0) result.erase(0, 2);
+  if (relative && result.rfind("./", 0) == 0)
+    result.erase(0, 2);
   return result;
 }
 
-bool SkinFileExists(const std::string& path) { return !FindSkinFile(path).empty(); }
+bool SkinFileExists(const std::string& path) {
+  return !FindSkinFile(path).empty();
+}
 
 }  // namespace pavona

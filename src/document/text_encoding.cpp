@@ -7,10 +7,10 @@ namespace pavona {
 namespace {
 
 // Windows-1252 0x80..0x9F; 0 marks the five unassigned bytes, read as the Latin-1 controls.
-const char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -52,11 +52,21 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
 }
 
 int Cp1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    return static_cast<int>(c);
   for (int k = 0; k < 32; ++k)
-    if (kCp1252High[k] == c && c != 0) return 0x80 + k;
-  if (c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80] == 0) return static_cast<int>(c);
+    if (kCp1252High[k] == c && c != 0)
+      return 0x80 + k;
+  if (c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80] == 0)
+    return static_cast<int>(c);
   return -1;
+}
+
+// The byte for c in the code page, or -1.
+int CodePageByte(char32_t c, XmlEncoding encoding) {
+  if (encoding == XmlEncoding::Latin1)
+    return c <= 0xFF ? static_cast<int>(c) : -1;
+  return Cp1252Byte(c);
 }
 
 }  // namespace
@@ -75,19 +85,28 @@ std::string DecodeToUtf8(const std::string& bytes, XmlEncoding encoding) {
 }
 
 std::string EncodeFromUtf8(const std::string& utf8, XmlEncoding encoding) {
-  if (encoding == XmlEncoding::Utf8) return utf8;
+  if (encoding == XmlEncoding::Utf8)
+    return utf8;
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const char32_t c = NextCodePoint(utf8, i);
-    const int b = encoding == XmlEncoding::Latin1 ? (c <= 0xFF ? static_cast<int>(c) : -1)
-                                                  : Cp1252Byte(c);
+    const int b = CodePageByte(c, encoding);
     if (b >= 0)
       out += static_cast<char>(b);
     else
       out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
   }
   return out;
+}
+
+bool IsEncodable(const std::string& utf8, XmlEncoding encoding) {
+  if (encoding == XmlEncoding::Utf8)
+    return true;
+  for (std::size_t i = 0; i < utf8.size();)
+    if (CodePageByte(NextCodePoint(utf8, i), encoding) < 0)
+      return false;
+  return true;
 }
 
 }  // namespace pavona

@@ -11,23 +11,31 @@ int StrToIntStrict(const std::string& text) {
   const auto fail = [&]() { return SkinError("'" + text + "' is not a valid integer value"); };
   std::size_t i = 0;
   bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == text.size()) throw fail();
+  if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+    negative = text[i++] == '-';
+  if (i == text.size())
+    throw fail();
   long long value = 0;
   for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') throw fail();
+    if (text[i] < '0' || text[i] > '9')
+      throw fail();
     value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) throw fail();
+    if (value > static_cast<long long>(INT_MAX) + 1)
+      throw fail();
   }
-  if (negative) value = -value;
-  if (value > INT_MAX || value < INT_MIN) throw fail();
+  if (negative)
+    value = -value;
+  if (value > INT_MAX || value < INT_MIN)
+    throw fail();
   return static_cast<int>(value);
 }
 
 bool StrToBoolStrict(const std::string& text) {
   const std::string lower = LowerAscii(text);
-  if (lower == "true") return true;
-  if (lower == "false") return false;
+  if (lower == "true")
+    return true;
+  if (lower == "false")
+    return false;
   try {
     return StrToIntStrict(text) != 0;
   } catch (const SkinError&) {
@@ -37,13 +45,15 @@ bool StrToBoolStrict(const std::string& text) {
 
 std::string UpperAscii(std::string text) {
   for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
 std::string LowerAscii(std::string text) {
   for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   return text;
 }
 
@@ -62,7 +72,9 @@ std::string TextAfterComma(const std::string& value) {
   return comma == std::string::npos ? value : value.substr(comma + 1);
 }
 
-int IntegerAfterComma(const std::string& value) { return StrToIntStrict(TextAfterComma(value)); }
+int IntegerAfterComma(const std::string& value) {
+  return StrToIntStrict(TextAfterComma(value));
+}
 
 std::string ColourAfterComma(const std::string& value) {
   const std::string rest = TextAfterComma(value);
@@ -83,9 +95,12 @@ std::string ColourToText(Colour colour) {
 namespace {
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -93,9 +108,11 @@ int HexDigit(char c) {
 
 Colour TextToColour(const std::string& text) {
   const SkinError invalid("Invalid Color string");
-  if (text.size() != 6 && text.size() != 7) throw invalid;
+  if (text.size() != 6 && text.size() != 7)
+    throw invalid;
   for (char c : text)
-    if (c != '#' && HexDigit(c) < 0) throw invalid;
+    if (c != '#' && HexDigit(c) < 0)
+      throw invalid;
   const std::size_t start = text[0] == '#' ? 1 : 0;
   Colour result = 0;
   for (int pair = 0; pair < 3; ++pair) {
@@ -106,7 +123,8 @@ Colour TextToColour(const std::string& text) {
     for (char c : digits) {
       const int d = HexDigit(c);
       // A "#" after the first place passes the character check but is no number.
-      if (d < 0) throw SkinError("'" + digits + "' is not a valid integer value");
+      if (d < 0)
+        throw SkinError("'" + digits + "' is not a valid integer value");
       value = value * 16 + d;
     }
     result |= static_cast<Colour>(value) << (8 * pair);

@@ -1,0 +1,118 @@
+#include "document/file_bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "document/skin_error.h"
+
+namespace pavona {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SkinError FileError(const std::string& what, const std::string& fileName, int error) {
+  return SkinError(what + " \"" + fileName + "\". " + std::strerror(error));
+}
+
+// The file a save really replaces: the target of a symbolic link, not the link.
+fs::path ReplacedFile(const std::string& fileName) {
+  std::error_code error;
+  const fs::path target(fileName);
+  if (!fs::is_symlink(target, error))
+    return target;
+  const fs::path resolved = fs::canonical(target, error);
+  return error ? target : resolved;
+}
+
+// New files get what the process would give any new file (0666 less the umask).
+mode_t ModeFor(const fs::path& target) {
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) == 0)
+    return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      if (n == 0)
+        errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& fileName) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw FileError("Cannot open file", fileName, errno);
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    throw FileError("Cannot open file", fileName, EISDIR);
+  }
+  std::string bytes;
+  std::vector<char> chunk(1 << 16);
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw FileError("Cannot read file", fileName, error);
+    }
+    if (n == 0)
+      break;
+    bytes.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void WriteFileAtomically(const std::string& fileName, const std::string& bytes) {
+  const fs::path target = ReplacedFile(fileName);
+  std::string pattern =
+      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0)
+    throw FileError("Cannot create file", fileName, errno);
+
+  const auto failWith = [&](int error) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return FileError("Cannot write file", fileName, error);
+  };
+  // The data must be on disk before the rename, or a crash could leave an empty file.
+  if (!WriteAll(fd, bytes) || ::fchmod(fd, ModeFor(target)) != 0 || ::fsync(fd) != 0)
+    throw failWith(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(pattern.c_str());
+    throw FileError("Cannot write file", fileName, error);
+  }
+  if (::rename(pattern.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(pattern.c_str());
+    throw FileError("Cannot write file", fileName, error);
+  }
+}
+
+}  // namespace pavona

@@ -1,0 +1,29 @@
+// How a skin.xml file is written (encoding, line breaks, indentation), so that saving it
+// again keeps the designer's layout.
+#pragma once
+
+#include <string>
+
+namespace pavona {
+
+enum class XmlEncoding { Utf8, Latin1, Windows1252 };
+
+struct XmlFileStyle {
+  XmlEncoding encoding = XmlEncoding::Utf8;
+  bool byteOrderMark = false;
+  std::string lineEnding = "\n";
+  std::string indent = "\t";     // may be empty: one element a line, not indented
+  bool indented = true;          // false: the elements inside the root follow without breaks
+  bool prologLineBreaks = true;  // unindented files: the declaration stands on its own line
+  bool singleQuotes = false;     // the declaration quotes its attributes with '
+  bool finalLineEnding = true;
+};
+
+// The encoding the XML declaration names; UTF-8 when there is none or it names another.
+XmlEncoding DeclaredEncoding(const std::string& text);
+
+// Line ending, indentation, quoting and the final line ending of text (without byte-order
+// mark); encoding and byte-order mark are left as they are in style.
+void DetectLayout(const std::string& text, XmlFileStyle& style);
+
+}  // namespace pavona
