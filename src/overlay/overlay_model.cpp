@@ -22,20 +22,24 @@ void OverlayModel::Place(OverlayObject* object) {
 
 void OverlayModel::BringToFront(OverlayObject* object) {
   const auto at = std::find(stacking_.begin(), stacking_.end(), object);
-  if (at != stacking_.end()) stacking_.erase(at);
+  if (at != stacking_.end())
+    stacking_.erase(at);
   stacking_.push_back(object);
   Changed();
 }
 
 void OverlayModel::Forget(OverlayObject* object) {
-  for (const auto& child : object->owned_) Forget(child.get());
+  for (const auto& child : object->owned_)
+    Forget(child.get());
   stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), object), stacking_.end());
   live_.erase(object->id());
-  if (selected_ == object) selected_ = nullptr;
+  if (selected_ == object)
+    selected_ = nullptr;
 }
 
 void OverlayModel::Destroy(OverlayObject* object) {
-  if (!object) return;
+  if (!object)
+    return;
   Forget(object);
   auto& siblings = object->owner_ ? object->owner_->owned_ : canvasOwned_;
   siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
@@ -56,26 +60,31 @@ void OverlayModel::RemoveObjectsNamed(const QString& text) {
   // Objects whose names do not contain the text keep their order.
   std::vector<OverlayObject*> doomed;
   for (const auto& object : canvasOwned_)
-    if (object->name.contains(text)) doomed.push_back(object.get());
-  for (OverlayObject* object : doomed) Destroy(object);
+    if (object->name.contains(text))
+      doomed.push_back(object.get());
+  for (OverlayObject* object : doomed)
+    Destroy(object);
 }
 
 std::vector<OverlayObject*> OverlayModel::CanvasOwned() const {
   std::vector<OverlayObject*> objects;
   objects.reserve(canvasOwned_.size());
-  for (const auto& object : canvasOwned_) objects.push_back(object.get());
+  for (const auto& object : canvasOwned_)
+    objects.push_back(object.get());
   return objects;
 }
 
 OverlayObject* OverlayModel::FindCanvasOwned(const QString& name) const {
   for (const auto& object : canvasOwned_)
-    if (object->name == name) return object.get();
+    if (object->name == name)
+      return object.get();
   return nullptr;
 }
 
 OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
-    if ((*it)->visible && (*it)->bounds.contains(point)) return *it;
+    if ((*it)->visible && (*it)->bounds.contains(point))
+      return *it;
   return nullptr;
 }
 
@@ -85,7 +94,8 @@ OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
 }
 
 void OverlayModel::Changed() const {
-  if (onChanged) onChanged();
+  if (onChanged)
+    onChanged();
 }
 
 }  // namespace pavona

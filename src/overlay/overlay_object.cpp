@@ -1,29 +1,36 @@
 #include "overlay/overlay_object.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace pavona {
 
 OverlayObject::OverlayObject(ObjectKind kind, OverlayObject* owner, std::uint64_t id)
     : kind_(kind), owner_(owner), id_(id), font_(CanvasFont()) {
-  if (isLabel()) fitLabelToText();
+  if (isLabel())
+    fitLabelToText();
 }
 
 OverlayObject* OverlayObject::findOwned(const QString& objectName) const {
   for (const auto& child : owned_)
-    if (child->name == objectName) return child.get();
+    if (child->name == objectName)
+      return child.get();
   return nullptr;
 }
 
 void OverlayObject::setText(const QString& text) {
   text_ = text;
-  if (isLabel()) fitLabelToText();
+  if (isLabel())
+    fitLabelToText();
 }
 
 void OverlayObject::setFont(const QFont& font) {
   font_ = font;
-  if (isLabel()) fitLabelToText();
+  if (isLabel())
+    fitLabelToText();
 }
 
 void OverlayObject::setPicture(const QImage& picture) {
@@ -36,16 +43,33 @@ void OverlayObject::fitLabelToText() {
   bounds.setSize(QSize(metrics.horizontalAdvance(text_), metrics.height()));
 }
 
+int ClampCoordinate(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
+QRect ClampedRect(long long left, long long top, long long width, long long height) {
+  return QRect(ClampCoordinate(left), ClampCoordinate(top), ClampCoordinate(width),
+               ClampCoordinate(height));
+}
+
 QFont CanvasFont() {
   QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
+  font.setPixelSize(kCanvasFontPixels);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
 int PointsToPixels(int points) {
-  // The host lays text out at 96 pixels per inch.
-  return static_cast<int>(std::lround(points * 96.0 / 72.0));
+  // The host lays text out at 96 pixels per inch. Sizes beyond the int range saturate.
+  const double pixels = std::round(points * 96.0 / 72.0);
+  return static_cast<int>(std::clamp(pixels, double{INT_MIN}, double{INT_MAX}));
+}
+
+int LabelFontPixels(int points) {
+  if (points == 0)
+    return kCanvasFontPixels;
+  const int pixels = PointsToPixels(points == INT_MIN ? INT_MAX : std::abs(points));
+  return std::clamp(pixels, 1, kMaxLabelFontPixels);
 }
 
 }  // namespace pavona

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,19 @@ struct MouseBindings {
   MouseHandler release = MouseHandler::None;
 };
 
+// Screen and menu shapes and the labels of screen shapes: select, drag or resize, end the drag.
+inline constexpr MouseBindings kShapeBindings{MouseHandler::ControlMouseDown,
+                                              MouseHandler::ControlMouseMoveShape,
+                                              MouseHandler::ControlMouseUp};
+// Icons, the logo and phone status icons.
+inline constexpr MouseBindings kImageBindings{MouseHandler::ControlMouseDown,
+                                              MouseHandler::ControlMouseMoveImage,
+                                              MouseHandler::ControlMouseUp};
+// The menu picture rebuilds its buttons when released.
+inline constexpr MouseBindings kMenuPictureBindings{MouseHandler::ControlMouseDown,
+                                                    MouseHandler::ControlMouseMoveImage,
+                                                    MouseHandler::UpdateMenuObjects};
+
 class OverlayModel;
 
 class OverlayObject {
@@ -48,7 +62,9 @@ class OverlayObject {
   OverlayObject& operator=(const OverlayObject&) = delete;
 
   ObjectKind kind() const { return kind_; }
-  bool isShape() const { return kind_ == ObjectKind::ButtonShape || kind_ == ObjectKind::ChannelCopy; }
+  bool isShape() const {
+    return kind_ == ObjectKind::ButtonShape || kind_ == ObjectKind::ChannelCopy;
+  }
   bool isLabel() const { return kind_ == ObjectKind::ObjectLabel; }
   bool isImage() const { return kind_ == ObjectKind::OverlayImage; }
   // Unique for the life of the model; lets a caller notice that an object was destroyed.
@@ -58,6 +74,8 @@ class OverlayObject {
   const std::vector<std::unique_ptr<OverlayObject>>& owned() const { return owned_; }
   // The object of that exact name this object owns, or nullptr.
   OverlayObject* findOwned(const QString& objectName) const;
+  // A shape's label or record: the owned object named this object's name + suffix.
+  OverlayObject* companion(const QString& suffix) const { return findOwned(name + suffix); }
 
   QString name;
   QString displayName;  // tooltip; TextEnableState for labels; second number for records
@@ -74,7 +92,7 @@ class OverlayObject {
   void setText(const QString& text);
   const QFont& font() const { return font_; }
   void setFont(const QFont& font);
-  QColor textColor;
+  QColor textColor;  // labels; invalid: the system's window-text colour
 
   // Images size themselves to their picture.
   const QImage& picture() const { return picture_; }
@@ -93,9 +111,22 @@ class OverlayObject {
   QImage picture_;
 };
 
+// Skins may hold any integer; bounds are kept within +-kCoordinateLimit so that edges, sums
+// and the label placement never overflow. No real page comes near it.
+inline constexpr int kCoordinateLimit = 1 << 28;
+int ClampCoordinate(long long value);
+// A rectangle at left, top of width x height, each clamped to the limit.
+QRect ClampedRect(long long left, long long top, long long width, long long height);
+
 // The font every label starts with: Tahoma (or its fontconfig stand-in), 11 pixels high.
 QFont CanvasFont();
+inline constexpr int kCanvasFontPixels = 11;
+// Labels never grow beyond this, whatever size a skin asks for.
+inline constexpr int kMaxLabelFontPixels = 1000;
 // A font size in points as pixels on the host's 96 DPI screen, whatever this desktop's DPI.
 int PointsToPixels(int points);
+// The pixel size of a label whose FONTSIZE is points: 0 is the toolkit default, the canvas
+// font's 11 pixels; a negative size counts by its magnitude; at most kMaxLabelFontPixels.
+int LabelFontPixels(int points);
 
 }  // namespace pavona

@@ -1,12 +1,54 @@
 #include "overlay/page_build.h"
 
+#include <algorithm>
+
+#include "main/catalog.h"
+#include "overlay/icon_objects.h"
+#include "overlay/image_objects.h"
+#include "overlay/menu_objects.h"
+#include "overlay/object_names.h"
+#include "overlay/page_walk.h"
+#include "overlay/screen_objects.h"
+
 namespace pavona {
 
-void BuildPageObjects(EditorState& state, const std::string& /*pagePath*/,
-                      const std::vector<std::string>& /*tabPaths*/) {
+namespace {
+
+bool InPictureBoxes(const std::string& path) {
+  const auto& boxes = PictureBoxPaths();
+  return std::any_of(boxes.begin(), boxes.end(), [&path](const std::string& box) {
+    return path.find(box) != std::string::npos;
+  });
+}
+
+}  // namespace
+
+void BuildPageObjects(EditorState& state, const std::string& pagePath,
+                      const std::vector<std::string>& tabPaths) {
   state.canvas.Clear();
   state.objectPathList.clear();
   state.pictureBoxPathList.clear();
+
+  // The picture boxes of the main and GPS screens are never screen objects.
+  std::vector<std::string> paths = PageWalk(state.document, pagePath, false);
+  paths.erase(std::remove_if(paths.begin(), paths.end(), InPictureBoxes), paths.end());
+  state.objectPathList = std::move(paths);
+  state.pictureBoxPathList = PageWalk(state.document, kPictureBoxesPath, true);
+  // The media screens' visualisation area is a direct child of the page, which the walk skips.
+  if (pagePath == "SCREENS_MEDIA")
+    state.objectPathList.push_back("SCREENS_MEDIA_VISUALIZATION");
+
+  if (!tabPaths.empty() && pagePath == tabPaths.front() &&
+      pagePath.find("DIALOGS") == std::string::npos)
+    BuildImageObjects(state, kLogoPrefix, LogoPaths(), state.availableLogoFiles, state.skinFolder);
+  if (state.objectBox.buttons)
+    BuildScreenObjects(state, kScreenPrefix, state.objectPathList);
+  if (state.objectBox.icons)
+    BuildIconObjects(state, kIconPrefix, state.objectPathList, MainIconFiles(), state.iconsFolder);
+  if (state.objectBox.icons && state.pageKey == QLatin1String("Screen_0"))
+    BuildImageObjects(state, kPhonePrefix, state.pictureBoxPathList, StatusIconFiles(),
+                      state.phoneIconsFolder);
+  ShowOrRemoveMenu(state);
 }
 
 }  // namespace pavona

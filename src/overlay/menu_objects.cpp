@@ -1,0 +1,146 @@
+#include "overlay/menu_objects.h"
+
+#include "aids/sample_text.h"
+#include "document/skin_files.h"
+#include "document/value_text.h"
+#include "overlay/element_values.h"
+#include "overlay/label_placement.h"
+#include "overlay/label_values.h"
+#include "overlay/list_item.h"
+#include "overlay/object_names.h"
+#include "overlay/picture_loader.h"
+
+namespace pavona {
+
+namespace {
+
+const char* const kMenuElementPath = "SCREENS_MAIN_MENU";
+
+struct MenuOrigin {
+  int x;
+  int y;
+};
+
+OverlayObject* BuildMenuPicture(EditorState& state, MenuOrigin origin) {
+  OverlayObject* picture = state.canvas.Create(ObjectKind::OverlayImage, kMenuPictureName);
+  // The skin's "Screens" folder; letter case is matched when the file is looked up.
+  picture->setPicture(LoadSkinPicture(state.skinFolder + "screens" + NativeSeparator() +
+                                      ListItem(state.menuImageFiles, 0)));
+  picture->bounds.moveTo(origin.x, origin.y);
+  picture->displayName = QStringLiteral("MENU");
+  picture->showTooltip = true;
+  picture->elementPath = QStringLiteral("SCREENS_MAIN_MENU,main_off.png");
+  picture->bindings = kMenuPictureBindings;
+  picture->visible = true;
+  picture->transparent = false;
+  state.canvas.Place(picture);
+  return picture;
+}
+
+void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QString& name,
+                     const std::string& path, const ElementValues& values, MenuOrigin origin) {
+  OverlayModel& canvas = state.canvas;
+  OverlayObject* shape = canvas.Create(ObjectKind::ButtonShape, name, &menuPicture);
+  canvas.setSelected(shape);
+  shape->displayName = QString::fromUtf8(values.element().name());
+  shape->elementPath = QString::fromStdString(path);
+  OverlayObject* label = canvas.Create(ObjectKind::ObjectLabel, name + kLabelSuffix, shape);
+  OverlayObject* offset = canvas.Create(ObjectKind::OffsetRecord, name + kOffsetSuffix, shape);
+  OverlayObject* menuOffset =
+      canvas.Create(ObjectKind::MenuOffsetRecord, name + kMenuOffsetSuffix, shape);
+  for (OverlayObject* placed : {label, offset, menuOffset})
+    canvas.Place(placed);
+
+  // Button positions are stored relative to the menu origin.
+  const QRect defaults = shape->bounds;
+  const long long left = values.Has("X") ? 0LL + values.Integer("X") + origin.x : defaults.left();
+  const long long top = values.Has("Y") ? 0LL + values.Integer("Y") + origin.y : defaults.top();
+  const int width = values.IntegerIfPresent("WIDTH", defaults.width());
+  const int height = values.IntegerIfPresent("HEIGHT", defaults.height());
+  shape->bounds = ClampedRect(left, top, width, height);
+
+  const std::string fontSize = values.TextIfPresent("FONTSIZE");
+  const std::string fontName = values.TextIfPresent("FONTNAME");
+  // The Fonts box plays no part for menu labels.
+  const TextEnable enable = ReadTextEnable(values);
+  label->displayName = enable.state;
+  label->visible = enable.enabled;
+  ApplyLabelFont(*label, fontName, fontSize);
+  const int dx = values.OffsetValue("XOFFSET");
+  const int dy = values.OffsetValue("YOFFSET");
+  state.currentXOffset = dx;
+  state.currentYOffset = dy;
+  const std::string style = values.TextIfPresent("FONTSTYLE");
+  if (!style.empty()) {
+    QFont font = label->font();
+    AddStyleText(font, style);
+    label->setFont(font);
+  }
+  QString align;
+  if (values.Has("ALIGN")) {
+    align = QString::fromStdString(values.Text("ALIGN"));
+    OverlayObject* record = canvas.Create(ObjectKind::AlignRecord, name + kAlignSuffix, shape);
+    record->setText(align);
+    record->visible = false;
+  }
+  if (values.Has("FONTCOLOR"))
+    label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
+
+  shape->bindings = kShapeBindings;
+  shape->showTooltip = true;
+  shape->enabled = true;
+  shape->visible = true;
+  canvas.Place(shape);
+  // The label takes no pointer events: pressing it selects nothing.
+  label->setText(shape->displayName);
+  canvas.BringToFront(label);
+  ApplySampleText(*label, RecordImageFile(state.pageRecord), state.pageKey, state.clock());
+  offset->setText(QString::number(dx));
+  offset->displayName = QString::number(dy);
+  menuOffset->setText(QString::number(origin.x));
+  menuOffset->displayName = QString::number(origin.y);
+  PlaceLabel(*shape, *label, dx, dy, align);
+  offset->visible = false;
+  menuOffset->visible = false;
+}
+
+}  // namespace
+
+void BuildMenuObjects(EditorState& state, const QString& prefix,
+                      const std::vector<std::string>& paths) {
+  const pugi::xml_node container = ResolveElementPath(state.document, ListItem(paths, 0));
+  const pugi::xml_node menu = ResolveElementPath(state.document, kMenuElementPath);
+  // The origin is read without the presence test: a missing X or Y is an empty number.
+  const MenuOrigin origin{ClampCoordinate(StrToIntStrict(ReadValue(menu, "X"))),
+                          ClampCoordinate(StrToIntStrict(ReadValue(menu, "Y")))};
+  OverlayObject* picture = BuildMenuPicture(state, origin);
+
+  const auto buttonCount =
+      static_cast<std::size_t>(std::distance(container.begin(), container.end()));
+  int next = 1;
+  for (std::size_t k = 1; k <= buttonCount && k < paths.size(); ++k) {
+    const ElementValues values(ResolveElementPath(state.document, paths[k]));
+    if (!values.Has("X") || !state.objectBox.menu ||
+        paths[k].find("MAIN_MENU") == std::string::npos)
+      continue;
+    BuildMenuButton(state, *picture, prefix + QString::number(next), paths[k], values, origin);
+    ++next;
+  }
+}
+
+void UpdateMenuObjects(EditorState& state) {
+  state.dragActive = false;
+  state.canvas.RemoveObjectsNamed(kMenuMark);
+  BuildMenuObjects(state, kMenuPrefix, state.objectPathList);
+}
+
+void ShowOrRemoveMenu(EditorState& state) {
+  if (state.pageKey != QLatin1String("Screen_0"))
+    return;
+  if (state.objectBox.menu)
+    BuildMenuObjects(state, kMenuPrefix, state.objectPathList);
+  else
+    state.canvas.RemoveObjectsNamed(kMenuMark);
+}
+
+}  // namespace pavona

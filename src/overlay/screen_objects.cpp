@@ -1,0 +1,173 @@
+#include "overlay/screen_objects.h"
+
+#include "aids/sample_text.h"
+#include "document/value_text.h"
+#include "overlay/element_values.h"
+#include "overlay/label_placement.h"
+#include "overlay/label_values.h"
+#include "overlay/object_names.h"
+#include "overlay/page_variant_rules.h"
+
+namespace pavona {
+
+namespace {
+
+// The values one GPS area shape takes its bounds from.
+struct AreaValues {
+  const char* displayName;
+  const char* x;
+  const char* y;
+  const char* width;
+  const char* height;
+};
+
+const AreaValues kGpsAreas[] = {
+    {"TURNBYTURNMAP", "TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH",
+     "TURNBYTURNMAPHEIGHT"},
+    {"TURNBYTURNLISTVIEW", "TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH",
+     "TURNBYTURNLISTVIEWHEIGHT"},
+};
+
+class ScreenBuilder {
+ public:
+  ScreenBuilder(EditorState& state, const QString& prefix)
+      : state_(state), prefix_(prefix), imageFile_(RecordImageFile(state.pageRecord)) {}
+
+  void Entry(const std::string& path) {
+    const ElementValues values(ResolveElementPath(state_.document, path));
+    if (PageVariantHides(values.markup(), imageFile_, state_.pageKey))
+      return;
+    if (!values.Has("X"))
+      return;
+    if (path.find("SECONDARY") != std::string::npos) {
+      for (const AreaValues& area : kGpsAreas)
+        GpsArea(path, values, area);
+    } else if (path.find("MAIN_MENU") == std::string::npos) {
+      Shape(path, values);
+    }
+  }
+
+ private:
+  OverlayObject* NewShape(const std::string& path, const QString& displayName) {
+    OverlayModel& canvas = state_.canvas;
+    OverlayObject* shape = canvas.Create(ObjectKind::ButtonShape, prefix_ + QString::number(next_));
+    canvas.setSelected(shape);
+    shape->displayName = displayName;
+    shape->elementPath = QString::fromStdString(path);
+    return shape;
+  }
+
+  void ShowShape(OverlayObject& shape) {
+    shape.bindings = kShapeBindings;
+    shape.showTooltip = true;
+    shape.enabled = true;
+    shape.visible = true;
+    state_.canvas.Place(&shape);
+  }
+
+  OverlayObject* NewLabel(OverlayObject& shape) {
+    OverlayObject* label =
+        state_.canvas.Create(ObjectKind::ObjectLabel, shape.name + kLabelSuffix, &shape);
+    state_.canvas.Place(label);
+    return label;
+  }
+
+  void ApplyTextEnable(OverlayObject& label, const ElementValues& values) {
+    const TextEnable enable = ReadTextEnable(values);
+    label.displayName = enable.state;
+    label.visible = enable.isVoid() || (state_.objectBox.fonts && enable.enabled);
+  }
+
+  void AddOffsetRecord(OverlayObject& shape, int dx, int dy) {
+    OverlayObject* record =
+        state_.canvas.Create(ObjectKind::OffsetRecord, shape.name + kOffsetSuffix, &shape);
+    state_.canvas.Place(record);
+    record->setText(QString::number(dx));
+    record->displayName = QString::number(dy);
+    record->visible = false;
+  }
+
+  void Shape(const std::string& path, const ElementValues& values) {
+    const std::vector<std::string> names = SplitElementPath(path);
+    OverlayObject* shape = NewShape(path, QString::fromStdString(names.back()));
+    const QRect defaults = shape->bounds;
+    const int left = values.IntegerIfPresent("X", defaults.left());
+    const int top = values.IntegerIfPresent("Y", defaults.top());
+    const int width = values.IntegerIfPresent("WIDTH", defaults.width());
+    const int height = values.IntegerIfPresent("HEIGHT", defaults.height());
+    shape->bounds = ClampedRect(left, top, width, height);
+
+    const std::string fontSize = values.TextIfPresent("FONTSIZE");
+    const std::string fontName = values.TextIfPresent("FONTNAME");
+    const int dx = values.OffsetValue("XOFFSET");
+    const int dy = values.OffsetValue("YOFFSET");
+    state_.currentXOffset = dx;
+    state_.currentYOffset = dy;
+    QString align;
+    if (values.Has("ALIGN")) {
+      align = QString::fromStdString(values.Text("ALIGN"));
+      OverlayObject* record =
+          state_.canvas.Create(ObjectKind::AlignRecord, shape->name + kAlignSuffix, shape);
+      record->setText(align);
+      record->visible = false;
+    }
+    ShowShape(*shape);
+
+    OverlayObject* label = NewLabel(*shape);
+    if (values.Has("FONTCOLOR"))
+      label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
+    const std::string style = values.TextIfPresent("FONTSTYLE");
+    if (!style.empty()) {
+      QFont font = label->font();
+      AddStyleText(font, style);
+      label->setFont(font);
+    }
+    ApplyLabelFont(*label, fontName, fontSize);
+    ApplyTextEnable(*label, values);
+    state_.canvas.BringToFront(label);
+    label->bindings = shape->bindings;
+    label->setText(shape->displayName);
+    ApplySampleText(*label, imageFile_, state_.pageKey, state_.clock());
+    PlaceLabel(*shape, *label, dx, dy, align);
+    AddOffsetRecord(*shape, dx, dy);
+    ++next_;
+  }
+
+  // Both areas name the same element; their labels keep the canvas font.
+  void GpsArea(const std::string& path, const ElementValues& values, const AreaValues& area) {
+    OverlayObject* shape = NewShape(path, QLatin1String(area.displayName));
+    const QRect defaults = shape->bounds;
+    const int left = values.IntegerIfPresent(area.x, defaults.left());
+    const int top = values.IntegerIfPresent(area.y, defaults.top());
+    const int width = values.IntegerIfPresent(area.width, defaults.width());
+    const int height = values.IntegerIfPresent(area.height, defaults.height());
+    shape->bounds = ClampedRect(left, top, width, height);
+    ShowShape(*shape);
+
+    OverlayObject* label = NewLabel(*shape);
+    ApplyTextEnable(*label, values);
+    label->setText(shape->displayName);
+    PlaceLabel(*shape, *label, 0, 0, QString());
+    ApplySampleText(*label, imageFile_, state_.pageKey, state_.clock());
+    state_.canvas.BringToFront(label);
+    label->bindings = shape->bindings;
+    AddOffsetRecord(*shape, 0, 0);
+    ++next_;
+  }
+
+  EditorState& state_;
+  const QString prefix_;
+  const std::string imageFile_;
+  int next_ = 1;
+};
+
+}  // namespace
+
+void BuildScreenObjects(EditorState& state, const QString& prefix,
+                        const std::vector<std::string>& paths) {
+  ScreenBuilder builder(state, prefix);
+  for (const std::string& path : paths)
+    builder.Entry(path);
+}
+
+}  // namespace pavona
