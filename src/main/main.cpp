@@ -1,2 +1,21 @@
-// Placeholder until the main window lands.
-int main() { return 0; }
+// Starts the editor; an optional argument names a skin.xml to open at once.
+#include <QApplication>
+
+#include "main/startup_values.h"
+#include "shell/widgets/code_form.h"
+#include "shell/widgets/qt_prompts.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
+
+  pavona::QtPrompts prompts;
+  pavona::CodeForm form(prompts);
+  prompts.setParentWidget(&form);
+  form.show();
+
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1)
+    form.OpenSkinFile(arguments.at(1));
+  return QApplication::exec();
+}

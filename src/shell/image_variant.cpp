@@ -1,0 +1,39 @@
+#include "shell/image_variant.h"
+
+namespace pavona {
+
+namespace {
+
+std::vector<std::string> Renamed(std::vector<std::string> names, const std::string& from,
+                                 const std::string& to) {
+  for (std::string& name : names)
+    name = ReplaceAll(std::move(name), from, to);
+  return names;
+}
+
+}  // namespace
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty())
+    return text;
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+StripPictures SwitchImageVariant(EditorState& state, const std::string& from,
+                                 const std::string& to) {
+  PageList screens = state.availableScreens;
+  PageList dialogs = state.availableDialogs;
+  screens.imageFiles = Renamed(std::move(screens.imageFiles), from, to);
+  dialogs.imageFiles = Renamed(std::move(dialogs.imageFiles), from, to);
+  StripPictures pictures = LoadStripPictures(state.skinFolder, screens, dialogs);
+
+  state.availableScreens = std::move(screens);
+  state.availableDialogs = std::move(dialogs);
+  state.menuImageFiles = Renamed(std::move(state.menuImageFiles), from, to);
+  return pictures;
+}
+
+}  // namespace pavona

@@ -1,0 +1,20 @@
+#include "shell/skin_save.h"
+
+#include "main/startup_values.h"
+
+namespace pavona {
+
+QString WindowCaption(const EditorState& state) {
+  return QString::fromStdString(StartupCaption() + " - " + state.document.OpenedFileName());
+}
+
+void SaveSkin(EditorState& state) {
+  state.document.SaveWorking(state.skinFileName);
+}
+
+void SaveSkinAs(EditorState& state, const std::string& fileName) {
+  state.document.SaveWorking(fileName);
+  state.skinFileName = state.document.OpenedFileName();
+}
+
+}  // namespace pavona

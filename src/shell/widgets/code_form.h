@@ -1,0 +1,171 @@
+// The editor's main window: the page area, the property groups, the Object Box, the OFF/DOWN
+// buttons, the page tabs and the menu. Its handlers bind the controls to the operations on
+// the editor state; the logic itself lives in the plain functions of src/shell.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "main/catalog.h"
+#include "shell/editor_state.h"
+#include "shell/prompts.h"
+#include "shell/thumbnail_pictures.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace pavona {
+
+class ImagePanel;
+class PageThumbnail;
+class StartupLogo;
+
+// Every control of the window, named as its object name says.
+struct CodeFormControls {
+  ImagePanel* imagePanel = nullptr;
+  StartupLogo* logoImage = nullptr;
+  QPlainTextEdit* memo1 = nullptr;
+
+  QGroupBox* objectProperties = nullptr;
+  QLineEdit* left = nullptr;
+  QLineEdit* top = nullptr;
+  QLineEdit* width = nullptr;
+  QLineEdit* height = nullptr;
+  QLineEdit* xOffSetProp = nullptr;
+  QLineEdit* yOffSetProp = nullptr;
+  QLineEdit* mixerSpaceProp = nullptr;
+  QCheckBox* enableTextBox = nullptr;
+  QFontComboBox* lFontBox = nullptr;
+  QComboBox* lFontSize = nullptr;
+  QLabel* label4 = nullptr;
+  QLabel* label14 = nullptr;
+  QCheckBox* lBoldCheck = nullptr;
+  QCheckBox* lItalicCheck = nullptr;
+  QCheckBox* lUnderlineCheck = nullptr;
+  QCheckBox* lStrikeOutCheck = nullptr;
+  QPushButton* lFontColorButton = nullptr;
+
+  QGroupBox* groupBox1 = nullptr;
+  QFontComboBox* gFontBox = nullptr;
+  QComboBox* gFontSize = nullptr;
+  QLabel* label3 = nullptr;
+  QLabel* label15 = nullptr;
+  QCheckBox* gboldCheck = nullptr;
+  QCheckBox* gItalicCheck = nullptr;
+  QCheckBox* gUnderLineCheck = nullptr;
+  QCheckBox* gStrikeOutCheck = nullptr;
+  QPushButton* gFontColorButton = nullptr;
+  QCheckBox* currentScreen = nullptr;
+
+  QGroupBox* imageGroupBox = nullptr;
+  QLineEdit* imageWidth = nullptr;
+  QLineEdit* imageHeight = nullptr;
+  QLineEdit* xmlWidth = nullptr;
+  QLineEdit* xmlHeight = nullptr;
+  QLabel* label13 = nullptr;
+
+  QGroupBox* objectBox = nullptr;
+  QCheckBox* checkButtons = nullptr;
+  QCheckBox* checkIcons = nullptr;
+  QCheckBox* checkFonts = nullptr;
+  QCheckBox* checkMenu = nullptr;
+
+  QPushButton* offButton = nullptr;
+  QPushButton* downButton = nullptr;
+
+  QTabWidget* mainTabControl = nullptr;
+  QWidget* screensTab = nullptr;
+  QWidget* dialogTab = nullptr;
+
+  QFrame* colorPanel = nullptr;
+  QFrame* colorPanel2 = nullptr;
+
+  QMenu* file1 = nullptr;
+  QAction* open1 = nullptr;
+  QAction* save1 = nullptr;
+  QAction* saveAs1 = nullptr;
+  QMenu* templateMenu = nullptr;
+  QAction* exportItem = nullptr;
+  QAction* import1 = nullptr;
+};
+
+class CodeForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit CodeForm(Prompts& prompts, QWidget* parent = nullptr);
+  ~CodeForm() override;
+
+  EditorState& state() { return state_; }
+  const CodeFormControls& controls() const { return controls_; }
+  // SaveDialog1: Save As and the template export share it and what it showed last.
+  FileDialogSettings& saveDialog() { return saveDialog_; }
+
+  // File, Open once the file is chosen; also what the command line does. Shows a failure and
+  // returns false; a failed open leaves the open skin as it was.
+  bool OpenSkinFile(const QString& fileName);
+
+  // The thumbnail of the page shown, or nullptr before a page is shown.
+  PageThumbnail* currentThumbnail() const;
+  // Shows the thumbnail's page and clears the selection; does nothing for nullptr. Throws
+  // SkinError; a page whose picture cannot be read leaves the page shown as it was.
+  void SaveState(PageThumbnail* thumbnail);
+  // Shows the current page again from the working document; throws as SaveState.
+  void ShowPage();
+
+  // The enabling groups.
+  void DisableSkinControls();
+  void EnableSkinControls();
+  void EnableTextControls();
+  void DisableTextControls();
+  void EnableObjectBox();
+  void DisableObjectBox();
+  void EnablePageTabs();
+  void DisablePageTabs();
+
+ public slots:
+  void OpenClick();
+  bool Save1Click();  // whether the skin was written
+  void SaveAs1Click();
+  void DownButtonClick();
+  void OffButtonClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateObjectProperties(QWidget* client);
+  void CreateGlobalControl(QWidget* client);
+  void CreateImageProperties(QWidget* client);
+  void CreateObjectBox(QWidget* client);
+  void CreatePageTabs(QWidget* client);
+  void CreateMenus();
+  void ConnectHandlers();
+  void PlaceInMiddleOfDesktop();
+
+  // Whether the window may close, after offering to save.
+  bool FormClose();
+  void SwitchImageVariant(const std::string& from, const std::string& to);
+  void BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip);
+  void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
+  void ShowPageImage();
+
+  Prompts& prompts_;
+  EditorState state_;
+  CodeFormControls controls_;
+  FileDialogSettings openDialog_;  // MainOpenDialog
+  FileDialogSettings saveDialog_;  // SaveDialog1
+};
+
+}  // namespace pavona

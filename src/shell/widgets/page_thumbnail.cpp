@@ -1,0 +1,35 @@
+#include "shell/widgets/page_thumbnail.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pavona {
+
+PageThumbnail::PageThumbnail(const QString& pageKey, const std::string& pageRecord,
+                             const QImage& picture, QWidget* parent)
+    : QWidget(parent), pageRecord_(pageRecord), picture_(picture) {
+  setObjectName(pageKey);
+  setToolTip(pageKey);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void PageThumbnail::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect at(QPoint(0, 0), picture_.size());
+  painter.drawImage(at.translated(rect().center() - at.center()), picture_);
+}
+
+void PageThumbnail::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PageThumbnail::mouseReleaseEvent(QMouseEvent* event) {
+  // A click is a press and a release of the left button over the thumbnail.
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click)
+    emit clicked(this);
+}
+
+}  // namespace pavona

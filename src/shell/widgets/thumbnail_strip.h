@@ -1,0 +1,25 @@
+// Lays out the thumbnails and captions of one tab.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "main/catalog.h"
+#include "shell/editor_state.h"
+#include "shell/widgets/page_thumbnail.h"
+
+namespace pavona {
+
+// Frees everything on tab, then places one thumbnail (named prefix + n) and one caption label
+// (named "Label_" + n) per page, row by row as geometry says. thumbnails holds the pages'
+// pictures, already scaled to fit.
+std::vector<PageThumbnail*> BuildThumbnailStrip(QWidget& tab, const QString& prefix,
+                                                const PageList& pages,
+                                                const std::vector<QImage>& thumbnails,
+                                                const StripGeometry& geometry);
+
+// The thumbnail named key on tab, or nullptr.
+PageThumbnail* FindThumbnail(const QWidget& tab, const QString& key);
+
+}  // namespace pavona
