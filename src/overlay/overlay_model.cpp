@@ -83,7 +83,7 @@ OverlayObject* OverlayModel::FindCanvasOwned(const QString& name) const {
 
 OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
-    if ((*it)->visible && (*it)->bounds.contains(point))
+    if ((*it)->visible && (*it)->enabled && (*it)->bounds.contains(point))
       return *it;
   return nullptr;
 }

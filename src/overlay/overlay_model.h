@@ -31,7 +31,8 @@ class OverlayModel {
   OverlayObject* FindCanvasOwned(const QString& name) const;
   // Placed objects, bottom first.
   const std::vector<OverlayObject*>& StackingOrder() const { return stacking_; }
-  // The topmost placed, visible object whose bounds hold the point; nullptr over nothing.
+  // The topmost placed, visible, enabled object whose bounds hold the point; nullptr over
+  // nothing.
   OverlayObject* TopmostAt(const QPoint& point) const;
   // Whether an object with that id still exists.
   OverlayObject* FindById(std::uint64_t id) const;

@@ -1,0 +1,148 @@
+// Ownership, destroy cascade, stacking, lookup and the selected object of the overlay model,
+// and the label font sizes.
+#include <QFontMetrics>
+#include <QTest>
+
+#include "overlay/object_names.h"
+#include "overlay/overlay_model.h"
+
+using namespace pavona;
+
+class OverlayModelTest : public QObject {
+  Q_OBJECT
+
+  // A menu picture owning one button with its label and records, as the menu builder makes.
+  struct Menu {
+    OverlayObject* picture;
+    OverlayObject* button;
+    OverlayObject* label;
+  };
+  Menu makeMenu(OverlayModel& model) {
+    OverlayObject* picture = model.Create(ObjectKind::OverlayImage, kMenuPictureName);
+    OverlayObject* button = model.Create(ObjectKind::ButtonShape, "MENU_1", picture);
+    OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "MENU_1_Label", button);
+    model.Create(ObjectKind::OffsetRecord, "MENU_1_OffSet", button);
+    model.Create(ObjectKind::MenuOffsetRecord, "MENU_1_MenuOffSet", button);
+    for (OverlayObject* o : {picture, button, label})
+      model.Place(o);
+    return {picture, button, label};
+  }
+
+ private slots:
+  void companionsAreFoundByOwnerAndSuffix() {
+    OverlayModel model;
+    const Menu menu = makeMenu(model);
+    QCOMPARE(menu.button->companion(kLabelSuffix), menu.label);
+    QCOMPARE(menu.button->companion(kMenuOffsetSuffix)->kind(), ObjectKind::MenuOffsetRecord);
+    QVERIFY(menu.button->companion(kAlignSuffix) == nullptr);
+    QCOMPARE(menu.label->owner(), menu.button);
+    QCOMPARE(menu.button->owner(), menu.picture);
+    QVERIFY(menu.picture->owner() == nullptr);
+    // Only the picture is owned by the canvas.
+    QCOMPARE(model.CanvasOwned().size(), std::size_t{1});
+    QCOMPARE(model.FindCanvasOwned("MENU_1"), nullptr);
+  }
+
+  void destroyingTheMenuPictureTakesEverythingItOwns() {
+    OverlayModel model;
+    const Menu menu = makeMenu(model);
+    OverlayObject* other = model.Create(ObjectKind::ButtonShape, "Screen_1");
+    model.Place(other);
+    const std::uint64_t buttonId = menu.button->id(), labelId = menu.label->id();
+    model.setSelected(menu.button);
+
+    model.RemoveObjectsNamed(kMenuMark);
+
+    QCOMPARE(model.FindById(buttonId), nullptr);
+    QCOMPARE(model.FindById(labelId), nullptr);
+    QCOMPARE(model.selected(), nullptr);
+    QCOMPARE(model.StackingOrder(), std::vector<OverlayObject*>{other});
+    QCOMPARE(model.CanvasOwned(), std::vector<OverlayObject*>{other});
+  }
+
+  void selectionSurvivesTheDestructionOfOthers() {
+    OverlayModel model;
+    OverlayObject* kept = model.Create(ObjectKind::ButtonShape, "Screen_1");
+    makeMenu(model);
+    model.setSelected(kept);
+    model.RemoveObjectsNamed(kMenuMark);
+    QCOMPARE(model.selected(), kept);
+    model.Clear();
+    QCOMPARE(model.selected(), nullptr);
+    QVERIFY(model.CanvasOwned().empty());
+    QVERIFY(model.StackingOrder().empty());
+  }
+
+  void removeObjectsNamedIsCaseSensitiveAndKeepsOrder() {
+    OverlayModel model;
+    for (const char* name : {"Icon_1", "Screen_1", "Icon_2", "icon_3", "Phone_0"})
+      model.Place(model.Create(ObjectKind::OverlayImage, name));
+    model.RemoveObjectsNamed("Icon_");
+    QStringList names;
+    for (const OverlayObject* o : model.CanvasOwned())
+      names << o->name;
+    QCOMPARE(names, QStringList({"Screen_1", "icon_3", "Phone_0"}));
+  }
+
+  void topmostSkipsHiddenAndDisabledObjects() {
+    OverlayModel model;
+    OverlayObject* bottom = model.Create(ObjectKind::ButtonShape, "Screen_1");
+    OverlayObject* top = model.Create(ObjectKind::ButtonShape, "Screen_2");
+    for (OverlayObject* o : {bottom, top}) {
+      o->bounds = QRect(0, 0, 50, 50);
+      model.Place(o);
+    }
+    QCOMPARE(model.TopmostAt({10, 10}), top);
+    model.BringToFront(bottom);
+    QCOMPARE(model.TopmostAt({10, 10}), bottom);
+    bottom->visible = false;
+    QCOMPARE(model.TopmostAt({10, 10}), top);
+    top->enabled = false;
+    QCOMPARE(model.TopmostAt({10, 10}), nullptr);
+    QCOMPARE(model.TopmostAt({60, 10}), nullptr);
+  }
+
+  void labelSizesItselfToItsTextAndFont() {
+    OverlayModel model;
+    OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "Screen_1_Label");
+    label->setText("BUTTON1");
+    const QFontMetrics canvasMetrics(CanvasFont());
+    QCOMPARE(label->font().pixelSize(), kCanvasFontPixels);
+    QCOMPARE(label->bounds.size(),
+             QSize(canvasMetrics.horizontalAdvance("BUTTON1"), canvasMetrics.height()));
+    QFont big = label->font();
+    big.setPixelSize(40);
+    label->setFont(big);
+    QVERIFY(label->bounds.width() > canvasMetrics.horizontalAdvance("BUTTON1") * 2);
+    QCOMPARE(label->bounds.height(), QFontMetrics(big).height());
+  }
+
+  void fontSizesInPointsBecomeHostPixels_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("zero is the canvas default") << 0 << 11;
+    QTest::newRow("8 pt") << 8 << 11;
+    QTest::newRow("10 pt") << 10 << 13;
+    QTest::newRow("12 pt") << 12 << 16;
+    QTest::newRow("14 pt") << 14 << 19;
+    QTest::newRow("negative counts by magnitude") << -12 << 16;
+    QTest::newRow("huge is capped") << 2147483647 << kMaxLabelFontPixels;
+    QTest::newRow("most negative is capped") << (-2147483647 - 1) << kMaxLabelFontPixels;
+  }
+  void fontSizesInPointsBecomeHostPixels() {
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    QCOMPARE(LabelFontPixels(points), pixels);
+  }
+
+  void clampedRectKeepsEdgesInRange() {
+    const QRect r = ClampedRect(2147483647LL, -5, 2147483647LL, 10);
+    QCOMPARE(r.left(), kCoordinateLimit);
+    QCOMPARE(r.width(), kCoordinateLimit);
+    QCOMPARE(r.top(), -5);
+    QCOMPARE(r.height(), 10);
+  }
+};
+
+QTEST_MAIN(OverlayModelTest)
+#include "test_overlay_model.moc"
