@@ -48,15 +48,19 @@ std::string FindSkinFile(const std::string& path) {
     }
     if (name == "." || name == "..")
       return {};
+    // Of several entries that differ only in case, the first in name order, whatever order
+    // the folder lists them in.
     const std::string wanted = LowerAscii(name);
     bool found = false;
+    fs::path match;
     for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
-      if (LowerAscii(it->path().filename().string()) == wanted) {
-        current = it->path();
+      const std::string entry = it->path().filename().string();
+      if (LowerAscii(entry) == wanted && (!found || entry < match.filename().string())) {
+        match = it->path();
         found = true;
-        break;
       }
     }
+    current = match;
     if (!found)
       return {};
   }

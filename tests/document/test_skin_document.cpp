@@ -1,0 +1,238 @@
+// Loading a skin into the two documents and saving the working one: all or nothing.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <filesystem>
+
+#include "document/skin_document.h"
+#include "skin_fixture.h"
+
+using namespace pavona;
+
+namespace {
+
+const char kSkin[] =
+    "<SKIN>\n\t<SCREENS>\n\t\t<MAIN>\n\t\t\t<X>1</X>\n\t\t</MAIN>\n\t</SCREENS>\n</SKIN>\n";
+const char kOtherSkin[] = "<OTHER>\n\t<SCREENS />\n</OTHER>\n";
+
+std::string MainX(const SkinDocument& document) {
+  return ReadValue(ResolveElementPath(document, "SCREENS_MAIN"), "X");
+}
+
+void SetMainX(const SkinDocument& document, const std::string& value) {
+  WriteValue(ResolveElementPath(document, "SCREENS_MAIN"), "X", value);
+}
+
+// Makes writes beyond a size fail with EFBIG instead of killing the process, as a full disk
+// would; restores the limit and the signal handling when it goes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+QStringList FolderEntries(const std::string& file) {
+  return QFileInfo(QString::fromStdString(file)).dir().entryList(QDir::Files | QDir::Hidden);
+}
+
+}  // namespace
+
+class SkinDocumentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadFillsBothDocuments() {
+    SkinFolder folder;
+    const std::string file = folder.write(kSkin);
+    SkinDocument document;
+    document.Load(file);
+    QVERIFY(document.IsLoaded());
+    QCOMPARE(Bytes(document.WorkingFileName()), Bytes(file));
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(file));
+    QCOMPARE(Bytes(MainX(document)), QByteArray("1"));
+  }
+
+  // The file both documents hold is not read again: unsaved edits stay.
+  void loadingTheHeldFileKeepsEdits() {
+    SkinFolder folder;
+    const std::string file = folder.write(kSkin);
+    SkinDocument document;
+    document.Load(file);
+    SetMainX(document, "42");
+    folder.write(kOtherSkin);
+    document.Load(file);
+    QCOMPARE(Bytes(MainX(document)), QByteArray("42"));
+    QCOMPARE(QString(document.WorkingRoot().name()), QString("SKIN"));
+  }
+
+  void loadingAnotherFileReplacesBoth() {
+    SkinFolder folder;
+    SkinDocument document;
+    document.Load(folder.write(kSkin));
+    SetMainX(document, "42");
+    const std::string other = folder.write(kOtherSkin, "other.xml");
+    document.Load(other);
+    QCOMPARE(QString(document.WorkingRoot().name()), QString("OTHER"));
+    QCOMPARE(Bytes(document.WorkingFileName()), Bytes(other));
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(other));
+  }
+
+  void failedLoadChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // written as name unless null
+    QTest::addColumn<QString>("reason");    // what follows the file name in the message
+    QTest::newRow("missing") << "missing.xml" << QByteArray()
+                             << "Cannot open file \"%1\". No such file or directory";
+    QTest::newRow("folder") << "Screens" << QByteArray()
+                            << "Cannot open file \"%1\". Is a directory";
+    QTest::newRow("malformed") << "bad.xml" << QByteArray("<SKIN><A></SKIN>")
+                               << "Error reading \"%1\": Start-end tags mismatch at line 1";
+    QTest::newRow("empty") << "empty.xml" << QByteArray("")
+                           << "Error reading \"%1\": No document element found at line 1";
+  }
+  void failedLoadChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    SkinFolder folder;
+    const std::string good = folder.write(kSkin);
+    const std::string bad = folder.path(name.toStdString());
+    if (name == "Screens")
+      QVERIFY(QDir().mkdir(QString::fromStdString(bad)));
+    if (!bytes.isNull())
+      folder.write(bytes.toStdString(), name.toStdString());
+
+    SkinDocument document;
+    document.Load(good);
+    SetMainX(document, "42");
+    const pugi::xml_node root = document.WorkingRoot();
+    QCOMPARE(ErrorFrom([&] { document.Load(bad); }), reason.arg(QString::fromStdString(bad)));
+    QVERIFY(document.IsLoaded());
+    QCOMPARE(document.WorkingRoot(), root);
+    QCOMPARE(Bytes(MainX(document)), QByteArray("42"));
+    QCOMPARE(Bytes(document.WorkingFileName()), Bytes(good));
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(good));
+  }
+
+  void failedFirstLoadLeavesNoDocument() {
+    SkinFolder folder;
+    SkinDocument document;
+    QVERIFY(!ErrorFrom([&] { document.Load(folder.write("<SKIN>", "bad.xml")); }).isEmpty());
+    QVERIFY(!document.IsLoaded());
+    QCOMPARE(ErrorFrom([&] { document.WorkingRoot(); }), QString("No active document"));
+  }
+
+  // Elements that lookups created are part of the document and reach the file.
+  void saveWritesTheWorkingDocument() {
+    SkinFolder folder;
+    const std::string file = folder.write(kSkin);
+    SkinDocument document;
+    document.Load(file);
+    SetMainX(document, "7");
+    ReadValue(ResolveElementPath(document, "SCREENS_MAIN"), "WIDTH");
+    document.SaveWorking(file);
+    QCOMPARE(Bytes(folder.read()),
+             QByteArray("<SKIN>\n\t<SCREENS>\n\t\t<MAIN>\n\t\t\t<X>7</X>\n\t\t\t<WIDTH />\n"
+                        "\t\t</MAIN>\n\t</SCREENS>\n</SKIN>\n"));
+    QCOMPARE(FolderEntries(file), QStringList{"skin.xml"});
+  }
+
+  // Save As: the opened document follows the new file, the working one keeps its own name, so
+  // opening the first file again keeps the unsaved edits and only re-reads the opened one.
+  void saveAsKeepsTheWorkingFileName() {
+    SkinFolder folder;
+    const std::string file = folder.write(kSkin);
+    const std::string copy = folder.path("copy.xml");
+    SkinDocument document;
+    document.Load(file);
+    SetMainX(document, "7");
+    document.SaveWorking(copy);
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(copy));
+    QCOMPARE(Bytes(document.WorkingFileName()), Bytes(file));
+    QCOMPARE(Bytes(folder.read()), QByteArray(kSkin));
+    QVERIFY(Bytes(folder.read("copy.xml")).contains("<X>7</X>"));
+
+    SetMainX(document, "8");
+    document.Load(file);
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(file));
+    QCOMPARE(Bytes(MainX(document)), QByteArray("8"));
+  }
+
+  void saveFailingHalfWayKeepsTheOldFile() {
+    SkinFolder folder;
+    const std::string file = folder.write(kSkin);
+    const std::string other = folder.write(kOtherSkin, "other.xml");
+    SkinDocument document;
+    document.Load(file);
+    document.SaveWorking(other);  // the opened document now holds other.xml
+    pugi::xml_node main = ResolveElementPath(document, "SCREENS_MAIN");
+    for (int i = 0; i < 500; ++i)
+      main.append_child("ROW").text().set(i);
+    QString error;
+    {
+      FileSizeLimit limit(4096);
+      error = ErrorFrom([&] { document.SaveWorking(file); });
+    }
+    QCOMPARE(error, "Cannot write file \"" + QString::fromStdString(file) + "\". File too large");
+    QCOMPARE(Bytes(folder.read()), QByteArray(kSkin));
+    QCOMPARE(FolderEntries(file), (QStringList{"other.xml", "skin.xml"}));
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(other));
+
+    // Nothing was lost: with room again the same document saves.
+    document.SaveWorking(file);
+    QVERIFY(folder.read().size() > 4096);
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(file));
+  }
+
+  void saveIntoMissingFolderFails() {
+    SkinFolder folder;
+    SkinDocument document;
+    document.Load(folder.write(kSkin));
+    const std::string target = folder.path("gone/skin.xml");
+    QCOMPARE(
+        ErrorFrom([&] { document.SaveWorking(target); }),
+        "Cannot create file \"" + QString::fromStdString(target) + "\". No such file or directory");
+    QCOMPARE(Bytes(document.OpenedFileName()), Bytes(folder.path()));
+  }
+
+  void saveKeepsPermissionsAndLinks() {
+    SkinFolder folder;
+    const std::string real = folder.write(kSkin, "real.xml");
+    const std::string link = folder.path("skin.xml");
+    std::filesystem::create_symlink("real.xml", link);
+    QCOMPARE(::chmod(real.c_str(), 0640), 0);
+
+    SkinDocument document;
+    document.Load(link);
+    SetMainX(document, "9");
+    document.SaveWorking(link);
+    QVERIFY(std::filesystem::is_symlink(link));
+    QVERIFY(Bytes(folder.read("real.xml")).contains("<X>9</X>"));
+    struct stat info;
+    QCOMPARE(::stat(real.c_str(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    QCOMPARE(FolderEntries(link), (QStringList{"real.xml", "skin.xml"}));
+  }
+};
+
+QTEST_MAIN(SkinDocumentTest)
+#include "test_skin_document.moc"
