@@ -1,0 +1,167 @@
+// The skin document on the sample skin (argument 0) and its large variant (argument 1):
+// loading into both documents, resolving element paths, reading values and saving.
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/skin_document.h"
+#include "document/value_text.h"
+#include "main/catalog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pavona::SkinDocument;
+
+// pugixml's memory, counted so the load can report what the two documents hold.
+std::size_t gHeldBytes = 0;
+
+void* CountedAllocate(std::size_t size) {
+  auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+  if (!block)
+    return nullptr;
+  *block = size;
+  gHeldBytes += size;
+  return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+}
+
+void CountedDeallocate(void* pointer) {
+  if (!pointer)
+    return;
+  auto* block =
+      reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
+  gHeldBytes -= *block;
+  std::free(block);
+}
+
+// The two sample skins, written once by the sample skin tool into a temporary folder.
+class SampleSkins {
+ public:
+  SampleSkins() {
+    std::string pattern = (fs::temp_directory_path() / "pavona-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot create a temporary folder");
+    root_ = pattern;
+    Write("sample", "");
+    Write("large", " --large");
+  }
+  ~SampleSkins() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  std::string SkinFile(bool large) const {
+    return (root_ / (large ? "large" : "sample") / "skin.xml").string();
+  }
+  std::string ScratchFile() const { return (root_ / "saved.xml").string(); }
+
+ private:
+  void Write(const std::string& folder, const std::string& options) {
+    const std::string command = std::string(PAVONA_SAMPLE_SKIN_TOOL) + " '" +
+                                (root_ / folder).string() + "'" + options + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+      throw std::runtime_error("the sample skin tool failed: " + command);
+  }
+
+  fs::path root_;
+};
+
+const SampleSkins& Skins() {
+  static const SampleSkins skins;
+  return skins;
+}
+
+// The ElementPath of every element below the root that a path can name (upper-case names
+// without "_"), so that resolving them finds and creates nothing new.
+void CollectPaths(pugi::xml_node element, const std::string& prefix,
+                  std::vector<std::string>& paths) {
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() != pugi::node_element)
+      continue;
+    const std::string name = child.name();
+    if (name.find('_') != std::string::npos || pavona::UpperAscii(name) != name)
+      continue;
+    const std::string path = prefix.empty() ? name : prefix + "_" + name;
+    paths.push_back(path);
+    CollectPaths(child, path, paths);
+  }
+}
+
+void LoadSkin(benchmark::State& state) {
+  const std::string file = Skins().SkinFile(state.range(0) != 0);
+  std::size_t held = 0;
+  for (auto _ : state) {
+    const std::size_t before = gHeldBytes;
+    SkinDocument document;
+    document.Load(file);
+    held = gHeldBytes - before;
+    benchmark::DoNotOptimize(document.WorkingRoot());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
+  state.counters["held_bytes"] = static_cast<double>(held);
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+void ResolveEveryElementPath(benchmark::State& state) {
+  SkinDocument document;
+  document.Load(Skins().SkinFile(state.range(0) != 0));
+  std::vector<std::string> paths;
+  CollectPaths(document.WorkingRoot(), "", paths);
+  for (auto _ : state)
+    for (const std::string& path : paths)
+      benchmark::DoNotOptimize(pavona::ResolveElementPath(document, path));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * paths.size()));
+  state.counters["paths"] = static_cast<double>(paths.size());
+}
+
+// What a page build does first: every catalog page with its size values.
+void ReadCatalogPageSizes(benchmark::State& state) {
+  SkinDocument document;
+  document.Load(Skins().SkinFile(state.range(0) != 0));
+  std::vector<std::string> paths;
+  for (const auto* catalog : {&pavona::ScreenCatalog(), &pavona::DialogCatalog()})
+    for (const pavona::CatalogRow& row : *catalog)
+      paths.push_back(row.elementPath);
+  for (auto _ : state) {
+    for (const std::string& path : paths) {
+      const pugi::xml_node page = pavona::ResolveElementPath(document, path);
+      benchmark::DoNotOptimize(pavona::ReadValue(page, "WIDTH"));
+      benchmark::DoNotOptimize(pavona::ReadValue(page, "HEIGHT"));
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * paths.size()));
+}
+
+void SaveSkin(benchmark::State& state) {
+  const std::string file = Skins().SkinFile(state.range(0) != 0);
+  const std::string target = Skins().ScratchFile();
+  SkinDocument document;
+  document.Load(file);
+  for (auto _ : state)
+    document.SaveWorking(target);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(target)));
+}
+
+}  // namespace
+
+BENCHMARK(LoadSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResolveEveryElementPath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadCatalogPageSizes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  pugi::set_memory_management_functions(CountedAllocate, CountedDeallocate);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  Skins();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
