@@ -8,6 +8,7 @@
 #include <QTest>
 #include <string>
 
+#include "document/skin_error.h"
 #include "shell/editor_state.h"
 #include "support/scripted_prompts.h"
 
