@@ -1,0 +1,135 @@
+// Small skins for the shell tests: tiny pictures and a skin.xml in a temporary folder, and
+// the main window driven by scripted answers.
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <pugixml.hpp>
+#include <string>
+
+#include "document/skin_document.h"
+#include "main/catalog.h"
+#include "shell/widgets/code_form.h"
+#include "shell/widgets/page_thumbnail.h"
+#include "support/scripted_prompts.h"
+
+namespace pavona {
+
+inline const QSize kPictureSize(80, 48);
+inline const QColor kOffColour(20, 90, 110);
+inline const QColor kDownColour(220, 120, 20);
+
+class SkinFixture {
+ public:
+  QString folder() const { return dir_.path(); }
+  QString file(const QString& relative) const { return dir_.filePath(relative); }
+
+  void addPicture(const QString& relative, const QColor& colour = kOffColour,
+                  const QSize& size = kPictureSize) const {
+    QDir().mkpath(QFileInfo(file(relative)).path());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QVERIFY(picture.save(file(relative), "PNG"));
+  }
+
+  QString writeText(const QString& relative, const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(file(relative)).path());
+    QFile out(file(relative));
+    if (!out.open(QIODevice::WriteOnly))
+      qFatal("cannot write %s", qPrintable(relative));
+    out.write(bytes);
+    return file(relative);
+  }
+
+  QByteArray readText(const QString& relative = QStringLiteral("skin.xml")) const {
+    QFile in(file(relative));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }
+
+  // Every catalog picture, "off" and "down" (the three mixer pictures have one variant),
+  // except the files named in without.
+  void addCatalogPictures(const QStringList& without = {}) const {
+    const auto add = [&](const QString& folder, const std::vector<CatalogRow>& rows) {
+      for (const CatalogRow& row : rows) {
+        const QString off = QString::fromStdString(row.imageFile);
+        if (without.contains(off))
+          continue;
+        addPicture(folder + off, kOffColour);
+        if (off.contains(QStringLiteral("off")))
+          addPicture(folder + QString(off).replace(QStringLiteral("off"), QStringLiteral("down")),
+                     kDownColour);
+      }
+    };
+    add(QStringLiteral("Screens/"), ScreenCatalog());
+    add(QStringLiteral("Dialogs/"), DialogCatalog());
+  }
+
+  // A skin.xml whose every catalog page element says the pictures' size.
+  QString writeSkinXml(const QSize& size = kPictureSize,
+                       const QString& relative = QStringLiteral("skin.xml")) const {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("SKIN");
+    const auto addPage = [&](const std::string& path) {
+      pugi::xml_node page = root;
+      for (const std::string& name : SplitElementPath(path)) {
+        pugi::xml_node child = page.child(name.c_str());
+        page = child ? child : page.append_child(name.c_str());
+      }
+      if (!page.child("WIDTH")) {
+        page.append_child("WIDTH").text().set(size.width());
+        page.append_child("HEIGHT").text().set(size.height());
+      }
+    };
+    for (const CatalogRow& row : ScreenCatalog())
+      addPage(row.elementPath);
+    for (const CatalogRow& row : DialogCatalog())
+      addPage(row.elementPath);
+    QDir().mkpath(QFileInfo(file(relative)).path());
+    doc.save_file(file(relative).toStdString().c_str(), "  ");
+    return file(relative);
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The main window as the user meets it, answering from a script.
+struct Editor {
+  ScriptedPrompts prompts;
+  CodeForm form{prompts};
+
+  Editor() { form.show(); }
+
+  const CodeFormControls& c() const { return form.controls(); }
+  EditorState& state() { return form.state(); }
+
+  PageThumbnail* thumbnail(const QString& key) const {
+    QWidget* tab = key.startsWith(QStringLiteral("Screen")) ? c().screensTab : c().dialogTab;
+    return tab->findChild<PageThumbnail*>(key, Qt::FindDirectChildrenOnly);
+  }
+  QList<PageThumbnail*> thumbnails(QWidget* tab) const {
+    return tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+  void click(const QString& key) const {
+    PageThumbnail* target = thumbnail(key);
+    QVERIFY2(target, qPrintable(key));
+    QTest::mouseClick(target, Qt::LeftButton);
+  }
+  // Opens through File, Open with the file chosen in the dialog.
+  void open(const QString& fileName) {
+    prompts.chooseFile(fileName);
+    form.OpenClick();
+  }
+};
+
+// The colour in the middle of a picture.
+inline QColor ColourOf(const QImage& picture) {
+  return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+}  // namespace pavona

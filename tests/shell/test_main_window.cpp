@@ -1,0 +1,367 @@
+// The main window right after start-up: its controls, menus, enabling groups, and what Save
+// and closing do before any skin is open.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <map>
+
+#include "shell/widgets/code_form.h"
+#include "shell/widgets/startup_logo.h"
+#include "support/scripted_prompts.h"
+
+using namespace pavona;
+
+namespace {
+
+QString CaptionOf(const QWidget* widget) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+    return button->text();
+  if (auto* group = qobject_cast<const QGroupBox*>(widget))
+    return group->title();
+  if (auto* label = qobject_cast<const QLabel*>(widget))
+    return label->text();
+  if (auto* field = qobject_cast<const QLineEdit*>(widget))
+    return field->text();
+  return QString();
+}
+
+// Whether the control's own enabled flag is set, whatever its parent's state.
+bool OwnEnabled(const QWidget* widget) {
+  return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controls_data();
+  void controls();
+  void menus_data();
+  void menus();
+  void window();
+  void startState();
+  void enablingGroups_data();
+  void enablingGroups();
+  void saveRightAfterStartUpReportsNoDocument();
+  void closeRightAfterStartUpAsksAndStaysOpenWhenSaveFails();
+};
+
+void MainWindowTest::controls_data() {
+  QTest::addColumn<QString>("parentName");
+  QTest::addColumn<QRect>("bounds");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<bool>("enabled");  // as the user finds it, parents included
+  QTest::addColumn<bool>("visible");
+
+  const auto row = [](const char* name, const char* parent, QRect bounds, const QString& caption,
+                      bool enabled, bool visible = true) {
+    QTest::newRow(name) << QString::fromLatin1(parent) << bounds << caption << enabled << visible;
+  };
+  row("ImagePanel", "ClientArea", {1, 2, 800, 600}, "", false);
+  row("LogoImage", "ImagePanel", {112, 192, 576, 216}, "", false);
+  row("Memo1", "ImagePanel", {0, 0, 185, 89}, "", false, false);
+  row("ObjectProperties", "ClientArea", {1, 605, 711, 110}, "Object Properties", true);
+  row("Left", "ObjectProperties", {80, 12, 57, 21}, "", false);
+  row("LeftLabel", "ObjectProperties", {10, 15, 64, 15}, "Left", true);
+  row("Top", "ObjectProperties", {226, 12, 57, 21}, "", false);
+  row("TopLabel", "ObjectProperties", {156, 15, 64, 15}, "Top", true);
+  row("Width", "ObjectProperties", {80, 35, 57, 21}, "", false);
+  row("WidthLabel", "ObjectProperties", {10, 38, 64, 15}, "Width", true);
+  row("Height", "ObjectProperties", {226, 35, 57, 21}, "", false);
+  row("HeightLabel", "ObjectProperties", {156, 38, 64, 15}, "Height", true);
+  row("XOffSetProp", "ObjectProperties", {80, 58, 57, 21}, "", false);
+  row("XOffSetPropLabel", "ObjectProperties", {10, 61, 64, 15}, "Xoffset", true);
+  row("YOffSetProp", "ObjectProperties", {226, 58, 57, 21}, "", false);
+  row("YOffSetPropLabel", "ObjectProperties", {156, 61, 64, 15}, "Yoffset", true);
+  row("MixerSpaceProp", "ObjectProperties", {226, 81, 57, 21}, "", true);
+  row("MixerSpacePropLabel", "ObjectProperties", {156, 84, 64, 15}, "MixerSpace", true);
+  row("EnableTextBox", "ObjectProperties", {300, 11, 103, 23}, "  Enable Text", false);
+  row("Label4", "ObjectProperties", {435, 14, 120, 14}, "Font Name", false);
+  row("LFontBox", "ObjectProperties", {435, 30, 203, 24}, "", false);
+  row("Label14", "ObjectProperties", {638, 14, 68, 14}, "Font Size", false);
+  row("LFontSize", "ObjectProperties", {638, 30, 68, 24}, "", false);
+  row("LBoldCheck", "ObjectProperties", {434, 60, 48, 17}, "Bold", false);
+  row("LItalicCheck", "ObjectProperties", {482, 60, 55, 17}, "Italics", false);
+  row("LUnderlineCheck", "ObjectProperties", {537, 60, 69, 17}, "Underline", false);
+  row("LStrikeOutCheck", "ObjectProperties", {606, 60, 70, 17}, "StrikeOut", false);
+  row("LFontColorButton", "ObjectProperties", {435, 80, 58, 22}, "Font Color", false);
+  row("GroupBox1", "ClientArea", {715, 605, 293, 108}, "Global Control", true);
+  row("Label3", "GroupBox1", {11, 13, 120, 14}, "Font Name", false);
+  row("GFontBox", "GroupBox1", {11, 28, 200, 24}, "", false);
+  row("Label15", "GroupBox1", {217, 13, 65, 14}, "Font Name", false);
+  row("GFontSize", "GroupBox1", {217, 28, 65, 24}, "", false);
+  row("GboldCheck", "GroupBox1", {10, 58, 48, 17}, "Bold", false);
+  row("GItalicCheck", "GroupBox1", {59, 58, 55, 17}, "Italics", false);
+  row("GUnderLineCheck", "GroupBox1", {114, 58, 69, 17}, "Underline", false);
+  row("GStrikeOutCheck", "GroupBox1", {183, 58, 70, 17}, "StrikeOut", false);
+  row("GFontColorButton", "GroupBox1", {11, 78, 58, 22}, "Font Color", false);
+  row("CurrentScreen", "GroupBox1", {78, 81, 153, 17}, "Change current screen only", false);
+  row("ImageGroupBox", "ClientArea", {805, 2, 154, 243}, "Image Properties", false);
+  row("ImageSizeLabel", "ImageGroupBox", {8, 24, 138, 14}, "Image Property Size", false);
+  row("ImageWidth", "ImageGroupBox", {82, 42, 57, 21}, "", false);
+  row("ImageWidthLabel", "ImageGroupBox", {12, 45, 64, 15}, "Width", false);
+  row("ImageHeight", "ImageGroupBox", {82, 66, 57, 21}, "", false);
+  row("ImageHeightLabel", "ImageGroupBox", {12, 69, 64, 15}, "Height", false);
+  row("XMLSizeLabel", "ImageGroupBox", {8, 89, 138, 14}, "XML Property Size", false);
+  row("XMLWidth", "ImageGroupBox", {82, 106, 57, 21}, "", false);
+  row("XMLHeight", "ImageGroupBox", {82, 130, 57, 21}, "", false);
+  row("Label13", "ImageGroupBox", {8, 156, 136, 79},
+      "Note: If image height and width is smaller\\larger than the XML image properties then "
+      "your skin will be stretched or scaled accordingly ",
+      false);
+  row("ObjectBox", "ClientArea", {805, 251, 154, 63}, "Object Box", false);
+  row("CheckButtons", "ObjectBox", {9, 16, 80, 17}, "Buttons", false);
+  row("CheckIcons", "ObjectBox", {92, 16, 60, 17}, "Icons", false);
+  row("CheckFonts", "ObjectBox", {9, 39, 80, 17}, "Fonts", false);
+  row("CheckMenu", "ObjectBox", {92, 39, 60, 17}, "Menu", false);
+  row("OffButton", "ClientArea", {838, 351, 53, 23}, "OFF", false);
+  row("DownButton", "ClientArea", {895, 351, 53, 23}, "DOWN", false);
+  row("MainTabControl", "ClientArea", {1, 715, 1014, 246}, "", false);
+  row("ColorPanel", "ClientArea", {440, 440, 233, 215}, "", true, false);
+  row("ColorPanel2", "ClientArea", {730, 440, 233, 215}, "", true, false);
+}
+
+void MainWindowTest::controls() {
+  QFETCH(QString, parentName);
+  QFETCH(QRect, bounds);
+  QFETCH(QString, caption);
+  QFETCH(bool, enabled);
+  QFETCH(bool, visible);
+
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  form.show();
+  const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+  QVERIFY(control);
+  QCOMPARE(control->parentWidget()->objectName(), parentName);
+  QCOMPARE(control->geometry(), bounds);
+  QCOMPARE(CaptionOf(control), caption);
+  QCOMPARE(control->isEnabled(), enabled);
+  QCOMPARE(control->isVisible(), visible);
+}
+
+void MainWindowTest::menus_data() {
+  QTest::addColumn<QString>("menuName");
+  QTest::addColumn<QString>("menuCaption");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QKeySequence>("shortcut");
+  QTest::newRow("Open1") << "File1"
+                         << "&File"
+                         << "&Open" << QKeySequence(Qt::CTRL | Qt::Key_O);
+  QTest::newRow("Save1") << "File1"
+                         << "&File"
+                         << "&Save" << QKeySequence();
+  QTest::newRow("SaveAs1") << "File1"
+                           << "&File"
+                           << "Save &As" << QKeySequence();
+  QTest::newRow("Export") << "Template"
+                          << "Template"
+                          << "Export" << QKeySequence();
+  QTest::newRow("Import1") << "Template"
+                           << "Template"
+                           << "Import" << QKeySequence();
+}
+
+void MainWindowTest::menus() {
+  QFETCH(QString, menuName);
+  QFETCH(QString, menuCaption);
+  QFETCH(QString, caption);
+  QFETCH(QKeySequence, shortcut);
+
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  const QMenu* menu = form.findChild<QMenu*>(menuName);
+  QVERIFY(menu);
+  QCOMPARE(menu->title(), menuCaption);
+  const QAction* item = menu->findChild<QAction*>(QString::fromLatin1(QTest::currentDataTag()));
+  QVERIFY(item);
+  QVERIFY(menu->actions().contains(item));
+  QCOMPARE(item->text(), caption);
+  QCOMPARE(item->shortcut(), shortcut);
+  // The menu works from start-up on.
+  QVERIFY(menu->isEnabled());
+  QVERIFY(item->isEnabled());
+}
+
+void MainWindowTest::window() {
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  form.show();
+  QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
+  QCOMPARE(form.centralWidget()->size(), QSize(1000, 950));
+  QCOMPARE(form.minimumSize(), form.maximumSize());  // the user cannot resize it
+  QCOMPARE(form.font().family(), QStringLiteral("Tahoma"));
+  QCOMPARE(form.font().pointSize(), 8);
+}
+
+void MainWindowTest::startState() {
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  form.show();
+  const CodeFormControls& c = form.controls();
+
+  QVERIFY(c.logoImage->isVisible());
+  QCOMPARE(c.mainTabControl->count(), 2);
+  QCOMPARE(c.mainTabControl->widget(0)->objectName(), QStringLiteral("ScreensTab"));
+  QCOMPARE(c.mainTabControl->tabText(0), QStringLiteral("ScreensTab"));
+  QCOMPARE(c.mainTabControl->widget(1)->objectName(), QStringLiteral("DialogTab"));
+  QCOMPARE(c.mainTabControl->tabText(1), QStringLiteral("DialogsTab"));
+  QCOMPARE(c.mainTabControl->currentWidget(), c.screensTab);
+
+  QVERIFY(c.checkButtons->isChecked());
+  QVERIFY(!c.checkIcons->isChecked());
+  QVERIFY(c.checkFonts->isChecked());
+  QVERIFY(!c.checkMenu->isChecked());
+  QVERIFY(!c.currentScreen->isChecked());
+  for (const QCheckBox* box : {c.checkButtons, c.checkIcons, c.checkFonts, c.checkMenu})
+    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+  for (const QWidget* control :
+       std::initializer_list<const QWidget*>{c.offButton, c.downButton, c.mainTabControl})
+    QVERIFY(!(control->focusPolicy() & Qt::TabFocus));
+
+  for (const QLineEdit* field :
+       {c.left, c.top, c.width, c.height, c.xOffSetProp, c.yOffSetProp, c.mixerSpaceProp})
+    QCOMPARE(field->maxLength(), 4);
+  for (const QLineEdit* field : {c.imageWidth, c.imageHeight, c.xmlWidth, c.xmlHeight}) {
+    QVERIFY(field->isReadOnly());
+    QVERIFY(field->text().isEmpty());
+  }
+  for (const QComboBox* sizes : {c.lFontSize, c.gFontSize}) {
+    QCOMPARE(sizes->count(), 102);
+    QCOMPARE(sizes->itemText(0), QStringLiteral("1"));
+    QCOMPARE(sizes->itemText(99), QStringLiteral("100"));
+    QCOMPARE(sizes->itemText(100), QString());
+    QCOMPARE(sizes->itemText(101), QString());
+    QCOMPARE(sizes->currentText(), QStringLiteral("10"));
+  }
+  QCOMPARE(c.lFontBox->maxVisibleItems(), 12);
+  QCOMPARE(c.currentScreen->font().pointSize(), 7);
+  QVERIFY(c.label13->wordWrap());
+}
+
+void MainWindowTest::enablingGroups_data() {
+  QTest::addColumn<QString>("operation");
+  QTest::addColumn<QStringList>("controls");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<QStringList>("untouched");
+
+  const QStringList skin = {"ImagePanel",
+                            "MainTabControl",
+                            "ImageGroupBox",
+                            "ObjectBox",
+                            "OffButton",
+                            "DownButton",
+                            "GFontBox",
+                            "GFontSize",
+                            "GboldCheck",
+                            "GItalicCheck",
+                            "GUnderLineCheck",
+                            "GStrikeOutCheck",
+                            "CurrentScreen",
+                            "GFontColorButton",
+                            "Label15",
+                            "Label3",
+                            "Top",
+                            "Left",
+                            "Width",
+                            "Height",
+                            "XOffSetProp",
+                            "YOffSetProp"};
+  const QStringList text = {"EnableTextBox",   "LFontBox",        "LFontSize",    "Label4",
+                            "Label14",         "LBoldCheck",      "LItalicCheck", "LUnderlineCheck",
+                            "LStrikeOutCheck", "LFontColorButton"};
+  const QStringList objectBox = {"ObjectBox", "CheckButtons", "CheckIcons", "CheckFonts"};
+  const QStringList never = {"MixerSpaceProp", "ObjectProperties", "GroupBox1"};
+
+  QTest::newRow("DisableSkinControls") << "DisableSkinControls" << skin << false << never + text;
+  QTest::newRow("EnableSkinControls") << "EnableSkinControls" << skin << true << never + text;
+  QTest::newRow("EnableTextControls") << "EnableTextControls" << text << true << never + skin;
+  QTest::newRow("DisableTextControls") << "DisableTextControls" << text << false << never + skin;
+  QTest::newRow("DisableObjectBox") << "DisableObjectBox" << objectBox << false
+                                    << never + QStringList{"CheckMenu", "MainTabControl"};
+  QTest::newRow("EnableObjectBox") << "EnableObjectBox" << objectBox << true
+                                   << never + QStringList{"CheckMenu", "MainTabControl"};
+  QTest::newRow("DisablePageTabs")
+      << "DisablePageTabs" << QStringList{"MainTabControl"} << false << never + objectBox;
+  QTest::newRow("EnablePageTabs") << "EnablePageTabs" << QStringList{"MainTabControl"} << true
+                                  << never + objectBox;
+}
+
+void MainWindowTest::enablingGroups() {
+  QFETCH(QString, operation);
+  QFETCH(QStringList, controls);
+  QFETCH(bool, enabled);
+  QFETCH(QStringList, untouched);
+
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  const auto apply = [&form](const QString& name) {
+    static const std::map<QString, void (CodeForm::*)()> operations = {
+        {"DisableSkinControls", &CodeForm::DisableSkinControls},
+        {"EnableSkinControls", &CodeForm::EnableSkinControls},
+        {"EnableTextControls", &CodeForm::EnableTextControls},
+        {"DisableTextControls", &CodeForm::DisableTextControls},
+        {"EnableObjectBox", &CodeForm::EnableObjectBox},
+        {"DisableObjectBox", &CodeForm::DisableObjectBox},
+        {"EnablePageTabs", &CodeForm::EnablePageTabs},
+        {"DisablePageTabs", &CodeForm::DisablePageTabs}};
+    (form.*operations.at(name))();
+  };
+  // Start from the opposite state so every control has to change.
+  QString opposite = operation;
+  opposite.replace(enabled ? "Enable" : "Disable", enabled ? "Disable" : "Enable");
+  apply(opposite);
+
+  QHash<QString, bool> before;
+  for (const QString& name : untouched)
+    before[name] = OwnEnabled(form.findChild<QWidget*>(name));
+  apply(operation);
+  for (const QString& name : controls) {
+    const QWidget* control = form.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QVERIFY2(OwnEnabled(control) == enabled, qPrintable(name));
+  }
+  for (const QString& name : untouched)
+    QVERIFY2(OwnEnabled(form.findChild<QWidget*>(name)) == before[name], qPrintable(name));
+  if (operation == QLatin1String("EnableSkinControls"))
+    QVERIFY(form.controls().file1->isEnabled());
+}
+
+void MainWindowTest::saveRightAfterStartUpReportsNoDocument() {
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  QVERIFY(!form.Save1Click());
+  QCOMPARE(prompts.messages, QStringList{"No active document"});
+  QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
+}
+
+void MainWindowTest::closeRightAfterStartUpAsksAndStaysOpenWhenSaveFails() {
+  ScriptedPrompts prompts;
+  CodeForm form(prompts);
+  form.show();
+  // The stock skin's file name is set from start-up, so closing asks.
+  prompts.answerYes();
+  QVERIFY(!form.close());
+  QVERIFY(form.isVisible());
+  QCOMPARE(prompts.questions, QStringList{"Would you Like to save your work?"});
+  QCOMPARE(prompts.messages, QStringList{"No active document"});
+
+  prompts.answerNo();
+  QVERIFY(form.close());
+  QCOMPARE(prompts.questions.size(), 2);
+  QCOMPARE(prompts.messages.size(), 1);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
