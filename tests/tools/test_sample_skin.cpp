@@ -1,0 +1,351 @@
+// The sample skin writer: a complete skin folder whose document and pictures agree, which the
+// editor opens without questions and saves back byte for byte.
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "document/skin_document.h"
+#include "document/skin_error.h"
+#include "document/value_text.h"
+#include "document/xml_file.h"
+#include "main/catalog.h"
+#include "overlay/picture_loader.h"
+#include "support/sample_skin.h"
+
+using namespace pavona;
+
+namespace {
+
+// Values the builders read as integers once their name occurs in an object's markup.
+const std::vector<const char*> kIntegerValues = {"X",       "Y",         "WIDTH",     "HEIGHT",
+                                                 "XOFFSET", "YOFFSET",   "FONTSIZE",  "ICONX",
+                                                 "ICONY",   "ICONWIDTH", "ICONHEIGHT"};
+// An object with map and list areas (the GPS area pair) is read from these instead.
+const std::vector<const char*> kAreaValues = {
+    "TURNBYTURNMAPX",          "TURNBYTURNMAPY",          "TURNBYTURNMAPWIDTH",
+    "TURNBYTURNMAPHEIGHT",     "TURNBYTURNLISTVIEWX",     "TURNBYTURNLISTVIEWY",
+    "TURNBYTURNLISTVIEWWIDTH", "TURNBYTURNLISTVIEWHEIGHT"};
+
+std::string Join(const QString& folder, const std::string& name) {
+  return (folder + QLatin1Char('/')).toStdString() + name;
+}
+
+pugi::xml_node ExistingElement(const SkinDocument& document, const std::string& path) {
+  pugi::xml_node node = document.WorkingRoot();
+  for (const std::string& name : SplitElementPath(path))
+    node = node.child(name.c_str());
+  return node;
+}
+
+int IntegerOf(pugi::xml_node element, const char* name) {
+  return StrToIntStrict(element.child(name).text().get());
+}
+
+// Every page element of the catalogs, once each.
+QStringList PagePaths() {
+  QStringList paths;
+  for (const auto* catalog : {&ScreenCatalog(), &DialogCatalog()})
+    for (const CatalogRow& row : *catalog) {
+      const QString path = QString::fromStdString(row.elementPath);
+      if (!paths.contains(path))
+        paths << path;
+    }
+  return paths;
+}
+
+bool HasElementChildren(pugi::xml_node element) {
+  return static_cast<bool>(
+      element.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+}
+
+}  // namespace
+
+class TestSampleSkin : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void pagePicturesExistWithTheirDownTwins_data();
+  void pagePicturesExistWithTheirDownTwins();
+  void pageElementsMatchThePictureSize_data();
+  void pageElementsMatchThePictureSize();
+  void imageElementsMatchTheirPictures_data();
+  void imageElementsMatchTheirPictures();
+  void mainIconsPairWithTheIconFilesInOrder();
+  void menuButtonsLieOnTheMenuPicture();
+  void objectsStandInGroupsWithValuesThatConvert_data();
+  void objectsStandInGroupsWithValuesThatConvert();
+  void mixerPagesSpaceTheirChannels_data();
+  void mixerPagesSpaceTheirChannels();
+  void savingUnchangedGivesTheSameBytes();
+  void largeVariantIsAFewMegabytes();
+  void refusesAMissingFolderArgument();
+
+ private:
+  QTemporaryDir temporary_;
+  QString folder_;
+  QString skinFile_;
+  SkinDocument document_;
+};
+
+void TestSampleSkin::initTestCase() {
+  QVERIFY(temporary_.isValid());
+  folder_ = temporary_.filePath(QStringLiteral("sample"));
+  skinFile_ = WriteSampleSkin(folder_);
+  QVERIFY(!skinFile_.isEmpty());
+  document_.Load(skinFile_.toStdString());
+}
+
+void TestSampleSkin::pagePicturesExistWithTheirDownTwins_data() {
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("picture");
+  QTest::addColumn<bool>("hasDownTwin");
+  const std::pair<const std::vector<CatalogRow>*, QString> catalogs[] = {
+      {&ScreenCatalog(), QStringLiteral("Screens")}, {&DialogCatalog(), QStringLiteral("Dialogs")}};
+  for (const auto& [catalog, folder] : catalogs)
+    for (const CatalogRow& row : *catalog) {
+      const QString picture = QString::fromStdString(row.imageFile);
+      QTest::addRow("%s/%s", qPrintable(folder), qPrintable(picture))
+          << folder << picture << picture.contains(QLatin1String("off"));
+    }
+}
+
+void TestSampleSkin::pagePicturesExistWithTheirDownTwins() {
+  QFETCH(QString, folder);
+  QFETCH(QString, picture);
+  QFETCH(bool, hasDownTwin);
+  // Spelled as the catalog spells it; the folder's own spelling is Windows style.
+  QVERIFY(QFileInfo::exists(folder_ + '/' + folder + '/' + picture));
+  const QString base = folder_ + '/' + folder.toLower() + '/';
+  const QImage off = LoadSkinPicture((base + picture).toStdString());
+  QCOMPARE(off.size(), QSize(800, 480));
+  if (!hasDownTwin)
+    return;  // the mixer pages show one picture in both states
+  const QString down = QString(picture).replace(QLatin1String("off"), QLatin1String("down"));
+  const QImage pressed = LoadSkinPicture((base + down).toStdString());
+  QCOMPARE(pressed.size(), QSize(800, 480));
+  QVERIFY2(pressed != off, "the down picture shows its buttons pressed");
+}
+
+void TestSampleSkin::pageElementsMatchThePictureSize_data() {
+  QTest::addColumn<QString>("path");
+  for (const QString& path : PagePaths())
+    QTest::newRow(qPrintable(path)) << path;
+}
+
+void TestSampleSkin::pageElementsMatchThePictureSize() {
+  QFETCH(QString, path);
+  const pugi::xml_node page = ExistingElement(document_, path.toStdString());
+  QVERIFY2(page, "the page element is in the document");
+  QCOMPARE(QString(page.child("WIDTH").text().get()), QStringLiteral("800"));
+  QCOMPARE(QString(page.child("HEIGHT").text().get()), QStringLiteral("480"));
+}
+
+void TestSampleSkin::imageElementsMatchTheirPictures_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("picture");
+  QTest::newRow("logo") << "SCREENS_MAIN_LOGO"
+                        << "Logo.Png";
+  // The phone status icons pair with the status icon files by order.
+  const pugi::xml_node boxes = ExistingElement(document_, kPictureBoxesPath);
+  QVERIFY(boxes);
+  std::size_t n = 0;
+  for (pugi::xml_node box = boxes.first_child(); box; box = box.next_sibling(), ++n) {
+    QVERIFY2(n < StatusIconFiles().size(), "no more status elements than status icon files");
+    const QString picture = QString::fromStdString("phoneicons/" + StatusIconFiles()[n]);
+    QTest::newRow(box.name()) << QStringLiteral("%1_%2").arg(kPictureBoxesPath, box.name())
+                              << picture;
+  }
+  QCOMPARE(n, StatusIconFiles().size());
+}
+
+void TestSampleSkin::imageElementsMatchTheirPictures() {
+  QFETCH(QString, path);
+  QFETCH(QString, picture);
+  const pugi::xml_node element = ExistingElement(document_, path.toStdString());
+  QVERIFY(element);
+  const QImage image = LoadSkinPicture(Join(folder_, picture.toStdString()));
+  QCOMPARE(IntegerOf(element, "WIDTH"), image.width());
+  QCOMPARE(IntegerOf(element, "HEIGHT"), image.height());
+  QVERIFY(IntegerOf(element, "X") + image.width() <= 800);
+  QVERIFY(IntegerOf(element, "Y") + image.height() <= 480);
+}
+
+void TestSampleSkin::mainIconsPairWithTheIconFilesInOrder() {
+  // Icons are given to the main screen's elements with an ICONX value in document order.
+  std::vector<pugi::xml_node> carriers;
+  const std::function<void(pugi::xml_node)> collect = [&](pugi::xml_node node) {
+    for (pugi::xml_node child : node.children())
+      if (child.child("ICONX"))
+        carriers.push_back(child);
+      else
+        collect(child);
+  };
+  collect(ExistingElement(document_, "SCREENS_MAIN"));
+  QCOMPARE(carriers.size(), MainIconFiles().size());
+  for (std::size_t n = 0; n < carriers.size(); ++n) {
+    const QImage icon = LoadSkinPicture(Join(folder_, "icons/" + MainIconFiles()[n]));
+    QCOMPARE(IntegerOf(carriers[n], "ICONWIDTH"), icon.width());
+    QCOMPARE(IntegerOf(carriers[n], "ICONHEIGHT"), icon.height());
+    // The icon sits on its button.
+    const QRect button(IntegerOf(carriers[n], "X"), IntegerOf(carriers[n], "Y"),
+                       IntegerOf(carriers[n], "WIDTH"), IntegerOf(carriers[n], "HEIGHT"));
+    const QRect place(IntegerOf(carriers[n], "ICONX"), IntegerOf(carriers[n], "ICONY"),
+                      icon.width(), icon.height());
+    QVERIFY(button.contains(place));
+  }
+}
+
+void TestSampleSkin::menuButtonsLieOnTheMenuPicture() {
+  const QImage off = LoadSkinPicture(Join(folder_, "Screens/menu_off.png"));
+  const QImage down = LoadSkinPicture(Join(folder_, "Screens/menu_down.png"));
+  QCOMPARE(down.size(), off.size());
+  const pugi::xml_node menu = ExistingElement(document_, "SCREENS_MAIN_MENU");
+  const QRect onPage(IntegerOf(menu, "X"), IntegerOf(menu, "Y"), off.width(), off.height());
+  QVERIFY(QRect(0, 0, 800, 480).contains(onPage));
+  // The menu is the main screen's first group and its first container holds the buttons.
+  QCOMPARE(QString(ExistingElement(document_, "SCREENS_MAIN")
+                       .find_child([](pugi::xml_node n) { return HasElementChildren(n); })
+                       .name()),
+           QStringLiteral("MENU"));
+  const pugi::xml_node buttons =
+      menu.find_child([](pugi::xml_node n) { return HasElementChildren(n); });
+  QCOMPARE(QString(buttons.name()), QStringLiteral("BUTTONS"));
+  int count = 0;
+  for (pugi::xml_node button : buttons.children()) {
+    ++count;
+    QCOMPARE(QString(button.name()), QStringLiteral("BUTTON%1").arg(count));
+    const QRect place(IntegerOf(button, "X"), IntegerOf(button, "Y"), IntegerOf(button, "WIDTH"),
+                      IntegerOf(button, "HEIGHT"));
+    QVERIFY(off.rect().contains(place));
+  }
+  QCOMPARE(count, 6);
+}
+
+void TestSampleSkin::objectsStandInGroupsWithValuesThatConvert_data() {
+  QTest::addColumn<QString>("path");
+  for (const QString& path : PagePaths())
+    QTest::newRow(qPrintable(path)) << path;
+}
+
+// What the page builders rely on: page -> group -> object, and every value whose name occurs in
+// an object's markup is there and converts. An object without a position must not mention "X".
+void TestSampleSkin::objectsStandInGroupsWithValuesThatConvert() {
+  QFETCH(QString, path);
+  const pugi::xml_node page = ExistingElement(document_, path.toStdString());
+  QVERIFY(page);
+  std::vector<pugi::xml_node> objects;
+  const auto holdsOnlyValues = [](pugi::xml_node element) {
+    for (pugi::xml_node child : element.children())
+      if (!IsTextElement(child))
+        return false;
+    return true;
+  };
+  for (pugi::xml_node group : page.children()) {
+    if (!HasElementChildren(group))
+      continue;  // a value of the page
+    if (holdsOnlyValues(group)) {
+      objects.push_back(group);  // the logo, the visualisation, the secondary display's areas
+      continue;
+    }
+    if (path == QLatin1String("SCREENS_MAIN") && QString(group.name()) == QLatin1String("MENU"))
+      group = group.child("BUTTONS");
+    for (pugi::xml_node child : group.children()) {
+      QVERIFY2(HasElementChildren(child) && holdsOnlyValues(child),
+               qPrintable(QStringLiteral("%1 in %2 is an object with values only")
+                              .arg(child.name(), group.name())));
+      objects.push_back(child);
+    }
+  }
+  // A page of values only (the secondary display's areas) is itself the one object.
+  if (objects.empty() && holdsOnlyValues(page))
+    objects.push_back(page);
+  QVERIFY(!objects.empty());
+  for (const pugi::xml_node& object : objects) {
+    const std::string markup = ElementMarkup(object);
+    const QString name = QString::fromUtf8(object.name());
+    const bool areaPair = object.child("TURNBYTURNMAPX");
+    if (markup.find('X') != std::string::npos)
+      QVERIFY2(object.child("X") || areaPair, qPrintable(name + " has a position"));
+    for (const char* value : areaPair ? kAreaValues : kIntegerValues)
+      if (markup.find(value) != std::string::npos) {
+        const std::string text = object.child(value).text().get();
+        try {
+          StrToIntStrict(text);
+        } catch (const SkinError& error) {
+          QFAIL(qPrintable(name + ": " + error.what()));
+        }
+      }
+    try {
+      if (markup.find("FONTCOLOR") != std::string::npos)
+        TextToColour(object.child("FONTCOLOR").text().get());
+      if (markup.find("ENABLETEXT") != std::string::npos)
+        StrToBoolStrict(object.child("ENABLETEXT").text().get());
+    } catch (const SkinError& error) {
+      QFAIL(qPrintable(name + ": " + error.what()));
+    }
+  }
+}
+
+void TestSampleSkin::mixerPagesSpaceTheirChannels_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<QList<int>>("channels");  // which positioned objects are repeated, from 1
+  QTest::newRow("main") << "SCREENS_MIXERMAIN" << 3 << QList<int>{1, 2};
+  QTest::newRow("eq") << "SCREENS_MIXEREQ" << 9 << QList<int>{1, 2};
+  QTest::newRow("levels") << "SCREENS_MIXERLEVELS" << 5 << QList<int>{1, 3};
+}
+
+// The channels are the page's first positioned objects; every repeat stays on the page.
+void TestSampleSkin::mixerPagesSpaceTheirChannels() {
+  QFETCH(QString, path);
+  QFETCH(int, copies);
+  QFETCH(QList<int>, channels);
+  const pugi::xml_node page = ExistingElement(document_, path.toStdString());
+  const int spacing = StrToIntStrict(page.child("MIXERSPACE").text().get());
+  QVERIFY(spacing > 0);
+  std::vector<pugi::xml_node> positioned;
+  for (pugi::xml_node group : page.children())
+    for (pugi::xml_node object : group.children())
+      if (object.child("X"))
+        positioned.push_back(object);
+  for (int channel : channels) {
+    QVERIFY(channel <= static_cast<int>(positioned.size()));
+    const pugi::xml_node object = positioned[channel - 1];
+    QVERIFY2(IntegerOf(object, "X") + copies * spacing + IntegerOf(object, "WIDTH") <= 800,
+             object.name());
+  }
+}
+
+void TestSampleSkin::savingUnchangedGivesTheSameBytes() {
+  const std::string original = ReadFileBytes(skinFile_.toStdString());
+  QVERIFY(original.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n", 0) == 0);
+  QVERIFY(original.find("\r\n  <SCREENS>\r\n") != std::string::npos);
+  const std::string copy = temporary_.filePath(QStringLiteral("saved.xml")).toStdString();
+  document_.SaveWorking(copy);
+  QVERIFY(ReadFileBytes(copy) == original);
+}
+
+void TestSampleSkin::largeVariantIsAFewMegabytes() {
+  const QString skinFile = WriteSampleSkin(temporary_.filePath(QStringLiteral("large")), true);
+  QVERIFY(!skinFile.isEmpty());
+  const qint64 size = QFileInfo(skinFile).size();
+  QVERIFY2(size > 2'000'000 && size < 10'000'000, qPrintable(QString::number(size)));
+  SkinDocument large;
+  large.Load(skinFile.toStdString());
+  const std::string copy = temporary_.filePath(QStringLiteral("large-saved.xml")).toStdString();
+  large.SaveWorking(copy);
+  QVERIFY(ReadFileBytes(copy) == ReadFileBytes(skinFile.toStdString()));
+}
+
+void TestSampleSkin::refusesAMissingFolderArgument() {
+  QProcess tool;
+  tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), {QStringLiteral("--large")});
+  QVERIFY(tool.waitForFinished());
+  QVERIFY(tool.exitCode() != 0);
+}
+
+QTEST_MAIN(TestSampleSkin)
+#include "test_sample_skin.moc"

@@ -1,0 +1,57 @@
+// The DVD and video player screens.
+#include "objects.h"
+#include "skin_content.h"
+
+namespace pavona::sample {
+
+namespace {
+
+const QColor kVideoAccent(170, 110, 255);
+
+Element Dvd() {
+  const std::pair<const char*, Glyph> transport[] = {
+      {"PREVIOUS", Glyph::Previous}, {"REWIND", Glyph::Rewind}, {"PLAY", Glyph::Play},
+      {"PAUSE", Glyph::Pause},       {"STOP", Glyph::Stop},     {"FORWARD", Glyph::Forward},
+      {"NEXT", Glyph::Next}};
+  std::vector<Element> row;
+  for (int i = 0; i < 7; ++i)
+    row.push_back(
+        GlyphButton(transport[i].first, QRect(20 + i * 84, 396, 76, 68), transport[i].second));
+  row.push_back(GlyphButton("EJECT", QRect(610, 396, 80, 68), Glyph::Eject));
+  row.push_back(Button("DVDMENU", QRect(700, 396, 80, 68), styles::kKey));
+  return Page("DVD", kVideoAccent, {ScreenBackdrop("DVD")},
+              {Group("VIDEO", {Area("VIDEOWINDOW", QRect(20, 64, 560, 320), Look::Area)}),
+               Group("INFO", {Text("CHAPTER", QRect(600, 70, 180, 28), styles::kInfo),
+                              Text("ELAPSED", QRect(600, 102, 180, 28), styles::kInfo),
+                              Text("DISCNAME", QRect(600, 134, 180, 28), styles::kInfoItalic),
+                              Button("AUDIO", QRect(600, 184, 180, 56)),
+                              Button("SUBTITLE", QRect(600, 250, 180, 56)),
+                              Button("ANGLE", QRect(600, 316, 180, 56))}),
+               Group("TRANSPORT", std::move(row))});
+}
+
+Element Video() {
+  const std::pair<const char*, Glyph> transport[] = {{"PREVIOUS", Glyph::Previous},
+                                                     {"PLAY", Glyph::Play},
+                                                     {"PAUSE", Glyph::Pause},
+                                                     {"STOP", Glyph::Stop},
+                                                     {"NEXT", Glyph::Next}};
+  std::vector<Element> row;
+  for (int i = 0; i < 5; ++i)
+    row.push_back(
+        GlyphButton(transport[i].first, QRect(20 + i * 98, 396, 90, 68), transport[i].second));
+  row.push_back(Button("FULLSCREEN", QRect(520, 396, 130, 68)));
+  row.push_back(Button("PLAYLIST", QRect(660, 396, 120, 68)));
+  return Page("VIDEO", kVideoAccent, {ScreenBackdrop("Video")},
+              {Group("VIDEO", {Area("VIDEOWINDOW", QRect(20, 64, 760, 320), Look::Area),
+                               Text("FILENAME", QRect(200, 14, 400, 28), styles::kInfo)}),
+               Group("TRANSPORT", std::move(row))});
+}
+
+}  // namespace
+
+std::vector<Element> VideoScreens() {
+  return {Dvd(), Video()};
+}
+
+}  // namespace pavona::sample
