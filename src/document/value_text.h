@@ -29,7 +29,8 @@ std::string TextAfterComma(const std::string& value);
 int IntegerAfterComma(const std::string& value);
 std::string ColourAfterComma(const std::string& value);
 
-// "#RRGGBB" in upper-case hex digits.
+// "#RRGGBB" in upper-case hex digits. Callers pass real red, green and blue values (the toolkit
+// has no symbolic colours); bits above the low three bytes are ignored.
 std::string ColourToText(Colour colour);
 // Six or seven characters of hex digits and "#"; throws "Invalid Color string".
 Colour TextToColour(const std::string& text);
