@@ -104,13 +104,17 @@ const std::vector<std::string>& StatusIconFiles() {
 
 const std::vector<std::string>& ValueElementNames() {
   static const std::vector<std::string> names = {
-      "X",        "Y",        "WIDTH",     "HEIGHT",      "ICONX",     "ICONY",     "ICONWIDTH",
+      "X",          "Y",        "WIDTH",    "HEIGHT",    "ICONX",       "ICONY",     "ICONWIDTH",
       "ICONHEIGHT", "FONTNAME", "FONTSIZE", "FONTCOLOR", "SECONDCOLOR", "ENABLETEXT"};
   return names;
 }
 
-StripGeometry ScreensStripGeometry() { return {85, 35, 10, 15, 40, 35, 80}; }
+StripGeometry ScreensStripGeometry() {
+  return {85, 35, 10, 15, 40, 35, 80};
+}
 
-StripGeometry DialogsStripGeometry(int perRow) { return {60, 60, perRow, 15, 45, 60, 70}; }
+StripGeometry DialogsStripGeometry(int perRow) {
+  return {60, 60, perRow, 15, 45, 60, 70};
+}
 
 }  // namespace pavona
