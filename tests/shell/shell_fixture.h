@@ -2,11 +2,19 @@
 // the main window driven by scripted answers.
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <pugixml.hpp>
@@ -14,8 +22,10 @@
 
 #include "document/skin_document.h"
 #include "main/catalog.h"
+#include "overlay/widgets/image_panel.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/page_thumbnail.h"
+#include "shell/widgets/startup_logo.h"
 #include "support/scripted_prompts.h"
 
 namespace pavona {
@@ -69,7 +79,7 @@ class SkinFixture {
     add(QStringLiteral("Dialogs/"), DialogCatalog());
   }
 
-  // A skin.xml whose every catalog page element says the pictures' size.
+  // A skin.xml whose every catalog page element says the pictures' size and holds one button.
   QString writeSkinXml(const QSize& size = kPictureSize,
                        const QString& relative = QStringLiteral("skin.xml")) const {
     pugi::xml_document doc;
@@ -83,6 +93,9 @@ class SkinFixture {
       if (!page.child("WIDTH")) {
         page.append_child("WIDTH").text().set(size.width());
         page.append_child("HEIGHT").text().set(size.height());
+        pugi::xml_node button = page.append_child("BUTTONS").append_child("BUTTON1");
+        for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"})
+          button.append_child(value).text().set(10);
       }
     };
     for (const CatalogRow& row : ScreenCatalog())

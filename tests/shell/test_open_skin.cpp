@@ -1,0 +1,412 @@
+// File, Open: the document, folders and page lists it sets, the two thumbnail strips it lays
+// out, the first page it shows, and what a failed open keeps.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "document/skin_document.h"
+#include "overlay/widgets/image_panel.h"
+#include "shell/widgets/startup_logo.h"
+#include "shell_fixture.h"
+#include "support/sample_skin.h"
+
+using namespace pavona;
+
+namespace {
+
+const QString kStockCaption = QStringLiteral("Pavona Editor V0.55");
+const QString kNoScreen = QStringLiteral(
+    "This skin offers no screen: none of the screen pictures is in its Screens folder.");
+
+// Every thumbnail and caption of a strip at the place its geometry gives.
+void CheckStrip(const Editor& editor, QWidget* tab, const QString& prefix, int count,
+                const StripGeometry& strip, const QList<int>& rowTops) {
+  const QList<PageThumbnail*> thumbnails = editor.thumbnails(tab);
+  QCOMPARE(thumbnails.size(), count);
+  for (int n = 0; n < count; ++n) {
+    const QString key = prefix + QString::number(n);
+    const PageThumbnail* thumbnail = editor.thumbnail(key);
+    QVERIFY2(thumbnail, qPrintable(key));
+    const QRect expected(n % strip.perRow * (strip.gap + strip.thumbWidth),
+                         rowTops.at(n / strip.perRow), strip.thumbWidth, strip.thumbHeight);
+    QCOMPARE(thumbnail->geometry(), expected);
+    const QLabel* caption = tab->findChild<QLabel*>("Label_" + QString::number(n));
+    QVERIFY(caption);
+    QCOMPARE(caption->geometry(),
+             QRect(expected.left(), expected.top() + strip.captionOffset, strip.captionWidth, 40));
+  }
+}
+
+}  // namespace
+
+class OpenSkinTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sampleSkinFillsBothStrips();
+  void skinWithOnlyTheMainScreen();
+  void objectBoxIsResetButMenuKeepsItsState();
+  void missingPictureShiftsPageKeys();
+  void captionsAndTooltips_data();
+  void captionsAndTooltips();
+  void skinSpelledAsOnWindows();
+  void failedOpenKeepsTheOpenSkin_data();
+  void failedOpenKeepsTheOpenSkin();
+  void cancelledOpenChangesNothing();
+  void skinWithoutScreensShowsTheFirstDialog();
+  void skinWithoutPicturesShowsNoPage();
+  void secondOpenWhileADialogIsShownShowsTheFirstScreen();
+  void openStartsFromTheOffPictures();
+  void relativeFileNameIsMadeFull();
+};
+
+void OpenSkinTest::sampleSkinFillsBothStrips() {
+  QTemporaryDir dir;
+  const QString skinFile = WriteSampleSkin(dir.filePath("sample"));
+  QVERIFY2(!skinFile.isEmpty(), "the sample skin tool failed");
+  Editor editor;
+  editor.open(skinFile);
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
+
+  // 26 screens: rows of 10, 10 and 6; 25 dialogs: rows of 13 and 12.
+  CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
+  CheckStrip(editor, editor.c().dialogTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
+
+  // OFF changes no name but lays the dialogs out twelve a row: 12, 12 and 1.
+  editor.form.OffButtonClick();
+  QVERIFY2(editor.prompts.questions.isEmpty(), qPrintable(editor.prompts.questions.join('\n')));
+  CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
+  CheckStrip(editor, editor.c().dialogTab, "Dialog_", 25, DialogsStripGeometry(12), {10, 105, 210});
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
+}
+
+void OpenSkinTest::skinWithOnlyTheMainScreen() {
+  SkinFixture skin;
+  skin.addPicture("Screens/main_off.png");
+  // The first page is not compared with the document, so these sizes raise no question.
+  const QString skinFile = skin.writeSkinXml(QSize(100, 100));
+  Editor editor;
+  editor.open(skinFile);
+
+  QCOMPARE(editor.prompts.dialogsShown.size(), 1);
+  const FileDialogSettings& dialog = editor.prompts.dialogsShown.front();
+  QCOMPARE(dialog.initialFolder,
+           QStringLiteral("C:\\Program Files\\Quillfeather\\Velmora\\Skins\\"));
+  QCOMPARE(dialog.filter, QStringLiteral("VM Skin File (skin.xml)|skin.xml|All Files|*.*"));
+  QCOMPARE(dialog.defaultExtension, QStringLiteral(".xml"));
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+
+  EditorState& state = editor.state();
+  const std::string folder = skin.folder().toStdString() + "/";
+  QCOMPARE(state.skinFileName, skinFile.toStdString());
+  QCOMPARE(state.skinFolder, folder);
+  QCOMPARE(state.iconsFolder, folder + "icons/");
+  QCOMPARE(state.phoneIconsFolder, folder + "phoneicons/");
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+
+  QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 1);
+  QCOMPARE(editor.c().screensTab->findChild<QLabel*>("Label_0")->text(),
+           QStringLiteral("Main Screen"));
+  QVERIFY(editor.thumbnails(editor.c().dialogTab).isEmpty());
+
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(state.currentThumbnail, QStringLiteral("Screen_0"));
+  QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Screen_0"));
+  QCOMPARE(state.pageRecord, std::string("SCREENS_MAIN,main_off.png"));
+  QCOMPARE(state.pagePicture.size(), kPictureSize);
+  QCOMPARE(editor.c().imagePanel->pagePicture().size(), kPictureSize);
+  QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("80"));
+  QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("48"));
+  // The page's objects are built and none of them is left selected.
+  QVERIFY(state.canvas.FindCanvasOwned("Screen_0"));
+  QVERIFY(state.canvas.selected() == nullptr);
+
+  QVERIFY(editor.c().logoImage->isHidden());
+  QVERIFY(!editor.c().logoImage->isEnabled());
+  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().screensTab);
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           editor.c().imagePanel, editor.c().mainTabControl, editor.c().offButton,
+           editor.c().downButton, editor.c().gFontBox, editor.c().imageGroupBox,
+           editor.c().objectBox, editor.c().left})
+    QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           editor.c().lFontBox, editor.c().enableTextBox, editor.c().lFontColorButton})
+    QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+}
+
+void OpenSkinTest::objectBoxIsResetButMenuKeepsItsState() {
+  SkinFixture skin;
+  skin.addPicture("Screens/main_off.png");
+  Editor editor;
+  editor.c().checkButtons->setChecked(false);
+  editor.c().checkIcons->setChecked(true);
+  editor.c().checkFonts->setChecked(false);
+  editor.c().checkMenu->setChecked(true);
+  QVERIFY(!editor.state().objectBox.buttons);
+  QVERIFY(editor.state().objectBox.menu);
+
+  editor.open(skin.writeSkinXml());
+  QVERIFY(editor.c().checkButtons->isChecked());
+  QVERIFY(!editor.c().checkIcons->isChecked());
+  QVERIFY(editor.c().checkFonts->isChecked());
+  QVERIFY(editor.c().checkMenu->isChecked());
+  const ObjectBoxState& box = editor.state().objectBox;
+  QVERIFY(box.buttons && !box.icons && box.fonts && box.menu);
+}
+
+void OpenSkinTest::missingPictureShiftsPageKeys() {
+  SkinFixture skin;
+  skin.addCatalogPictures({"mediaart_off.png"});
+  Editor editor;
+  editor.open(skin.writeSkinXml());
+  QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 25);
+  const PageThumbnail* third = editor.thumbnail("Screen_2");
+  QCOMPARE(third->toolTip(), QStringLiteral("Screen_2"));
+  QCOMPARE(third->pageRecord(), std::string("SCREENS_MEDIAMANAGER,mediamanager_off.png"));
+  QCOMPARE(editor.c().screensTab->findChild<QLabel*>("Label_2")->text(),
+           QStringLiteral("Media Manager - ListView"));
+  QCOMPARE(editor.thumbnail("Screen_24")->pageRecord(),
+           std::string("EXTERNALAPPS,fullexternal_off.png"));
+  QVERIFY(!editor.thumbnail("Screen_25"));
+}
+
+void OpenSkinTest::captionsAndTooltips_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("record");
+  QTest::newRow("Screen_0") << "Screen_0"
+                            << "Main Screen"
+                            << "SCREENS_MAIN,main_off.png";
+  QTest::newRow("trailing blank") << "Screen_12"
+                                  << "GPS - MainScreen Destination Status "
+                                  << "SCREENS_GPS_MAINGPS,gps_off.png";
+  QTest::newRow("same caption 13") << "Screen_13"
+                                   << "GPS - MainScreen Show Turns"
+                                   << "SCREENS_GPS_MAINGPS,gps_off_turn.png";
+  QTest::newRow("same caption 16") << "Screen_16"
+                                   << "GPS - MainScreen Show Turns"
+                                   << "SCREENS_GPS_MAINGPS,fullgps_off_turn.png";
+  QTest::newRow("Dialog_4") << "Dialog_4"
+                            << "Exit Dialog"
+                            << "DIALOGS_EXIT,exit_off.png";
+  QTest::newRow("GPS dialog") << "Dialog_7"
+                              << "GPS Favorites"
+                              << "SCREENS_GPS_ADDFAVORITE,gpsaddfavorite_off.png";
+  QTest::newRow("Dialog_24") << "Dialog_24"
+                             << "Yes\\No Dialog"
+                             << "DIALOGS_YESNO,yesno_off.png";
+}
+
+void OpenSkinTest::captionsAndTooltips() {
+  QFETCH(QString, key);
+  QFETCH(QString, caption);
+  QFETCH(QString, record);
+
+  SkinFixture skin;
+  skin.addCatalogPictures();
+  Editor editor;
+  editor.open(skin.writeSkinXml());
+  const PageThumbnail* thumbnail = editor.thumbnail(key);
+  QVERIFY(thumbnail);
+  QCOMPARE(thumbnail->toolTip(), key);
+  QCOMPARE(QString::fromStdString(thumbnail->pageRecord()), record);
+
+  const QLabel* label =
+      thumbnail->parentWidget()->findChild<QLabel*>("Label_" + key.section('_', 1));
+  QVERIFY(label);
+  QCOMPARE(label->text(), caption);
+  QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
+  QCOMPARE(label->font().pointSize(), 8);
+  QVERIFY(label->wordWrap());
+}
+
+void OpenSkinTest::skinSpelledAsOnWindows() {
+  SkinFixture skin;
+  skin.addPicture("screens/MAIN_OFF.PNG");
+  skin.addPicture("DIALOGS/OkBox_Off.Png");
+  const QString stored = skin.writeSkinXml(kPictureSize, "SKIN.XML");
+  Editor editor;
+  editor.open(skin.file("skin.xml"));
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  QCOMPARE(editor.state().skinFileName, stored.toStdString());
+  QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 1);
+  QCOMPARE(editor.thumbnails(editor.c().dialogTab).size(), 1);
+  QCOMPARE(editor.state().pagePicture.size(), kPictureSize);
+}
+
+void OpenSkinTest::failedOpenKeepsTheOpenSkin_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("malformed skin.xml") << "malformed"
+                                      << "skin.xml";
+  QTest::newRow("missing skin.xml") << "missing"
+                                    << "skin.xml";
+  QTest::newRow("page picture not a picture") << "bad picture"
+                                              << "radio_off.png";
+}
+
+void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
+  QFETCH(QString, fault);
+  QFETCH(QString, message);
+
+  SkinFixture first;
+  first.addCatalogPictures();
+  const QString firstFile = first.writeSkinXml();
+  SkinFixture second;
+  second.addCatalogPictures();
+  QString secondFile = second.writeSkinXml();
+  if (fault == "malformed")
+    second.writeText("skin.xml", "<SKIN><SCREENS></SKIN>");
+  if (fault == "missing")
+    secondFile = second.file("nothing/skin.xml");
+  if (fault == "bad picture")
+    second.writeText("Screens/radio_off.png", "not a picture");
+
+  Editor editor;
+  editor.open(firstFile);
+  editor.click("Dialog_1");
+  EditorState& state = editor.state();
+  WriteValue(ResolveElementPath(state.document, "DIALOGS_CDRIPPER"), "X", "17");
+  const QList<PageThumbnail*> screens = editor.thumbnails(editor.c().screensTab);
+  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogTab);
+  const std::string folder = state.skinFolder;
+  const std::vector<std::string> screenFiles = state.availableScreens.imageFiles;
+  const std::vector<OverlayObject*> objects = state.canvas.CanvasOwned();
+  QVERIFY(!objects.empty());
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+
+  editor.open(secondFile);
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.messages.front().contains(message),
+           qPrintable(editor.prompts.messages.front()));
+
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + firstFile);
+  QCOMPARE(state.skinFileName, firstFile.toStdString());
+  QCOMPARE(state.skinFolder, folder);
+  QCOMPARE(state.iconsFolder, folder + "icons/");
+  QCOMPARE(state.availableScreens.imageFiles, screenFiles);
+  QCOMPARE(state.document.WorkingFileName(), firstFile.toStdString());
+  QCOMPARE(state.document.OpenedFileName(), firstFile.toStdString());
+  QCOMPARE(ReadValue(ResolveElementPath(state.document, "DIALOGS_CDRIPPER"), "X"),
+           std::string("17"));
+  QCOMPARE(editor.thumbnails(editor.c().screensTab), screens);
+  QCOMPARE(editor.thumbnails(editor.c().dialogTab), dialogs);
+  QCOMPARE(state.pageKey, QStringLiteral("Dialog_1"));
+  QCOMPARE(state.currentThumbnail, QStringLiteral("Dialog_1"));
+  QCOMPARE(state.pageRecord, std::string("DIALOGS_CDRIPPER,cdripper_off.png"));
+  QCOMPARE(state.canvas.CanvasOwned(), objects);
+}
+
+void OpenSkinTest::cancelledOpenChangesNothing() {
+  Editor editor;
+  editor.prompts.cancelDialog();
+  editor.form.OpenClick();
+  QCOMPARE(editor.prompts.unansweredCount(), 0);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  QCOMPARE(editor.form.windowTitle(), kStockCaption);
+  QVERIFY(editor.c().logoImage->isVisible());
+  QVERIFY(!editor.c().mainTabControl->isEnabled());
+  QVERIFY(!editor.state().document.IsLoaded());
+}
+
+void OpenSkinTest::skinWithoutScreensShowsTheFirstDialog() {
+  SkinFixture skin;
+  skin.addPicture("Dialogs/exit_off.png");
+  skin.addPicture("Dialogs/okbox_off.png");
+  Editor editor;
+  editor.open(skin.writeSkinXml());
+  QCOMPARE(editor.prompts.messages, QStringList{kNoScreen});
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Dialog_0"));
+  QCOMPARE(editor.state().pageRecord, std::string("DIALOGS_EXIT,exit_off.png"));
+  QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Dialog_0"));
+  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().dialogTab);
+  QVERIFY(editor.c().mainTabControl->isEnabled());
+
+  // The editor stays usable: another page shows, the skin saves.
+  editor.click("Dialog_1");
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Dialog_1"));
+  QVERIFY(editor.form.Save1Click());
+  QCOMPARE(editor.prompts.messages.size(), 1);
+}
+
+void OpenSkinTest::skinWithoutPicturesShowsNoPage() {
+  SkinFixture first;
+  first.addCatalogPictures();
+  SkinFixture empty;
+  Editor editor;
+  editor.open(first.writeSkinXml());
+  editor.open(empty.writeSkinXml());
+  QCOMPARE(editor.prompts.messages, QStringList{kNoScreen});
+  EditorState& state = editor.state();
+  QCOMPARE(state.skinFileName, empty.file("skin.xml").toStdString());
+  QVERIFY(state.pageKey.isEmpty());
+  QVERIFY(state.pageRecord.empty());
+  QVERIFY(state.pagePicture.isNull());
+  QVERIFY(editor.c().imagePanel->pagePicture().isNull());
+  QVERIFY(editor.c().imageWidth->text().isEmpty());
+  QVERIFY(state.canvas.CanvasOwned().empty());
+  QVERIFY(!editor.form.currentThumbnail());
+  QVERIFY(editor.thumbnails(editor.c().screensTab).isEmpty());
+  QVERIFY(editor.thumbnails(editor.c().dialogTab).isEmpty());
+
+  editor.form.DownButtonClick();  // nothing to show again, nothing fails
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY(editor.form.Save1Click());
+}
+
+void OpenSkinTest::secondOpenWhileADialogIsShownShowsTheFirstScreen() {
+  SkinFixture first;
+  first.addCatalogPictures();
+  SkinFixture second;
+  second.addPicture("Screens/radio_off.png");
+  second.addPicture("Dialogs/time_off.png");
+  Editor editor;
+  editor.open(first.writeSkinXml());
+  editor.click("Dialog_3");
+  editor.c().mainTabControl->setCurrentWidget(editor.c().dialogTab);
+
+  editor.open(second.writeSkinXml());
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(editor.state().pageRecord, std::string("SCREENS_RADIO,radio_off.png"));
+  QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Screen_0"));
+  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().screensTab);
+  QCOMPARE(editor.thumbnails(editor.c().dialogTab).size(), 1);
+}
+
+void OpenSkinTest::openStartsFromTheOffPictures() {
+  SkinFixture skin;
+  skin.addCatalogPictures();
+  const QString skinFile = skin.writeSkinXml();
+  Editor editor;
+  editor.open(skinFile);
+  editor.form.DownButtonClick();
+  QCOMPARE(editor.state().menuImageFiles, std::vector<std::string>{"menu_down.png"});
+  QCOMPARE(ColourOf(editor.state().pagePicture), kDownColour);
+
+  editor.open(skinFile);
+  QCOMPARE(editor.state().availableScreens.imageFiles.front(), std::string("main_off.png"));
+  QCOMPARE(editor.state().menuImageFiles, std::vector<std::string>{"menu_off.png"});
+  QCOMPARE(editor.thumbnail("Screen_0")->pageRecord(), std::string("SCREENS_MAIN,main_off.png"));
+  QCOMPARE(ColourOf(editor.state().pagePicture), kOffColour);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+}
+
+void OpenSkinTest::relativeFileNameIsMadeFull() {
+  // As given on the command line.
+  SkinFixture skin;
+  skin.addPicture("Screens/main_off.png");
+  const QString skinFile = skin.writeSkinXml();
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(skin.folder()));
+  Editor editor;
+  const bool opened = editor.form.OpenSkinFile("skin.xml");
+  QDir::setCurrent(before);
+  QVERIFY(opened);
+  QCOMPARE(editor.state().skinFileName, skinFile.toStdString());
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+}
+
+QTEST_MAIN(OpenSkinTest)
+#include "test_open_skin.moc"
