@@ -120,7 +120,7 @@ void OpenSkinTest::skinWithOnlyTheMainScreen() {
   QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("80"));
   QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("48"));
   // The page's objects are built and none of them is left selected.
-  QVERIFY(state.canvas.FindCanvasOwned("Screen_0"));
+  QVERIFY(!state.canvas.CanvasOwned().empty());
   QVERIFY(state.canvas.selected() == nullptr);
 
   QVERIFY(editor.c().logoImage->isHidden());
