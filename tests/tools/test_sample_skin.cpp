@@ -12,7 +12,13 @@
 #include "document/xml_file.h"
 #include "main/catalog.h"
 #include "overlay/picture_loader.h"
+#include "shell/editor_state.h"
+#include "shell/image_variant.h"
+#include "shell/page_keys.h"
+#include "shell/page_show.h"
+#include "shell/skin_open.h"
 #include "support/sample_skin.h"
+#include "support/scripted_prompts.h"
 
 using namespace pavona;
 
@@ -79,6 +85,8 @@ class TestSampleSkin : public QObject {
   void objectsStandInGroupsWithValuesThatConvert();
   void mixerPagesSpaceTheirChannels_data();
   void mixerPagesSpaceTheirChannels();
+  void everyPageShowsWithoutQuestionsOrChanges_data();
+  void everyPageShowsWithoutQuestionsOrChanges();
   void savingUnchangedGivesTheSameBytes();
   void largeVariantIsAFewMegabytes();
   void refusesAMissingFolderArgument();
@@ -317,6 +325,56 @@ void TestSampleSkin::mixerPagesSpaceTheirChannels() {
     QVERIFY2(IntegerOf(object, "X") + copies * spacing + IntegerOf(object, "WIDTH") <= 800,
              object.name());
   }
+}
+
+void TestSampleSkin::everyPageShowsWithoutQuestionsOrChanges_data() {
+  QTest::addColumn<std::string>("variant");
+  QTest::newRow("off") << kOffVariant;
+  QTest::newRow("down") << kDownVariant;
+}
+
+// The editor shows every page with every kind of object: no question about the page size, no
+// correction of a picture size, no failing value, and nothing added to the document.
+void TestSampleSkin::everyPageShowsWithoutQuestionsOrChanges() {
+  QFETCH(std::string, variant);
+  EditorState state;
+  ScriptedPrompts prompts;
+  state.prompts = &prompts;
+  state.objectBox = ObjectBoxState{true, true, true, true};
+  OpenSkin(state, skinFile_.toStdString());
+  QCOMPARE(state.availableScreens.imageFiles.size(), ScreenCatalog().size());
+  QCOMPARE(state.availableDialogs.imageFiles.size(), DialogCatalog().size());
+  if (variant != kOffVariant)
+    SwitchImageVariant(state, kOffVariant, variant);
+  const std::string before = SerializeXml(state.document.Working(), state.document.WorkingStyle());
+
+  for (const QString& prefix : {kScreenKeyPrefix, kDialogKeyPrefix}) {
+    const PageList& pages =
+        prefix == kScreenKeyPrefix ? state.availableScreens : state.availableDialogs;
+    for (std::size_t n = 0; n < pages.imageFiles.size(); ++n) {
+      const QString key = PageKeyFor(prefix, static_cast<int>(n));
+      SetPageImage(state, key, PageRecordOf(pages, n),
+                   LoadSkinPicture(PagePictureFile(state, key)));
+      try {
+        BuildShownPageObjects(state);
+        CheckShownPageSize(state);
+      } catch (const SkinError& error) {
+        QFAIL(qPrintable(key + ": " + error.what()));
+      }
+      int shapes = 0;
+      for (const OverlayObject* object : state.canvas.CanvasOwned()) {
+        if (!object->isShape())
+          continue;
+        ++shapes;
+        QVERIFY2(QRect(0, 0, 800, 480).contains(object->bounds),
+                 qPrintable(key + ": " + object->elementPath + " lies on the page"));
+      }
+      QVERIFY2(shapes > 0, qPrintable(key));
+    }
+  }
+  QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.join('\n')));
+  QVERIFY(prompts.questions.isEmpty());
+  QVERIFY(SerializeXml(state.document.Working(), state.document.WorkingStyle()) == before);
 }
 
 void TestSampleSkin::savingUnchangedGivesTheSameBytes() {

@@ -103,7 +103,7 @@ Element Exit() {
 // Two pictures share the element; the second browser has no LOAD button.
 Element FileBrowser() {
   std::vector<Element> files = PagedList("FILES", QRect(50, 212, 560, 160));
-  files.insert(files.begin(), Button("UPFOLDER", QRect(50, 132, 700, 68)));
+  files.insert(files.begin(), CaptionButton("UPFOLDER", QRect(50, 132, 700, 68), "Up One Folder"));
   Element load = Button("LOAD", QRect(50, 384, 220, 56)).only({"filebrowser_off.png"});
   return Page("FILEBROWSER", kDialogAccent, {DialogBackdrop(QRect(30, 30, 740, 420), "Browse")},
               {Group("LOCATION", {Field("PATH", QRect(50, 84, 700, 40), styles::kInfo),
@@ -142,7 +142,7 @@ Element Presets() {
 Element Search() {
   std::vector<Element> fields = ButtonRow({"ARTIST", "ALBUM", "SONG", "GENRE"}, 60, 160, 680, 52);
   fields.insert(fields.begin(), {Field("SEARCHTEXT", QRect(60, 100, 520, 48), styles::kInfo),
-                                 Button("KEYBOARD", QRect(590, 100, 150, 48))});
+                                 CaptionButton("KEYBOARD", QRect(590, 100, 150, 48), "Keyboard")});
   fields.push_back(Area("RESULTS", QRect(60, 222, 680, 140), Look::List, styles::kList));
   return Page("SEARCH", kDialogAccent, {DialogBackdrop(QRect(40, 40, 720, 400), "Search")},
               {Group("QUERY", std::move(fields)),

@@ -63,10 +63,10 @@ std::vector<Element> HalfViews() {
                .only(kTurns),
            GlyphButton("PAGEUP", QRect(746, 126, 44, 103), Glyph::Up).only(kTurns),
            GlyphButton("PAGEDOWN", QRect(746, 235, 44, 103), Glyph::Down).only(kTurns),
-           Button("HIDETURNS", QRect(610, 344, 180, 56)).only(kTurns)})
+           CaptionButton("HIDETURNS", QRect(610, 344, 180, 56), "Hide Turns").only(kTurns)})
     turns.push_back(object);
   return {
-      Group("CONTROLS", {Button("NAVMENU", QRect(610, 410, 180, 56)).only(kHalf),
+      Group("CONTROLS", {CaptionButton("NAVMENU", QRect(610, 410, 180, 56), "Menu").only(kHalf),
                          GlyphButton("ZOOMIN", QRect(16, 404, 64, 60), Glyph::Plus).only(kHalf),
                          GlyphButton("ZOOMOUT", QRect(90, 404, 64, 60), Glyph::Minus).only(kHalf)}),
       Group("SEARCH", {Button("WHERETO", QRect(610, 64, 180, 60)).only(kPlain),
@@ -111,7 +111,7 @@ std::vector<Element> FullViews() {
                .only(kFullTurns),
            GlyphButton("FULLPAGEUP", QRect(530, 360, 125, 40), Glyph::Up).only(kFullTurns),
            GlyphButton("FULLPAGEDOWN", QRect(665, 360, 125, 40), Glyph::Down).only(kFullTurns),
-           Button("FULLHIDETURNS", QRect(560, 414, 120, 56)).only(kFullTurns)})
+           CaptionButton("FULLHIDETURNS", QRect(560, 414, 120, 56), "Hide Turns").only(kFullTurns)})
     turns.push_back(object);
   return {Group("FULLCONTROLS",
                 {Text("FULLHEADER", QRect(200, 4, 400, 32), styles::kHeading),

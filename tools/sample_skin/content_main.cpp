@@ -55,8 +55,9 @@ Element Launcher() {
 }  // namespace
 
 Element MainScreen() {
-  Mark dock{Look::Dock, QRect(0, 400, 800, 80)};
-  return Page("MAIN", QColor(64, 160, 255), {ScreenBackdrop(QString()), dock},
+  const Mark statusBar{Look::Bar, QRect(0, 0, 800, 56)};
+  const Mark dock{Look::Dock, QRect(0, 400, 800, 80)};
+  return Page("MAIN", QColor(64, 160, 255), {ScreenBackdrop(QString()), statusBar, dock},
               {Menu(), Logo(),
                Group("PICTUREBOXES", {StatusIcon("HEADSET", 640, kHeadsetSize),
                                       StatusIcon("SIGNAL", 676, kSignalSize),

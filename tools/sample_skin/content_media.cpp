@@ -18,8 +18,8 @@ std::vector<Element> TransportRow(int top) {
   for (int i = 0; i < 5; ++i)
     row.push_back(
         GlyphButton(buttons[i].first, QRect(20 + i * 100, top, 90, 70), buttons[i].second));
-  row.push_back(Button("SHUFFLE", QRect(530, top, 120, 70)));
-  row.push_back(Button("REPEAT", QRect(660, top, 120, 70)));
+  row.push_back(CaptionButton("SHUFFLE", QRect(530, top, 120, 70), "Shuffle"));
+  row.push_back(CaptionButton("REPEAT", QRect(660, top, 120, 70), "Repeat"));
   return row;
 }
 
@@ -47,16 +47,21 @@ Element Media() {
                                  Field("USB", QRect(670, 266, 110, 34), styles::kButton)}),
                Group("TRANSPORT", TransportRow(316)),
                Group("FOOTER", {Button("MEDIAMANAGER", QRect(20, 400, 200, 64)),
-                                Button("HOME", QRect(230, 400, 140, 64)),
+                                GlyphButton("HOME", QRect(230, 400, 140, 64), Glyph::Home),
                                 GlyphButton("VOLUMEDOWN", QRect(600, 400, 85, 64), Glyph::Minus),
                                 GlyphButton("VOLUMEUP", QRect(695, 400, 85, 64), Glyph::Plus)})});
 }
 
 Element MediaManager() {
-  const char* categories[] = {"ARTISTS", "ALBUMS", "GENRES", "PLAYLISTS", "SONGS"};
+  const std::pair<const char*, const char*> categories[] = {{"ARTISTS", "Artists"},
+                                                            {"ALBUMS", "Albums"},
+                                                            {"GENRES", "Genres"},
+                                                            {"PLAYLISTS", "Playlists"},
+                                                            {"SONGS", "Songs"}};
   std::vector<Element> tabs;
   for (int i = 0; i < 5; ++i)
-    tabs.push_back(Button(categories[i], QRect(20 + i * 152, 64, 144, 48)));
+    tabs.push_back(CaptionButton(categories[i].first, QRect(20 + i * 152, 64, 144, 48),
+                                 QString::fromLatin1(categories[i].second)));
   Element list = Area("LISTVIEW", QRect(20, 122, 640, 270), Look::List, styles::kList)
                      .only({"mediamanager_off.png"});
   Element art =
@@ -69,7 +74,7 @@ Element MediaManager() {
                          Text("LISTCOUNT", QRect(640, 14, 140, 28), styles::kStatus)}),
        Group("ACTIONS", {Button("PLAYNOW", QRect(20, 400, 180, 64)),
                          Button("UPDATELIBRARY", QRect(210, 400, 180, 64)),
-                         Button("SEARCH", QRect(400, 400, 180, 64)),
+                         CaptionButton("SEARCH", QRect(400, 400, 180, 64), "Search"),
                          GlyphButton("BACK", QRect(590, 400, 190, 64), Glyph::Left)})});
 }
 

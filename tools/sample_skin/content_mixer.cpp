@@ -42,10 +42,10 @@ Element Mixer() {
   above.align = "center";
   above.dx = 0;
   above.dy = -30;
-  std::vector<Element> buttons;
-  const char* names[] = {"MUTE", "PREAMP", "RESET", "HOME"};
-  for (int i = 0; i < 4; ++i)
-    buttons.push_back(Button(names[i], QRect(680, 72 + i * 76, 100, 64)));
+  std::vector<Element> buttons = {CaptionButton("MUTE", QRect(680, 72, 100, 64), "Mute"),
+                                  Button("PREAMP", QRect(680, 148, 100, 64)),
+                                  CaptionButton("RESET", QRect(680, 224, 100, 64), "Reset"),
+                                  GlyphButton("HOME", QRect(680, 300, 100, 64), Glyph::Home)};
   return Page("MIXER", kMixerAccent, {ScreenBackdrop("Mixer")},
               {Group("SLIDERS", std::move(row)),
                Group("BALANCE", {Area("BALANCE", QRect(50, 400, 280, 40), Look::Slider, above),
@@ -60,15 +60,21 @@ Element MixerMain() {
        Repeated(Field("CHANNELNAME", QRect(90, 350, 100, 30), styles::kButton), 3, 150)},
       {Area("MASTERVOLUME", QRect(690, 72, 80, 268), Look::Slider),
        Field("MASTER", QRect(680, 350, 100, 30), styles::kButton),
-       Button("RESET", QRect(560, 400, 110, 64)), Button("HOME", QRect(680, 400, 100, 64))});
+       CaptionButton("RESET", QRect(560, 400, 110, 64), "Reset"),
+       GlyphButton("HOME", QRect(680, 400, 100, 64), Glyph::Home)});
 }
 
 Element MixerEq() {
   std::vector<Element> presets;
-  const char* names[] = {"FLAT", "ROCK", "POP", "JAZZ", "CLASSICAL"};
+  const std::pair<const char*, const char*> names[] = {{"FLAT", "Flat"},
+                                                       {"ROCK", "Rock"},
+                                                       {"POP", "Pop"},
+                                                       {"JAZZ", "Jazz"},
+                                                       {"CLASSICAL", "Classical"}};
   for (int i = 0; i < 5; ++i)
-    presets.push_back(Button(names[i], QRect(20 + i * 118, 400, 110, 64)));
-  presets.push_back(Button("HOME", QRect(680, 400, 100, 64)));
+    presets.push_back(CaptionButton(names[i].first, QRect(20 + i * 118, 400, 110, 64),
+                                    QString::fromLatin1(names[i].second)));
+  presets.push_back(GlyphButton("HOME", QRect(680, 400, 100, 64), Glyph::Home));
   return ChannelPage(
       "MIXEREQ", "Equalizer", 70,
       {Repeated(Area("BAND", QRect(40, 72, 50, 268), Look::Slider), 9, 70),
@@ -83,7 +89,8 @@ Element MixerLevels() {
       {Repeated(Area("LEVELMETER", QRect(60, 72, 50, 268), Look::Meter), 5, 110),
        Button("PREAMP", QRect(680, 72, 100, 64)),
        Repeated(Field("LEVELNAME", QRect(50, 350, 70, 28), styles::kCaption), 5, 110)},
-      {Button("PEAKHOLD", QRect(680, 148, 100, 64)), Button("HOME", QRect(680, 400, 100, 64))});
+      {CaptionButton("PEAKHOLD", QRect(680, 148, 100, 64), "Peak"),
+       GlyphButton("HOME", QRect(680, 400, 100, 64), Glyph::Home)});
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ Element Phone() {
                Group("CALL", {Area("CONTACTS", QRect(420, 64, 360, 124), Look::List, styles::kList),
                               GlyphButton("CALL", QRect(420, 196, 170, 98), Glyph::Call),
                               GlyphButton("HANGUP", QRect(610, 196, 170, 98), Glyph::HangUp),
-                              Button("REDIAL", QRect(420, 304, 170, 46)),
-                              Button("CLEAR", QRect(610, 304, 170, 46))}),
-               Group("FOOTER", {Button("PHONEBOOK", QRect(20, 406, 180, 58)),
-                                Button("RECENTCALLS", QRect(210, 406, 180, 58)),
-                                Button("HOME", QRect(640, 406, 140, 58))})});
+                              CaptionButton("REDIAL", QRect(420, 304, 170, 46), "Redial"),
+                              CaptionButton("CLEAR", QRect(610, 304, 170, 46), "Clear")}),
+               Group("FOOTER", {CaptionButton("PHONEBOOK", QRect(20, 406, 180, 58), "Contacts"),
+                                CaptionButton("RECENTCALLS", QRect(210, 406, 180, 58), "Recent"),
+                                GlyphButton("HOME", QRect(640, 406, 140, 58), Glyph::Home)})});
 }
 
 Element Utilities() {
@@ -40,8 +40,8 @@ Element Utilities() {
               {Group("TOOLS", std::move(buttons)),
                Group("CLOCK", {Text("TIMELBL", QRect(600, 6, 180, 44), styles::kClock),
                                Text("DATELBL", QRect(420, 14, 180, 28), styles::kStatus)}),
-               Group("FOOTER", {Button("SKINSELECT", QRect(20, 400, 180, 64)),
-                                Button("HOME", QRect(640, 400, 140, 64))})});
+               Group("FOOTER", {CaptionButton("SKINSELECT", QRect(20, 400, 180, 64), "Skins"),
+                                GlyphButton("HOME", QRect(640, 400, 140, 64), Glyph::Home)})});
 }
 
 }  // namespace
@@ -59,15 +59,16 @@ Element ExternalApps() {
   for (int i = 0; i < 4; ++i)
     launch.push_back(
         Button("APP" + std::to_string(i + 1), QRect(636, 64 + i * 82, 144, 72)).only(half));
-  launch.push_back(Button("HOME", QRect(636, 392, 144, 72)).only(half));
+  launch.push_back(GlyphButton("HOME", QRect(636, 392, 144, 72), Glyph::Home).only(half));
   Element page = Page(
       "EXTERNALAPPS", QColor(255, 110, 110), {ScreenBackdrop("External Apps")},
       {Group("APPLICATION", {Area("APPWINDOW", QRect(20, 64, 600, 400), Look::Area).only(half)}),
        Group("LAUNCH", std::move(launch)),
-       Group("FULLSCREEN", {Area("FULLAPPWINDOW", QRect(0, 0, 800, 416), Look::Area).only(full),
-                            Text("FULLAPPNAME", QRect(10, 428, 400, 40), styles::kInfo),
-                            Button("FULLRESTORE", QRect(500, 420, 140, 56)).only(full),
-                            Button("FULLHOME", QRect(650, 420, 140, 56)).only(full)})});
+       Group("FULLSCREEN",
+             {Area("FULLAPPWINDOW", QRect(0, 0, 800, 416), Look::Area).only(full),
+              Text("FULLAPPNAME", QRect(10, 428, 400, 40), styles::kInfo),
+              CaptionButton("FULLRESTORE", QRect(500, 420, 140, 56), "Restore").only(full),
+              Button("FULLHOME", QRect(650, 420, 140, 56)).only(full)})});
   return page;
 }
 

@@ -31,10 +31,10 @@ Element Radio() {
                                Text("RDSTEXT", QRect(200, 200, 400, 28), rds),
                                Text("STEREO", QRect(610, 170, 170, 28), styles::kStatus)}),
                Presets(),
-               Group("FOOTER", {Button("AMFM", QRect(20, 400, 140, 64)),
-                                Button("SCAN", QRect(170, 400, 140, 64)),
-                                Button("PRESETS", QRect(320, 400, 140, 64)),
-                                Button("HOME", QRect(640, 400, 140, 64))})});
+               Group("FOOTER", {CaptionButton("AMFM", QRect(20, 400, 140, 64), "AM / FM"),
+                                CaptionButton("SCAN", QRect(170, 400, 140, 64), "Scan"),
+                                CaptionButton("PRESETS", QRect(320, 400, 140, 64), "Presets"),
+                                GlyphButton("HOME", QRect(640, 400, 140, 64), Glyph::Home)})});
 }
 
 Element SatRadio() {
@@ -49,9 +49,9 @@ Element SatRadio() {
                Group("SONGINFO", {Text("ARTIST", QRect(110, 172, 670, 28), styles::kInfo),
                                   Text("SONG", QRect(110, 204, 670, 28), styles::kInfo)}),
                Presets(),
-               Group("FOOTER", {Button("DIRECTTUNE", QRect(20, 400, 160, 64)),
-                                Button("BROWSE", QRect(190, 400, 160, 64)),
-                                Button("HOME", QRect(640, 400, 140, 64))})});
+               Group("FOOTER", {CaptionButton("DIRECTTUNE", QRect(20, 400, 160, 64), "Direct"),
+                                CaptionButton("BROWSE", QRect(190, 400, 160, 64), "Browse"),
+                                GlyphButton("HOME", QRect(640, 400, 140, 64), Glyph::Home)})});
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ Element Dvd() {
                Group("INFO", {Text("CHAPTER", QRect(600, 70, 180, 28), styles::kInfo),
                               Text("ELAPSED", QRect(600, 102, 180, 28), styles::kInfo),
                               Text("DISCNAME", QRect(600, 134, 180, 28), styles::kInfoItalic),
-                              Button("AUDIO", QRect(600, 184, 180, 56)),
-                              Button("SUBTITLE", QRect(600, 250, 180, 56)),
-                              Button("ANGLE", QRect(600, 316, 180, 56))}),
+                              CaptionButton("AUDIO", QRect(600, 184, 180, 56), "Audio"),
+                              CaptionButton("SUBTITLE", QRect(600, 250, 180, 56), "Subtitle"),
+                              CaptionButton("ANGLE", QRect(600, 316, 180, 56), "Angle")}),
                Group("TRANSPORT", std::move(row))});
 }
 
@@ -40,8 +40,8 @@ Element Video() {
   for (int i = 0; i < 5; ++i)
     row.push_back(
         GlyphButton(transport[i].first, QRect(20 + i * 98, 396, 90, 68), transport[i].second));
-  row.push_back(Button("FULLSCREEN", QRect(520, 396, 130, 68)));
-  row.push_back(Button("PLAYLIST", QRect(660, 396, 120, 68)));
+  row.push_back(CaptionButton("FULLSCREEN", QRect(520, 396, 130, 68), "Full Screen"));
+  row.push_back(CaptionButton("PLAYLIST", QRect(660, 396, 120, 68), "Playlist"));
   return Page("VIDEO", kVideoAccent, {ScreenBackdrop("Video")},
               {Group("VIDEO", {Area("VIDEOWINDOW", QRect(20, 64, 760, 320), Look::Area),
                                Text("FILENAME", QRect(200, 14, 400, 28), styles::kInfo)}),

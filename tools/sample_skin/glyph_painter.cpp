@@ -118,6 +118,12 @@ void PaintGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QColor&
       painter.drawLine(QPointF(0, -12), QPointF(24, 12));
       painter.drawLine(QPointF(0, 12), QPointF(24, -12));
       break;
+    case Glyph::Home:
+      painter.drawPolygon(QPolygonF({QPointF(-38, -2), QPointF(0, -36), QPointF(38, -2)}));
+      painter.drawRect(QRectF(-26, -4, 52, 36));
+      painter.setBrush(QColor(20, 26, 36));
+      painter.drawRect(QRectF(-8, 10, 16, 22));
+      break;
     case Glyph::None:
       break;
   }

@@ -59,6 +59,16 @@ Element Button(const std::string& name, const QRect& rect, const TextStyle& styl
   return button;
 }
 
+Element CaptionButton(const std::string& name, const QRect& rect, const QString& caption,
+                      const TextStyle& style) {
+  TextStyle hidden = style;
+  hidden.enable = "False";
+  Element button = Positioned(name, rect);
+  AddText(button, hidden);
+  button.marks.push_back(Mark{Look::Button, rect, caption});
+  return button;
+}
+
 Element GlyphButton(const std::string& name, const QRect& rect, Glyph glyph) {
   Element button = Positioned(name, rect);
   button.add("ENABLETEXT", "False");

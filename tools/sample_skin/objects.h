@@ -24,6 +24,9 @@ Element Group(const std::string& name, std::vector<Element> objects);
 // A button whose caption the host draws from the element's text values.
 Element Button(const std::string& name, const QRect& rect,
                const TextStyle& style = styles::kButton);
+// A button whose caption is part of the picture; its text values are there, switched off.
+Element CaptionButton(const std::string& name, const QRect& rect, const QString& caption,
+                      const TextStyle& style = styles::kButton);
 // A button that shows a symbol of the picture and no text.
 Element GlyphButton(const std::string& name, const QRect& rect, Glyph glyph);
 // A text field drawn as an inset box.

@@ -45,7 +45,8 @@ enum class Glyph {
   Eject,
   Call,
   HangUp,
-  Backspace
+  Backspace,
+  Home
 };
 
 // Something a page picture draws. onlyOn lists the "off" picture names that show it (empty: every
