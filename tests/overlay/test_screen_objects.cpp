@@ -87,9 +87,9 @@ class ScreenObjectsTest : public QObject {
 
   void labelValuesStartAfreshForEveryEntry() {
     SkinFixture skin;
-    skin.load(
-        MainPage("<A><X>0</X><Y>0</Y><FONTNAME>Arial</FONTNAME><FONTSIZE>14</FONTSIZE><YOFFSET>4</YOFFSET>"
-                 "<ALIGN>left</ALIGN></A><B><X>1</X></B>"));
+    skin.load(MainPage(
+        "<A><X>0</X><Y>0</Y><FONTNAME>Arial</FONTNAME><FONTSIZE>14</FONTSIZE><YOFFSET>4</YOFFSET>"
+        "<ALIGN>left</ALIGN></A><B><X>1</X></B>"));
     BuildScreenObjects(skin.state, kScreenPrefix, Entries({"A", "B"}));
     OverlayObject* second = skin.object("Screen_2");
     const QFont font = second->companion(kLabelSuffix)->font();

@@ -13,18 +13,25 @@ ImagePanel::ImagePanel(OverlayModel& model, QWidget* parent) : QWidget(parent), 
   model_.onChanged = [this] { update(); };
 }
 
+// The model may outlive the panel: it must not call back into a destroyed widget.
+ImagePanel::~ImagePanel() {
+  model_.onChanged = nullptr;
+}
+
 void ImagePanel::setPagePicture(const QImage& picture) {
   picture_ = picture;
   update();
 }
 
-void PaintOverlayObject(QPainter& painter, const OverlayObject& object,
-                        const QColor& canvasColour) {
+void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
+                        const QColor& textColour) {
   const QRect r = object.bounds;
   switch (object.kind()) {
     case ObjectKind::ButtonShape:
     case ObjectKind::ChannelCopy: {
-      // White AND NOT destination: the page shows through inverted, the outline is black.
+      if (r.isEmpty())
+        break;  // a shape of no or negative size covers nothing
+      // White AND NOT destination: the page shows through inverted; the outline is black.
       painter.save();
       painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
       painter.fillRect(r, Qt::white);
@@ -37,18 +44,17 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object,
       break;
     }
     case ObjectKind::ObjectLabel:
+      // Labels are not transparent: they paint their own background.
       painter.fillRect(r, canvasColour);
       painter.setFont(object.font());
-      painter.setPen(object.textColor.isValid() ? object.textColor : QColor(Qt::black));
+      painter.setPen(object.textColor.isValid() ? object.textColor : textColour);
       painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, object.text());
       break;
     case ObjectKind::OverlayImage:
-      if (object.transparent) {
-        painter.drawImage(r.topLeft(), object.picture());
-      } else {
-        painter.fillRect(QRect(r.topLeft(), object.picture().size()), canvasColour);
-        painter.drawImage(r.topLeft(), object.picture().convertToFormat(QImage::Format_RGB32));
-      }
+      // An opaque picture (the menu) hides the page: its transparent parts show the canvas.
+      if (!object.transparent)
+        painter.fillRect(r, canvasColour);
+      painter.drawImage(r.topLeft(), object.picture());
       break;
     case ObjectKind::OffsetRecord:
     case ObjectKind::AlignRecord:
@@ -59,10 +65,13 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object,
 
 void ImagePanel::paintOn(QPainter& painter) const {
   const QColor canvasColour = palette().color(QPalette::Window);
+  const QColor textColour = palette().color(QPalette::WindowText);
   painter.fillRect(rect(), canvasColour);
-  if (!picture_.isNull()) painter.drawImage(kPictureLeft, kPictureTop, picture_);
+  if (!picture_.isNull())
+    painter.drawImage(kPictureLeft, kPictureTop, picture_);
   for (const OverlayObject* object : model_.StackingOrder())
-    if (object->visible) PaintOverlayObject(painter, *object, canvasColour);
+    if (object->visible)
+      PaintOverlayObject(painter, *object, canvasColour, textColour);
 }
 
 void ImagePanel::paintEvent(QPaintEvent*) {
@@ -85,7 +94,8 @@ void ImagePanel::dispatch(OverlayObject* object, MouseHandler handler, QMouseEve
 void ImagePanel::mousePressEvent(QMouseEvent* event) {
   OverlayObject* object = model_.TopmostAt(event->position().toPoint());
   captured_ = object ? object->id() : 0;
-  if (object) dispatch(object, object->bindings.press, event);
+  if (object)
+    dispatch(object, object->bindings.press, event);
 }
 
 void ImagePanel::mouseMoveEvent(QMouseEvent* event) {
@@ -98,7 +108,8 @@ void ImagePanel::mouseReleaseEvent(QMouseEvent* event) {
   OverlayObject* object = model_.FindById(captured_);
   captured_ = 0;
   // The handler may destroy the object (the menu rebuild does); nothing touches it after.
-  if (object) dispatch(object, object->bindings.release, event);
+  if (object)
+    dispatch(object, object->bindings.release, event);
 }
 
 bool ImagePanel::event(QEvent* event) {

@@ -19,6 +19,7 @@ class ImagePanel : public QWidget {
   static constexpr int kPictureTop = 4;
 
   ImagePanel(OverlayModel& model, QWidget* parent = nullptr);
+  ~ImagePanel() override;
 
   void setPagePicture(const QImage& picture);
   const QImage& pagePicture() const { return picture_; }
@@ -46,7 +47,9 @@ class ImagePanel : public QWidget {
   std::uint64_t captured_ = 0;  // id of the object holding the pointer, 0 for none
 };
 
-// Paints one overlay object as the canvas shows it.
-void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour);
+// Paints one overlay object as the canvas shows it; labels without a colour of their own use
+// textColour.
+void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
+                        const QColor& textColour);
 
 }  // namespace pavona
