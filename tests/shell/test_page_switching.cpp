@@ -1,0 +1,295 @@
+// Showing a page by its thumbnail, the check of its size against the document, and the
+// OFF/DOWN switch of every page picture.
+#include <QPointer>
+#include <QTest>
+
+#include "document/skin_document.h"
+#include "shell_fixture.h"
+
+using namespace pavona;
+
+namespace {
+
+const QString kWidthQuestion =
+    QStringLiteral("Image Width is out of sync with XML Would you like me to Fix the XML?");
+const QString kHeightQuestion =
+    QStringLiteral("Image Height is out of sync with XML Would you like me to Fix the XML?");
+
+std::string Value(EditorState& state, const std::string& path, const std::string& name) {
+  return ReadValue(ResolveElementPath(state.document, path), name);
+}
+
+void SetValue(EditorState& state, const std::string& path, const std::string& name,
+              const std::string& text) {
+  WriteValue(ResolveElementPath(state.document, path), name, text);
+}
+
+// The first canvas object built for the element path.
+const OverlayObject* ObjectFor(const EditorState& state, const QString& elementPath) {
+  for (const OverlayObject* object : state.canvas.CanvasOwned())
+    if (object->elementPath == elementPath)
+      return object;
+  return nullptr;
+}
+
+}  // namespace
+
+class PageSwitchingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void clickShowsThePage();
+  void clickingTheShownPageRebuildsItFromTheDocument();
+  void sizeCheck_data();
+  void sizeCheck();
+  void sizeCheckGoesByPageKey_data();
+  void sizeCheckGoesByPageKey();
+  void pageWhosePictureVanishedStaysUnshown();
+  void downAndOffSwitchEveryPicture();
+  void downWithAMissingPictureChangesNothing();
+
+ private:
+  std::unique_ptr<SkinFixture> skin_;
+};
+
+void PageSwitchingTest::init() {
+  skin_ = std::make_unique<SkinFixture>();
+  skin_->addCatalogPictures();
+  skin_->writeSkinXml();
+}
+
+void PageSwitchingTest::clickShowsThePage() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  editor.c().checkFonts->setChecked(false);
+  editor.form.EnableTextControls();
+  state.canvas.setSelected(state.canvas.CanvasOwned().front());
+
+  editor.click("Screen_3");
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_3"));
+  QCOMPARE(state.currentThumbnail, QStringLiteral("Screen_3"));
+  QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Screen_3"));
+  QCOMPARE(state.pageRecord, std::string("SCREENS_MEDIAMANAGER,mediamanager_off.png"));
+  QCOMPARE(state.pagePicture.size(), kPictureSize);
+  QCOMPARE(editor.c().imagePanel->pagePicture(), state.pagePicture);
+  QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("80"));
+  QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("48"));
+  QVERIFY(ObjectFor(state, "SCREENS_MEDIAMANAGER_BUTTONS_BUTTON1"));
+  QVERIFY(state.canvas.selected() == nullptr);
+  QVERIFY(editor.c().checkFonts->isChecked());
+  QVERIFY(state.objectBox.fonts);
+  QVERIFY(!editor.c().lFontBox->isEnabled());
+  QVERIFY(!editor.c().enableTextBox->isEnabled());
+
+  editor.click("Dialog_14");
+  QCOMPARE(state.pageKey, QStringLiteral("Dialog_14"));
+  QCOMPARE(state.pageRecord, std::string("DIALOGS_NUMBERPAD,numberpad_off.png"));
+  QVERIFY(ObjectFor(state, "DIALOGS_NUMBERPAD_BUTTONS_BUTTON1"));
+  QVERIFY(!ObjectFor(state, "SCREENS_MEDIAMANAGER_BUTTONS_BUTTON1"));
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+}
+
+void PageSwitchingTest::clickingTheShownPageRebuildsItFromTheDocument() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  editor.click("Screen_9");
+  const QRect before = ObjectFor(state, "SCREENS_RADIO_BUTTONS_BUTTON1")->bounds;
+  SetValue(state, "SCREENS_RADIO_BUTTONS_BUTTON1", "X", "42");
+  state.canvas.setSelected(state.canvas.CanvasOwned().front());
+
+  editor.click("Screen_9");
+  const OverlayObject* rebuilt = ObjectFor(state, "SCREENS_RADIO_BUTTONS_BUTTON1");
+  QVERIFY(rebuilt);
+  QCOMPARE(rebuilt->bounds.left() - before.left(), 32);
+  QVERIFY(state.canvas.selected() == nullptr);
+}
+
+void PageSwitchingTest::sizeCheck_data() {
+  QTest::addColumn<QString>("width");
+  QTest::addColumn<QString>("height");
+  QTest::addColumn<QList<bool>>("answers");
+  QTest::addColumn<QStringList>("questions");
+  QTest::addColumn<QString>("storedWidth");
+  QTest::addColumn<QString>("storedHeight");
+  QTest::newRow("in step") << "80"
+                           << "48" << QList<bool>{} << QStringList{} << "80"
+                           << "48";
+  QTest::newRow("width fixed") << "100"
+                               << "48" << QList<bool>{true} << QStringList{kWidthQuestion} << "80"
+                               << "48";
+  QTest::newRow("height kept") << "80"
+                               << "600" << QList<bool>{false} << QStringList{kHeightQuestion}
+                               << "80"
+                               << "600";
+  QTest::newRow("both asked") << "100"
+                              << "600" << QList<bool>{true, false}
+                              << QStringList{kWidthQuestion, kHeightQuestion} << "80"
+                              << "600";
+  QTest::newRow("leading zero is out of step")
+      << "080"
+      << "48" << QList<bool>{true} << QStringList{kWidthQuestion} << "80"
+      << "48";
+  QTest::newRow("missing values") << ""
+                                  << "" << QList<bool>{true, true}
+                                  << QStringList{kWidthQuestion, kHeightQuestion} << "80"
+                                  << "48";
+}
+
+void PageSwitchingTest::sizeCheck() {
+  QFETCH(QString, width);
+  QFETCH(QString, height);
+  QFETCH(QList<bool>, answers);
+  QFETCH(QStringList, questions);
+  QFETCH(QString, storedWidth);
+  QFETCH(QString, storedHeight);
+
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  SetValue(state, "SCREENS_RADIO", "WIDTH", width.toStdString());
+  SetValue(state, "SCREENS_RADIO", "HEIGHT", height.toStdString());
+  for (bool yes : answers)
+    yes ? editor.prompts.answerYes() : editor.prompts.answerNo();
+
+  editor.click("Screen_9");
+  QCOMPARE(editor.prompts.questions, questions);
+  QCOMPARE(Value(state, "SCREENS_RADIO", "WIDTH"), storedWidth.toStdString());
+  QCOMPARE(Value(state, "SCREENS_RADIO", "HEIGHT"), storedHeight.toStdString());
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_9"));
+}
+
+void PageSwitchingTest::sizeCheckGoesByPageKey_data() {
+  QTest::addColumn<QString>("missing");  // a screen picture the skin lacks
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("checked");
+  QTest::newRow("GPS main") << ""
+                            << "Screen_11" << true;
+  QTest::newRow("destination status") << ""
+                                      << "Screen_12" << true;
+  for (int n = 13; n <= 18; ++n) {
+    const QString key = "Screen_" + QString::number(n);
+    QTest::newRow(qPrintable(key)) << "" << key << false;
+  }
+  QTest::newRow("secondary turns") << ""
+                                   << "Screen_19" << true;
+  // Without an earlier screen the keys move to other pages, and the rule goes with the keys.
+  QTest::newRow("shifted 12") << "media_off.png"
+                              << "Screen_12" << true;
+  QTest::newRow("shifted 13") << "media_off.png"
+                              << "Screen_13" << false;
+  QTest::newRow("shifted 18") << "media_off.png"
+                              << "Screen_18" << false;
+  QTest::newRow("shifted 10") << "media_off.png"
+                              << "Screen_10" << true;
+}
+
+void PageSwitchingTest::sizeCheckGoesByPageKey() {
+  QFETCH(QString, missing);
+  QFETCH(QString, key);
+  QFETCH(bool, checked);
+
+  if (!missing.isEmpty())
+    QVERIFY(QFile::remove(skin_->file("Screens/" + missing)));
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  for (const char* path : {"SCREENS_GPS_MAINGPS", "SCREENS_GPS_MAINGPS_SECONDARY"})
+    SetValue(state, path, "WIDTH", "640");
+  if (checked)
+    editor.prompts.answerNo();
+
+  editor.click(key);
+  QCOMPARE(state.pageKey, key);
+  QCOMPARE(editor.prompts.questions.size(), checked ? 1 : 0);
+}
+
+void PageSwitchingTest::pageWhosePictureVanishedStaysUnshown() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  QVERIFY(QFile::remove(skin_->file("Screens/radio_off.png")));
+  editor.click("Screen_9");
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.messages.front().contains("radio_off.png"),
+           qPrintable(editor.prompts.messages.front()));
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(editor.state().currentThumbnail, QStringLiteral("Screen_0"));
+  QCOMPARE(editor.state().pageRecord, std::string("SCREENS_MAIN,main_off.png"));
+}
+
+void PageSwitchingTest::downAndOffSwitchEveryPicture() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  editor.click("Dialog_2");
+  const QPointer<PageThumbnail> before = editor.thumbnail("Dialog_2");
+  state.canvas.setSelected(state.canvas.CanvasOwned().front());
+
+  editor.form.DownButtonClick();
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  QVERIFY(before.isNull());  // the strips were built anew
+  QCOMPARE(state.currentThumbnail, QStringLiteral("Dialog_2"));
+  QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Dialog_2"));
+  QCOMPARE(state.pageKey, QStringLiteral("Dialog_2"));
+  QCOMPARE(state.pageRecord, std::string("DIALOGS_DATETIME,datetime_down.png"));
+  QCOMPARE(ColourOf(state.pagePicture), kDownColour);
+  QCOMPARE(ColourOf(editor.thumbnail("Dialog_2")->picture()), kDownColour);
+  QCOMPARE(editor.thumbnail("Screen_19")->pageRecord(),
+           std::string("SCREENS_GPS_MAINGPS_SECONDARY,fullgps_down_secondary_turn.png"));
+  QCOMPARE(editor.thumbnail("Screen_6")->pageRecord(),
+           std::string("SCREENS_MIXERMAIN,mixer_main.png"));
+  QCOMPARE(state.menuImageFiles, std::vector<std::string>{"menu_down.png"});
+  QVERIFY(state.canvas.selected() == nullptr);
+  // The rebuilt Dialogs strip holds twelve a row.
+  QCOMPARE(editor.thumbnail("Dialog_12")->geometry().topLeft(), QPoint(0, 105));
+
+  // A second DOWN changes no name and shows the same pictures again.
+  editor.form.DownButtonClick();
+  QCOMPARE(state.pageRecord, std::string("DIALOGS_DATETIME,datetime_down.png"));
+  QCOMPARE(state.availableScreens.imageFiles.front(), std::string("main_down.png"));
+
+  // The mixer pages have one picture for both.
+  editor.click("Screen_6");
+  QCOMPARE(ColourOf(state.pagePicture), kOffColour);
+
+  editor.form.OffButtonClick();
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_6"));
+  QCOMPARE(state.availableScreens.imageFiles.front(), std::string("main_off.png"));
+  QCOMPARE(state.menuImageFiles, std::vector<std::string>{"menu_off.png"});
+  editor.click("Screen_0");
+  QCOMPARE(ColourOf(state.pagePicture), kOffColour);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+}
+
+void PageSwitchingTest::downWithAMissingPictureChangesNothing() {
+  QVERIFY(QFile::remove(skin_->file("Dialogs/osk_down.png")));
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  editor.click("Screen_9");
+  const QList<PageThumbnail*> screens = editor.thumbnails(editor.c().screensTab);
+  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogTab);
+  const std::vector<std::string> names = state.availableDialogs.imageFiles;
+
+  editor.form.DownButtonClick();
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.messages.front().contains("osk_down.png"),
+           qPrintable(editor.prompts.messages.front()));
+  QCOMPARE(state.availableDialogs.imageFiles, names);
+  QCOMPARE(state.availableScreens.imageFiles.front(), std::string("main_off.png"));
+  QCOMPARE(state.menuImageFiles, std::vector<std::string>{"menu_off.png"});
+  QCOMPARE(editor.thumbnails(editor.c().screensTab), screens);
+  QCOMPARE(editor.thumbnails(editor.c().dialogTab), dialogs);
+  QCOMPARE(state.pageRecord, std::string("SCREENS_RADIO,radio_off.png"));
+  QCOMPARE(ColourOf(state.pagePicture), kOffColour);
+
+  // OFF still works: it finds every "off" picture.
+  editor.form.OffButtonClick();
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_9"));
+}
+
+QTEST_MAIN(PageSwitchingTest)
+#include "test_page_switching.moc"
