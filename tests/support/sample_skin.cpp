@@ -12,6 +12,8 @@ QString WriteSampleSkin(const QString& folder, bool large) {
   QProcess tool;
   tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), arguments);
+  if (!tool.waitForStarted())
+    return {};
   if (!tool.waitForFinished(120000)) {
     tool.kill();
     tool.waitForFinished();

@@ -95,6 +95,7 @@ class TestSampleSkin : public QObject {
   QTemporaryDir temporary_;
   QString folder_;
   QString skinFile_;
+  QString largeSkinFile_;
   SkinDocument document_;
 };
 
@@ -104,6 +105,8 @@ void TestSampleSkin::initTestCase() {
   skinFile_ = WriteSampleSkin(folder_);
   QVERIFY(!skinFile_.isEmpty());
   document_.Load(skinFile_.toStdString());
+  largeSkinFile_ = WriteSampleSkin(temporary_.filePath(QStringLiteral("large")), true);
+  QVERIFY(!largeSkinFile_.isEmpty());
 }
 
 void TestSampleSkin::pagePicturesExistWithTheirDownTwins_data() {
@@ -328,20 +331,23 @@ void TestSampleSkin::mixerPagesSpaceTheirChannels() {
 }
 
 void TestSampleSkin::everyPageShowsWithoutQuestionsOrChanges_data() {
+  QTest::addColumn<bool>("large");
   QTest::addColumn<std::string>("variant");
-  QTest::newRow("off") << kOffVariant;
-  QTest::newRow("down") << kDownVariant;
+  QTest::newRow("off") << false << kOffVariant;
+  QTest::newRow("down") << false << kDownVariant;
+  QTest::newRow("large") << true << kOffVariant;
 }
 
 // The editor shows every page with every kind of object: no question about the page size, no
 // correction of a picture size, no failing value, and nothing added to the document.
 void TestSampleSkin::everyPageShowsWithoutQuestionsOrChanges() {
+  QFETCH(bool, large);
   QFETCH(std::string, variant);
   EditorState state;
   ScriptedPrompts prompts;
   state.prompts = &prompts;
   state.objectBox = ObjectBoxState{true, true, true, true};
-  OpenSkin(state, skinFile_.toStdString());
+  OpenSkin(state, (large ? largeSkinFile_ : skinFile_).toStdString());
   QCOMPARE(state.availableScreens.imageFiles.size(), ScreenCatalog().size());
   QCOMPARE(state.availableDialogs.imageFiles.size(), DialogCatalog().size());
   if (variant != kOffVariant)
@@ -387,15 +393,13 @@ void TestSampleSkin::savingUnchangedGivesTheSameBytes() {
 }
 
 void TestSampleSkin::largeVariantIsAFewMegabytes() {
-  const QString skinFile = WriteSampleSkin(temporary_.filePath(QStringLiteral("large")), true);
-  QVERIFY(!skinFile.isEmpty());
-  const qint64 size = QFileInfo(skinFile).size();
+  const qint64 size = QFileInfo(largeSkinFile_).size();
   QVERIFY2(size > 2'000'000 && size < 10'000'000, qPrintable(QString::number(size)));
   SkinDocument large;
-  large.Load(skinFile.toStdString());
+  large.Load(largeSkinFile_.toStdString());
   const std::string copy = temporary_.filePath(QStringLiteral("large-saved.xml")).toStdString();
   large.SaveWorking(copy);
-  QVERIFY(ReadFileBytes(copy) == ReadFileBytes(skinFile.toStdString()));
+  QVERIFY(ReadFileBytes(copy) == ReadFileBytes(largeSkinFile_.toStdString()));
 }
 
 void TestSampleSkin::refusesAMissingFolderArgument() {
