@@ -1,0 +1,139 @@
+// File, Open of the sample skin up to its first page shown (argument 0; the large variant is
+// argument 1), beside the bare decoding of the pictures that open reads, in the same run. The
+// run ends with the ratio of the two for each skin.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "document/skin_files.h"
+#include "main/catalog.h"
+#include "shell/available_pages.h"
+#include "shell/widgets/code_form.h"
+
+namespace {
+
+using namespace pavona;
+
+class SilentPrompts : public Prompts {
+ public:
+  void Message(const QString& text) override { messages << text; }
+  bool AskYesNo(const QString&) override { return false; }
+  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
+  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
+  QStringList messages;
+};
+
+QString WriteSkin(const QTemporaryDir& root, const QString& name, bool large) {
+  const QString folder = root.filePath(name);
+  QStringList arguments{folder};
+  if (large)
+    arguments << QStringLiteral("--large");
+  QProcess tool;
+  tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), arguments);
+  if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
+    throw std::runtime_error("the sample skin tool failed");
+  return QDir(folder).filePath(QStringLiteral("skin.xml"));
+}
+
+// Two copies of one sample skin: opens alternate between them, since opening the file that is
+// already open does not read it again.
+struct SkinPair {
+  QTemporaryDir root;
+  QString files[2];
+};
+
+const SkinPair& Skins(bool large) {
+  static std::map<bool, std::unique_ptr<SkinPair>> written;
+  std::unique_ptr<SkinPair>& pair = written[large];
+  if (!pair) {
+    pair = std::make_unique<SkinPair>();
+    pair->files[0] = WriteSkin(pair->root, QStringLiteral("a"), large);
+    pair->files[1] = WriteSkin(pair->root, QStringLiteral("b"), large);
+  }
+  return *pair;
+}
+
+// Every picture an open decodes: each offered page's thumbnail, the first page once more, and
+// the logo its objects show.
+std::vector<std::string> PicturesOpenReads(const QString& skinFile) {
+  const std::string folder = QFileInfo(skinFile).path().toStdString() + NativeSeparator();
+  const AvailablePages pages = FindAvailablePages(folder);
+  std::vector<std::string> files;
+  for (const std::string& image : pages.screens.imageFiles)
+    files.push_back(FindSkinFile(ScreensFolder(folder) + image));
+  for (const std::string& image : pages.dialogs.imageFiles)
+    files.push_back(FindSkinFile(DialogsFolder(folder) + image));
+  files.push_back(files.front());
+  for (const std::string& logo : pages.logoFiles)
+    files.push_back(FindSkinFile(folder + logo));
+  return files;
+}
+
+void BM_OpenSkin(benchmark::State& state) {
+  const SkinPair& skins = Skins(state.range(0) != 0);
+  SilentPrompts prompts;
+  CodeForm form(prompts);
+  int n = 0;
+  for (auto _ : state) {
+    if (!form.OpenSkinFile(skins.files[n++ % 2])) {
+      state.SkipWithError(qPrintable(prompts.messages.join('\n')));
+      break;
+    }
+  }
+}
+BENCHMARK(BM_OpenSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DecodePictures(benchmark::State& state) {
+  const std::vector<std::string> files = PicturesOpenReads(Skins(state.range(0) != 0).files[0]);
+  for (auto _ : state) {
+    for (const std::string& file : files) {
+      QImageReader reader(QString::fromStdString(file));
+      QImage picture = reader.read();
+      benchmark::DoNotOptimize(picture);
+    }
+  }
+  state.counters["pictures"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_DecodePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The console report, remembering each result for the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (!run.error_occurred)
+        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const char* skin : {"0", "1"}) {
+    const auto open = reporter.times.find(std::string("BM_OpenSkin/") + skin);
+    const auto decode = reporter.times.find(std::string("BM_DecodePictures/") + skin);
+    if (open == reporter.times.end() || decode == reporter.times.end())
+      continue;
+    std::printf("%s skin: open %.1f ms, decoding its pictures %.1f ms, ratio %.2f\n",
+                skin[0] == '0' ? "Sample" : "Large sample", open->second, decode->second,
+                open->second / decode->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
