@@ -85,11 +85,6 @@ void PaintGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QColor&
       painter.setPen(stroke);
       painter.drawLine(QPointF(-30, 0), QPointF(30, 0));
       break;
-    case Glyph::Close:
-      painter.setPen(stroke);
-      painter.drawLine(QPointF(-26, -26), QPointF(26, 26));
-      painter.drawLine(QPointF(-26, 26), QPointF(26, -26));
-      break;
     case Glyph::Eject:
       painter.drawPolygon(QPolygonF({QPointF(-34, 8), QPointF(0, -32), QPointF(34, 8)}));
       painter.drawRect(QRectF(-34, 18, 68, 12));

@@ -19,21 +19,6 @@ Element& Element::only(const std::vector<std::string>& pictures) {
   return *this;
 }
 
-std::string Element::valueOf(const std::string& valueName) const {
-  for (const Value& value : values)
-    if (value.name == valueName)
-      return value.text;
-  return {};
-}
-
-QRect Element::bounds() const {
-  const auto number = [this](const char* valueName) {
-    const std::string text = valueOf(valueName);
-    return text.empty() ? 0 : std::stoi(text);
-  };
-  return QRect(number("X"), number("Y"), number("WIDTH"), number("HEIGHT"));
-}
-
 const Element* FindElement(const Element& root, const std::string& path) {
   const Element* current = &root;
   std::size_t start = 0;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pavona::sample {
@@ -41,7 +42,6 @@ enum class Glyph {
   Right,
   Plus,
   Minus,
-  Close,
   Eject,
   Call,
   HangUp,
@@ -83,10 +83,6 @@ struct Element {
   Element& add(const std::string& valueName, int number);
   // Keeps the element's marks on the listed pictures only.
   Element& only(const std::vector<std::string>& pictures);
-  // The text of a value element, empty when there is none.
-  std::string valueOf(const std::string& valueName) const;
-  // X, Y, WIDTH and HEIGHT as a rectangle.
-  QRect bounds() const;
 };
 
 // The element an ElementPath names below root ("SCREENS_GPS_MAINGPS"), or nullptr.
