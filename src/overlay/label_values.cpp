@@ -19,6 +19,14 @@ void AddStyleText(QFont& font, const std::string& styleText) {
   }
 }
 
+void AddLabelStyle(OverlayObject& label, const std::string& styleText) {
+  if (styleText.empty())
+    return;
+  QFont font = label.font();
+  AddStyleText(font, styleText);
+  label.setFont(font);
+}
+
 QColor ToQColor(Colour colour) {
   return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                 static_cast<int>((colour >> 16) & 0xFFu));

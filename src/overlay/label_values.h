@@ -18,6 +18,9 @@ namespace pavona {
 // adds nothing.
 void AddStyleText(QFont& font, const std::string& styleText);
 
+// AddStyleText on the label's font; an empty text changes nothing.
+void AddLabelStyle(OverlayObject& label, const std::string& styleText);
+
 QColor ToQColor(Colour colour);
 
 // A non-empty fontName becomes the label's family; fontSize (points, empty for 0) its size.

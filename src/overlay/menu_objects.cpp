@@ -70,12 +70,7 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
   const int dy = values.OffsetValue("YOFFSET");
   state.currentXOffset = dx;
   state.currentYOffset = dy;
-  const std::string style = values.TextIfPresent("FONTSTYLE");
-  if (!style.empty()) {
-    QFont font = label->font();
-    AddStyleText(font, style);
-    label->setFont(font);
-  }
+  AddLabelStyle(*label, values.TextIfPresent("FONTSTYLE"));
   QString align;
   if (values.Has("ALIGN")) {
     align = QString::fromStdString(values.Text("ALIGN"));

@@ -12,8 +12,8 @@ namespace pavona {
 
 namespace {
 
-// The values one GPS area shape takes its bounds from.
-struct AreaValues {
+// The values a shape takes its bounds from; one it lacks keeps its default.
+struct BoundsValues {
   const char* displayName;
   const char* x;
   const char* y;
@@ -21,7 +21,9 @@ struct AreaValues {
   const char* height;
 };
 
-const AreaValues kGpsAreas[] = {
+const BoundsValues kShapeBounds = {nullptr, "X", "Y", "WIDTH", "HEIGHT"};
+// The GPS map and list areas, named by displayName.
+const BoundsValues kGpsAreas[] = {
     {"TURNBYTURNMAP", "TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH",
      "TURNBYTURNMAPHEIGHT"},
     {"TURNBYTURNLISTVIEW", "TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH",
@@ -40,7 +42,7 @@ class ScreenBuilder {
     if (!values.Has("X"))
       return;
     if (path.find("SECONDARY") != std::string::npos) {
-      for (const AreaValues& area : kGpsAreas)
+      for (const BoundsValues& area : kGpsAreas)
         GpsArea(path, values, area);
     } else if (path.find("MAIN_MENU") == std::string::npos) {
       Shape(path, values);
@@ -55,6 +57,16 @@ class ScreenBuilder {
     shape->displayName = displayName;
     shape->elementPath = QString::fromStdString(path);
     return shape;
+  }
+
+  static void ReadBounds(OverlayObject& shape, const ElementValues& values,
+                         const BoundsValues& names) {
+    const QRect defaults = shape.bounds;
+    const int left = values.IntegerIfPresent(names.x, defaults.left());
+    const int top = values.IntegerIfPresent(names.y, defaults.top());
+    const int width = values.IntegerIfPresent(names.width, defaults.width());
+    const int height = values.IntegerIfPresent(names.height, defaults.height());
+    shape.bounds = ClampedRect(left, top, width, height);
   }
 
   void ShowShape(OverlayObject& shape) {
@@ -90,12 +102,7 @@ class ScreenBuilder {
   void Shape(const std::string& path, const ElementValues& values) {
     const std::vector<std::string> names = SplitElementPath(path);
     OverlayObject* shape = NewShape(path, QString::fromStdString(names.back()));
-    const QRect defaults = shape->bounds;
-    const int left = values.IntegerIfPresent("X", defaults.left());
-    const int top = values.IntegerIfPresent("Y", defaults.top());
-    const int width = values.IntegerIfPresent("WIDTH", defaults.width());
-    const int height = values.IntegerIfPresent("HEIGHT", defaults.height());
-    shape->bounds = ClampedRect(left, top, width, height);
+    ReadBounds(*shape, values, kShapeBounds);
 
     const std::string fontSize = values.TextIfPresent("FONTSIZE");
     const std::string fontName = values.TextIfPresent("FONTNAME");
@@ -116,12 +123,7 @@ class ScreenBuilder {
     OverlayObject* label = NewLabel(*shape);
     if (values.Has("FONTCOLOR"))
       label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
-    const std::string style = values.TextIfPresent("FONTSTYLE");
-    if (!style.empty()) {
-      QFont font = label->font();
-      AddStyleText(font, style);
-      label->setFont(font);
-    }
+    AddLabelStyle(*label, values.TextIfPresent("FONTSTYLE"));
     ApplyLabelFont(*label, fontName, fontSize);
     ApplyTextEnable(*label, values);
     state_.canvas.BringToFront(label);
@@ -134,14 +136,9 @@ class ScreenBuilder {
   }
 
   // Both areas name the same element; their labels keep the canvas font.
-  void GpsArea(const std::string& path, const ElementValues& values, const AreaValues& area) {
+  void GpsArea(const std::string& path, const ElementValues& values, const BoundsValues& area) {
     OverlayObject* shape = NewShape(path, QLatin1String(area.displayName));
-    const QRect defaults = shape->bounds;
-    const int left = values.IntegerIfPresent(area.x, defaults.left());
-    const int top = values.IntegerIfPresent(area.y, defaults.top());
-    const int width = values.IntegerIfPresent(area.width, defaults.width());
-    const int height = values.IntegerIfPresent(area.height, defaults.height());
-    shape->bounds = ClampedRect(left, top, width, height);
+    ReadBounds(*shape, values, area);
     ShowShape(*shape);
 
     OverlayObject* label = NewLabel(*shape);
