@@ -41,6 +41,7 @@ class PageSwitchingTest : public QObject {
   void init();
   void clickShowsThePage();
   void clickingTheShownPageRebuildsItFromTheDocument();
+  void showPageRebuildsTheCurrentPageAndKeepsTheSelection();
   void sizeCheck_data();
   void sizeCheck();
   void sizeCheckGoesByPageKey_data();
@@ -105,6 +106,27 @@ void PageSwitchingTest::clickingTheShownPageRebuildsItFromTheDocument() {
   QVERIFY(rebuilt);
   QCOMPARE(rebuilt->bounds.left() - before.left(), 32);
   QVERIFY(state.canvas.selected() == nullptr);
+}
+
+void PageSwitchingTest::showPageRebuildsTheCurrentPageAndKeepsTheSelection() {
+  Editor editor;
+  editor.form.ShowPage();  // no page yet: nothing to show
+  QVERIFY(editor.state().pagePicture.isNull());
+
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  editor.click("Dialog_5");
+  const QRect before = ObjectFor(state, "DIALOGS_FILEBROWSER_BUTTONS_BUTTON1")->bounds;
+  SetValue(state, "DIALOGS_FILEBROWSER_BUTTONS_BUTTON1", "Y", "30");
+  editor.c().checkFonts->setChecked(false);
+
+  editor.form.ShowPage();
+  QCOMPARE(state.pageKey, QStringLiteral("Dialog_5"));
+  QCOMPARE(ObjectFor(state, "DIALOGS_FILEBROWSER_BUTTONS_BUTTON1")->bounds.top() - before.top(),
+           20);
+  QVERIFY(editor.c().checkFonts->isChecked());
+  // Unlike a thumbnail click, showing the page again leaves the selection to the builders.
+  QVERIFY(state.canvas.selected() != nullptr);
 }
 
 void PageSwitchingTest::sizeCheck_data() {
