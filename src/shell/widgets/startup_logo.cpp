@@ -14,7 +14,7 @@ namespace {
 void PaintFeatherEye(QPainter& painter, const QPointF& centre, qreal size) {
   painter.save();
   painter.setPen(QPen(QColor(214, 180, 92), 3, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(centre + QPointF(0, size * 0.55), centre + QPointF(-size * 0.25, size * 1.05));
+  painter.drawLine(centre + QPointF(0, size * 0.55), centre + QPointF(-size * 0.2, size * 0.82));
 
   struct Ring {
     qreal scale;
