@@ -1,5 +1,6 @@
 #include "overlay/image_objects.h"
 
+#include "overlay/build_guard.h"
 #include "overlay/element_values.h"
 #include "overlay/list_item.h"
 #include "overlay/picture_loader.h"
@@ -12,32 +13,34 @@ void BuildImageObjects(EditorState& state, const QString& prefix,
                        const std::string& folder) {
   if (files.empty())
     return;
-  for (std::size_t n = 0; n < paths.size(); ++n) {
-    const ElementValues values(ResolveElementPath(state.document, paths[n]));
-    OverlayObject* image =
-        state.canvas.Create(ObjectKind::OverlayImage, prefix + QString::number(n));
-    state.canvas.setSelected(image);
-    image->setPicture(LoadSkinPicture(folder + ListItem(files, n)));
-    const QString elementName = QString::fromUtf8(values.element().name());
-    image->displayName = elementName;
-    image->elementPath = QString::fromStdString(paths[n]);
-    image->bounds.moveTo(ClampCoordinate(values.IntegerIfPresent("X", 0)),
-                         ClampCoordinate(values.IntegerIfPresent("Y", 0)));
-    CorrectSize(state, values, "WIDTH", image->picture().width(),
-                "Velmora Skin Editor has detected an image width that does not match the "
-                "Skin.XML parameter, the XML code has been corrected:" +
-                    elementName);
-    CorrectSize(state, values, "HEIGHT", image->picture().height(),
-                "Velmora Skin Editor has detected an image height that does not match the "
-                "Skin.XML parameter, the XML code has been corrected:" +
-                    elementName);
-    image->visible = true;
-    image->enabled = true;
-    image->transparent = true;
-    image->showTooltip = true;
-    image->bindings = kImageBindings;
-    state.canvas.Place(image);
-  }
+  BuildKeepingSelectionPlaced(state.canvas, [&] {
+    for (std::size_t n = 0; n < paths.size(); ++n) {
+      const ElementValues values(ResolveElementPath(state.document, paths[n]));
+      OverlayObject* image =
+          state.canvas.Create(ObjectKind::OverlayImage, prefix + QString::number(n));
+      state.canvas.setSelected(image);
+      image->setPicture(LoadSkinPicture(folder + ListItem(files, n)));
+      const QString elementName = QString::fromUtf8(values.element().name());
+      image->displayName = elementName;
+      image->elementPath = QString::fromStdString(paths[n]);
+      image->bounds.moveTo(ClampCoordinate(values.IntegerIfPresent("X", 0)),
+                           ClampCoordinate(values.IntegerIfPresent("Y", 0)));
+      CorrectSize(state, values, "WIDTH", image->picture().width(),
+                  "Velmora Skin Editor has detected an image width that does not match the "
+                  "Skin.XML parameter, the XML code has been corrected:" +
+                      elementName);
+      CorrectSize(state, values, "HEIGHT", image->picture().height(),
+                  "Velmora Skin Editor has detected an image height that does not match the "
+                  "Skin.XML parameter, the XML code has been corrected:" +
+                      elementName);
+      image->visible = true;
+      image->enabled = true;
+      image->transparent = true;
+      image->showTooltip = true;
+      image->bindings = kImageBindings;
+      state.canvas.Place(image);
+    }
+  });
 }
 
 }  // namespace pavona

@@ -3,6 +3,7 @@
 #include "aids/sample_text.h"
 #include "document/skin_files.h"
 #include "document/value_text.h"
+#include "overlay/build_guard.h"
 #include "overlay/element_values.h"
 #include "overlay/label_placement.h"
 #include "overlay/label_values.h"
@@ -112,15 +113,17 @@ void BuildMenuObjects(EditorState& state, const QString& prefix,
 
   const auto buttonCount =
       static_cast<std::size_t>(std::distance(container.begin(), container.end()));
-  int next = 1;
-  for (std::size_t k = 1; k <= buttonCount && k < paths.size(); ++k) {
-    const ElementValues values(ResolveElementPath(state.document, paths[k]));
-    if (!values.Has("X") || !state.objectBox.menu ||
-        paths[k].find("MAIN_MENU") == std::string::npos)
-      continue;
-    BuildMenuButton(state, *picture, prefix + QString::number(next), paths[k], values, origin);
-    ++next;
-  }
+  BuildKeepingSelectionPlaced(state.canvas, [&] {
+    int next = 1;
+    for (std::size_t k = 1; k <= buttonCount && k < paths.size(); ++k) {
+      const ElementValues values(ResolveElementPath(state.document, paths[k]));
+      if (!values.Has("X") || !state.objectBox.menu ||
+          paths[k].find("MAIN_MENU") == std::string::npos)
+        continue;
+      BuildMenuButton(state, *picture, prefix + QString::number(next), paths[k], values, origin);
+      ++next;
+    }
+  });
 }
 
 void UpdateMenuObjects(EditorState& state) {

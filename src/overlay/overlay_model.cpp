@@ -93,6 +93,11 @@ OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
   return found == live_.end() ? nullptr : found->second;
 }
 
+void OverlayModel::DropUnplacedSelection() {
+  if (selected_ && std::find(stacking_.begin(), stacking_.end(), selected_) == stacking_.end())
+    selected_ = nullptr;
+}
+
 void OverlayModel::Changed() const {
   if (onChanged)
     onChanged();

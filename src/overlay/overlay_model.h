@@ -39,6 +39,9 @@ class OverlayModel {
 
   OverlayObject* selected() const { return selected_; }
   void setSelected(OverlayObject* object) { selected_ = object; }
+  // Builders select an object as they create it, before it is placed. When an error stops
+  // them in between, the half-built object is not on the canvas and must not stay selected.
+  void DropUnplacedSelection();
 
   // Called after objects were created, placed, restacked or destroyed.
   std::function<void()> onChanged;

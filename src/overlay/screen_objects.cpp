@@ -2,6 +2,7 @@
 
 #include "aids/sample_text.h"
 #include "document/value_text.h"
+#include "overlay/build_guard.h"
 #include "overlay/element_values.h"
 #include "overlay/label_placement.h"
 #include "overlay/label_values.h"
@@ -163,8 +164,10 @@ class ScreenBuilder {
 void BuildScreenObjects(EditorState& state, const QString& prefix,
                         const std::vector<std::string>& paths) {
   ScreenBuilder builder(state, prefix);
-  for (const std::string& path : paths)
-    builder.Entry(path);
+  BuildKeepingSelectionPlaced(state.canvas, [&] {
+    for (const std::string& path : paths)
+      builder.Entry(path);
+  });
 }
 
 }  // namespace pavona

@@ -97,6 +97,8 @@ class ImageObjectsTest : public QObject {
     });
     QCOMPARE(error, QString("List index out of bounds (3)"));
     QCOMPARE(skin.stackNames(), QStringList({"Phone_0", "Phone_1", "Phone_2"}));
+    // The fourth object was made but never shown: it does not stay selected.
+    QCOMPARE(skin.state.canvas.selected(), nullptr);
     QCOMPARE(skin.object("Phone_1")->displayName, QString("SIGNAL"));
     // "BATTERY" holds a "Y", so it needs a Y value.
     QCOMPARE(skin.object("Phone_2")->bounds, QRect(40, 2, 16, 16));

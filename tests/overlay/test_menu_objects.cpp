@@ -194,6 +194,8 @@ class MenuObjectsTest : public QObject {
     skin.state.objectPathList = PageWalk(skin.state.document, "SCREENS_MAIN", false);
     QVERIFY(buildError(skin).startsWith(message));
     QTEST(skin.stackNames(), "placed");
+    // MENU_2 was selected when made, then failed before it was shown.
+    QCOMPARE(skin.state.canvas.selected(), nullptr);
     if (!withPicture) {
       // Created without a picture, never shown, and no button exists.
       QCOMPARE(skin.canvasNames(), QStringList({"MENU_0"}));

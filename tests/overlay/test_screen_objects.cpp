@@ -228,6 +228,8 @@ class ScreenObjectsTest : public QObject {
     QVERIFY(skin.object("Screen_1")->companion(kOffsetSuffix));
     QVERIFY(skin.object("Screen_3") == nullptr);
     QCOMPARE(skin.stackNames().contains("Screen_2"), shapePlaced);
+    // The selection stays on the failing shape only when it is on the canvas.
+    QCOMPARE(skin.state.canvas.selected(), shapePlaced ? skin.object("Screen_2") : nullptr);
     QVERIFY(!skin.stackNames().contains("Screen_2_OffSet"));
   }
 
