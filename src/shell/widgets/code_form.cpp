@@ -49,7 +49,12 @@ CodeForm::CodeForm(Prompts& prompts, QWidget* parent) : QMainWindow(parent), pro
   PlaceInMiddleOfDesktop();
 }
 
-CodeForm::~CodeForm() = default;
+CodeForm::~CodeForm() {
+  // The canvas widget paints the state's objects: it goes first, and the objects stop
+  // notifying it.
+  state_.canvas.onChanged = nullptr;
+  delete takeCentralWidget();
+}
 
 void CodeForm::ConnectHandlers() {
   CodeFormControls& c = controls_;
