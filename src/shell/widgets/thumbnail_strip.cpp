@@ -11,7 +11,7 @@ namespace {
 constexpr int kFirstRowTop = 10;
 constexpr int kCaptionHeight = 40;
 
-QLabel* NewCaption(QWidget& tab, int n, const std::string& caption, const QRect& bounds) {
+void AddCaption(QWidget& tab, int n, const std::string& caption, const QRect& bounds) {
   auto* label = new QLabel(QString::fromStdString(caption), &tab);
   label->setObjectName(QStringLiteral("Label_") + QString::number(n));
   label->setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -19,7 +19,6 @@ QLabel* NewCaption(QWidget& tab, int n, const std::string& caption, const QRect&
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(bounds);
   label->show();
-  return label;
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ std::vector<PageThumbnail*> BuildThumbnailStrip(QWidget& tab, const QString& pre
     built.push_back(thumbnail);
     ++column;
     if (n < pages.captions.size())
-      NewCaption(
+      AddCaption(
           tab, static_cast<int>(n), pages.captions[n],
           QRect(left, rowTop + geometry.captionOffset, geometry.captionWidth, kCaptionHeight));
   }
