@@ -1,5 +1,6 @@
 // Starts the editor; an optional argument names a skin.xml to open at once.
 #include <QApplication>
+#include <QFont>
 
 #include "main/startup_values.h"
 #include "shell/widgets/code_form.h"
@@ -8,6 +9,10 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
+  // Skins and the window are laid out for Tahoma; where it is missing, prefer faces of similar
+  // width over fontconfig's wider default so fixed-size captions still fit.
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"),
+                                                        QStringLiteral("DejaVu Sans Condensed")});
 
   pavona::QtPrompts prompts;
   pavona::CodeForm form(prompts);

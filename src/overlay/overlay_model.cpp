@@ -10,14 +10,14 @@ OverlayObject* OverlayModel::Create(ObjectKind kind, const QString& name, Overla
   OverlayObject* raw = object.get();
   (owner ? owner->owned_ : canvasOwned_).push_back(std::move(object));
   live_[raw->id()] = raw;
-  Changed();
+  NotifyChanged();
   return raw;
 }
 
 void OverlayModel::Place(OverlayObject* object) {
   if (std::find(stacking_.begin(), stacking_.end(), object) == stacking_.end())
     stacking_.push_back(object);
-  Changed();
+  NotifyChanged();
 }
 
 void OverlayModel::BringToFront(OverlayObject* object) {
@@ -25,7 +25,7 @@ void OverlayModel::BringToFront(OverlayObject* object) {
   if (at != stacking_.end())
     stacking_.erase(at);
   stacking_.push_back(object);
-  Changed();
+  NotifyChanged();
 }
 
 void OverlayModel::Forget(OverlayObject* object) {
@@ -45,7 +45,7 @@ void OverlayModel::Destroy(OverlayObject* object) {
   siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
                                 [object](const auto& held) { return held.get() == object; }),
                  siblings.end());
-  Changed();
+  NotifyChanged();
 }
 
 void OverlayModel::Clear() {
@@ -53,7 +53,7 @@ void OverlayModel::Clear() {
   live_.clear();
   selected_ = nullptr;
   canvasOwned_.clear();
-  Changed();
+  NotifyChanged();
 }
 
 void OverlayModel::RemoveObjectsNamed(const QString& text) {
@@ -98,7 +98,7 @@ void OverlayModel::DropUnplacedSelection() {
     selected_ = nullptr;
 }
 
-void OverlayModel::Changed() const {
+void OverlayModel::NotifyChanged() const {
   if (onChanged)
     onChanged();
 }

@@ -43,12 +43,13 @@ class OverlayModel {
   // them in between, the half-built object is not on the canvas and must not stay selected.
   void DropUnplacedSelection();
 
-  // Called after objects were created, placed, restacked or destroyed.
+  // Called after objects were created, placed, restacked or destroyed, and by NotifyChanged.
   std::function<void()> onChanged;
+  // For callers that changed objects' fields (visibility, bounds) directly.
+  void NotifyChanged() const;
 
  private:
   void Forget(OverlayObject* object);
-  void Changed() const;
 
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;

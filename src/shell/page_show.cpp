@@ -15,11 +15,15 @@ void SetPageImage(EditorState& state, const QString& key, const std::string& rec
   state.pagePicture = picture;
 }
 
-void ShowNoPage(EditorState& state) {
-  SetPageImage(state, QString(), std::string(), QImage());
+void ClearPageObjects(EditorState& state) {
   state.canvas.Clear();
   state.objectPathList.clear();
   state.pictureBoxPathList.clear();
+}
+
+void ShowNoPage(EditorState& state) {
+  SetPageImage(state, QString(), std::string(), QImage());
+  ClearPageObjects(state);
 }
 
 void BuildShownPageObjects(EditorState& state) {

@@ -14,6 +14,9 @@ namespace pavona {
 void SetPageImage(EditorState& state, const QString& key, const std::string& record,
                   const QImage& picture);
 
+// Takes every overlay object off the canvas and forgets the path lists of the last build.
+void ClearPageObjects(EditorState& state);
+
 // Shows no page at all (a skin without pictures): no picture, no key, an empty canvas.
 void ShowNoPage(EditorState& state);
 

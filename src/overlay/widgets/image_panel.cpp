@@ -10,6 +10,11 @@ namespace pavona {
 ImagePanel::ImagePanel(OverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  // A dark canvas: skins mostly write light text, and labels paint the canvas colour behind it.
+  QPalette canvas = palette();
+  canvas.setColor(QPalette::Window, QColor(0x2B, 0x2D, 0x31));
+  canvas.setColor(QPalette::WindowText, QColor(0xE8, 0xEA, 0xED));
+  setPalette(canvas);
   model_.onChanged = [this] { update(); };
 }
 

@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "aids/object_box_filters.h"
 #include "main/catalog.h"
 #include "main/startup_values.h"
+#include "overlay/menu_objects.h"
 #include "overlay/picture_loader.h"
 #include "overlay/widgets/image_panel.h"
 #include "shell/guarded.h"
@@ -64,12 +66,42 @@ void CodeForm::ConnectHandlers() {
   connect(c.downButton, &QPushButton::clicked, this, &CodeForm::DownButtonClick);
   connect(c.offButton, &QPushButton::clicked, this, &CodeForm::OffButtonClick);
   // The builders read the Object Box from the state; it follows every change of the boxes,
-  // whether the user or the editor makes it.
+  // whether the user or the editor makes it, and the box's handler runs after it.
   ObjectBoxState& box = state_.objectBox;
-  connect(c.checkButtons, &QCheckBox::toggled, this, [&box](bool on) { box.buttons = on; });
-  connect(c.checkIcons, &QCheckBox::toggled, this, [&box](bool on) { box.icons = on; });
-  connect(c.checkFonts, &QCheckBox::toggled, this, [&box](bool on) { box.fonts = on; });
-  connect(c.checkMenu, &QCheckBox::toggled, this, [&box](bool on) { box.menu = on; });
+  const auto bindBox = [this](QCheckBox* check, bool& flag, void (CodeForm::*handler)()) {
+    connect(check, &QCheckBox::toggled, this, [this, &flag, handler](bool on) {
+      flag = on;
+      (this->*handler)();
+    });
+  };
+  bindBox(c.checkButtons, box.buttons, &CodeForm::CheckButtonsClick);
+  bindBox(c.checkIcons, box.icons, &CodeForm::CheckIconsClick);
+  bindBox(c.checkFonts, box.fonts, &CodeForm::CheckFontsClick);
+  bindBox(c.checkMenu, box.menu, &CodeForm::CheckMenuClick);
+  c.imagePanel->onObjectMouse = [this](OverlayObject&, MouseHandler handler, QMouseEvent&) {
+    if (handler == MouseHandler::UpdateMenuObjects)
+      RunGuarded(prompts_, [this] { UpdateMenuObjects(state_); });
+  };
+}
+
+void CodeForm::CheckButtonsClick() {
+  RunGuarded(prompts_, [this] { pavona::CheckButtonsClick(state_); });
+}
+
+void CodeForm::CheckIconsClick() {
+  RunGuarded(prompts_, [this] { pavona::CheckIconsClick(state_); });
+}
+
+void CodeForm::CheckMenuClick() {
+  RunGuarded(prompts_, [this] { pavona::CheckMenuClick(state_); });
+}
+
+void CodeForm::CheckFontsClick() {
+  pavona::CheckFontsClick(state_);
+  if (!state_.objectBox.fonts)
+    DisableTextControls();
+  else if (state_.objectBox.buttons)
+    EnableTextControls();
 }
 
 void CodeForm::PlaceInMiddleOfDesktop() {
@@ -102,6 +134,9 @@ bool CodeForm::OpenSkinFile(const QString& fileName) {
     controls_.logoImage->hide();
     controls_.logoImage->setEnabled(false);
     state_.canvas.setSelected(nullptr);
+    // The boxes below run their handlers; the previous skin's objects and paths must not
+    // reach the new document through them.
+    ClearPageObjects(state_);
 
     controls_.checkButtons->setChecked(true);
     controls_.checkIcons->setChecked(false);

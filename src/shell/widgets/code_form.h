@@ -139,6 +139,11 @@ class CodeForm : public QMainWindow {
   void SaveAs1Click();
   void DownButtonClick();
   void OffButtonClick();
+  // The Object Box boxes; they run on every change of their box, by the user or the editor.
+  void CheckButtonsClick();
+  void CheckIconsClick();
+  void CheckFontsClick();
+  void CheckMenuClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

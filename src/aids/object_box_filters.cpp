@@ -1,0 +1,62 @@
+#include "aids/object_box_filters.h"
+
+#include "main/catalog.h"
+#include "overlay/icon_objects.h"
+#include "overlay/image_objects.h"
+#include "overlay/menu_objects.h"
+#include "overlay/object_names.h"
+#include "overlay/screen_objects.h"
+
+namespace pavona {
+
+namespace {
+
+bool OnMainScreen(const EditorState& state) {
+  return state.pageKey == QLatin1String("Screen_0");
+}
+
+}  // namespace
+
+void CheckButtonsClick(EditorState& state) {
+  if (state.skinFileName.empty())
+    return;
+  if (state.objectBox.buttons)
+    BuildScreenObjects(state, kScreenPrefix, state.objectPathList);
+  else
+    state.canvas.RemoveObjectsNamed(kScreenPrefix);
+}
+
+void CheckIconsClick(EditorState& state) {
+  if (state.skinFileName.empty())
+    return;
+  if (!state.objectBox.icons) {
+    state.canvas.RemoveObjectsNamed(kIconPrefix);
+    state.canvas.RemoveObjectsNamed(kPhonePrefix);
+    return;
+  }
+  if (!OnMainScreen(state))
+    return;
+  BuildIconObjects(state, kIconPrefix, state.objectPathList, MainIconFiles(), state.iconsFolder);
+  BuildImageObjects(state, kPhonePrefix, state.pictureBoxPathList, StatusIconFiles(),
+                    state.phoneIconsFolder);
+}
+
+void CheckMenuClick(EditorState& state) {
+  if (OnMainScreen(state))
+    ShowOrRemoveMenu(state);
+}
+
+void CheckFontsClick(EditorState& state) {
+  if (!state.objectBox.buttons)
+    return;
+  for (OverlayObject* object : state.canvas.CanvasOwned()) {
+    if (!object->isShape())
+      continue;
+    OverlayObject* label = object->companion(kLabelSuffix);
+    if (label && label->displayName != kTextNoEnable)
+      label->visible = state.objectBox.fonts;
+  }
+  state.canvas.NotifyChanged();
+}
+
+}  // namespace pavona
