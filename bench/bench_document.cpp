@@ -13,6 +13,7 @@
 #include "document/skin_document.h"
 #include "document/value_text.h"
 #include "main/catalog.h"
+#include "sample_skin_client/sample_skin.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ class SampleSkins {
     if (!::mkdtemp(pattern.data()))
       throw std::runtime_error("cannot create a temporary folder");
     root_ = pattern;
-    Write("sample", "");
-    Write("large", " --large");
+    Write("sample", false);
+    Write("large", true);
   }
   ~SampleSkins() {
     std::error_code ignored;
@@ -62,11 +63,9 @@ class SampleSkins {
   std::string ScratchFile() const { return (root_ / "saved.xml").string(); }
 
  private:
-  void Write(const std::string& folder, const std::string& options) {
-    const std::string command = std::string(PAVONA_SAMPLE_SKIN_TOOL) + " '" +
-                                (root_ / folder).string() + "'" + options + " 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-      throw std::runtime_error("the sample skin tool failed: " + command);
+  void Write(const std::string& folder, bool large) {
+    if (pavona::WriteSampleSkin(QString::fromStdString((root_ / folder).string()), large).isEmpty())
+      throw std::runtime_error("the sample skin tool failed for " + folder);
   }
 
   fs::path root_;

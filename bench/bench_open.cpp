@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -15,6 +14,7 @@
 
 #include "document/skin_files.h"
 #include "main/catalog.h"
+#include "sample_skin_client/sample_skin.h"
 #include "shell/available_pages.h"
 #include "shell/widgets/code_form.h"
 
@@ -32,15 +32,10 @@ class SilentPrompts : public Prompts {
 };
 
 QString WriteSkin(const QTemporaryDir& root, const QString& name, bool large) {
-  const QString folder = root.filePath(name);
-  QStringList arguments{folder};
-  if (large)
-    arguments << QStringLiteral("--large");
-  QProcess tool;
-  tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), arguments);
-  if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
+  const QString skinFile = WriteSampleSkin(root.filePath(name), large);
+  if (skinFile.isEmpty())
     throw std::runtime_error("the sample skin tool failed");
-  return QDir(folder).filePath(QStringLiteral("skin.xml"));
+  return skinFile;
 }
 
 // Two copies of one sample skin: opens alternate between them, since opening the file that is

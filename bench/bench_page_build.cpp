@@ -2,14 +2,13 @@
 // (argument 0) and the same page of the large variant (argument 1), every Object Box kind on.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <stdexcept>
 
 #include "overlay/page_build.h"
 #include "overlay/page_walk.h"
+#include "sample_skin_client/sample_skin.h"
 #include "shell/page_keys.h"
 #include "shell/skin_open.h"
 
@@ -27,15 +26,10 @@ class SilentPrompts : public Prompts {
 };
 
 std::string WriteSkin(const QTemporaryDir& root, const QString& name, bool large) {
-  const QString folder = root.filePath(name);
-  QStringList arguments{folder};
-  if (large)
-    arguments << QStringLiteral("--large");
-  QProcess tool;
-  tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), arguments);
-  if (!tool.waitForFinished(300000) || tool.exitCode() != 0)
+  const QString skinFile = WriteSampleSkin(root.filePath(name), large);
+  if (skinFile.isEmpty())
     throw std::runtime_error("the sample skin tool failed");
-  return QDir(folder).filePath(QStringLiteral("skin.xml")).toStdString();
+  return skinFile.toStdString();
 }
 
 // The offered page whose walk collects the most element paths.

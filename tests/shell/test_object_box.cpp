@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "shell_fixture.h"
-#include "support/sample_skin.h"
+#include "sample_skin_client/sample_skin.h"
 
 namespace pavona {
 

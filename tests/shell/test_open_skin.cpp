@@ -10,7 +10,7 @@
 #include "overlay/widgets/image_panel.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell_fixture.h"
-#include "support/sample_skin.h"
+#include "sample_skin_client/sample_skin.h"
 
 using namespace pavona;
 

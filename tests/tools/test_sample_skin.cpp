@@ -17,7 +17,7 @@
 #include "shell/page_keys.h"
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
-#include "support/sample_skin.h"
+#include "sample_skin_client/sample_skin.h"
 #include "support/scripted_prompts.h"
 
 using namespace pavona;
@@ -404,7 +404,7 @@ void TestSampleSkin::largeVariantIsAFewMegabytes() {
 
 void TestSampleSkin::refusesAMissingFolderArgument() {
   QProcess tool;
-  tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), {QStringLiteral("--large")});
+  tool.start(SampleSkinToolPath(), {QStringLiteral("--large")});
   QVERIFY(tool.waitForFinished());
   QVERIFY(tool.exitCode() != 0);
 }

@@ -10,4 +10,7 @@ namespace pavona {
 // every page (a skin.xml of a few MB).
 QString WriteSampleSkin(const QString& folder, bool large = false);
 
+// Where the sample skin tool was built.
+QString SampleSkinToolPath();
+
 }  // namespace pavona

@@ -1,9 +1,11 @@
-#include "sample_skin.h"
+#include "sample_skin_client/sample_skin.h"
 
 #include <QDir>
 #include <QProcess>
 
 namespace pavona {
+
+QString SampleSkinToolPath() { return QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL); }
 
 QString WriteSampleSkin(const QString& folder, bool large) {
   QStringList arguments{folder};
@@ -11,7 +13,7 @@ QString WriteSampleSkin(const QString& folder, bool large) {
     arguments << QStringLiteral("--large");
   QProcess tool;
   tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  tool.start(QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL), arguments);
+  tool.start(SampleSkinToolPath(), arguments);
   if (!tool.waitForStarted())
     return {};
   if (!tool.waitForFinished(120000)) {
