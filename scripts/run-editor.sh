@@ -2,8 +2,8 @@
 # Installs what is missing, builds, writes the sample skin and opens it in the editor.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
+sh scripts/install-deps.sh
+sh scripts/build.sh
 build/tools/pavona-sample-skin sample-skin
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: set DISPLAY to the X display the editor should open on." >&2
