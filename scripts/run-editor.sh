@@ -3,7 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-sh scripts/build.sh
+sh scripts/build.sh pavona pavona-sample-skin
 build/tools/pavona-sample-skin sample-skin
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: set DISPLAY to the X display the editor should open on." >&2
