@@ -12,8 +12,8 @@ namespace pavona {
 
 // The sample for a label text on the page whose picture is pageImageFile (lower case) and
 // whose key is pageKey; the text itself when no rule matches.
-QString SampleTextFor(const QString& text, const std::string& pageImageFile,
-                      const QString& pageKey, const QDateTime& now);
+QString SampleTextFor(const QString& text, const std::string& pageImageFile, const QString& pageKey,
+                      const QDateTime& now);
 
 // Replaces an ObjectLabel's text by its sample (the label sizes itself again); leaves any
 // other kind of object alone.

@@ -162,8 +162,8 @@ class XmlRoundTripTest : public QObject {
     QTest::newRow("empty file") << QByteArray() << "No document element found at line 1";
     QTest::newRow("only a declaration")
         << QByteArray("<?xml version=\"1.0\"?>\n") << "No document element found at line 2";
-    QTest::newRow("unquoted attribute")
-        << QByteArray("<SKIN>\r\n\r\n<A x=1/></SKIN>") << "Error parsing element attribute at line 3";
+    QTest::newRow("unquoted attribute") << QByteArray("<SKIN>\r\n\r\n<A x=1/></SKIN>")
+                                        << "Error parsing element attribute at line 3";
   }
   void malformedFilesAreReported() {
     QFETCH(QByteArray, bytes);

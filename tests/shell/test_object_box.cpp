@@ -2,8 +2,8 @@
 // and the menu follows a release over its picture.
 #include <QTest>
 
-#include "shell_fixture.h"
 #include "sample_skin_client/sample_skin.h"
+#include "shell_fixture.h"
 
 namespace pavona {
 

@@ -8,9 +8,9 @@
 
 #include "document/skin_document.h"
 #include "overlay/widgets/image_panel.h"
+#include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell_fixture.h"
-#include "sample_skin_client/sample_skin.h"
 
 using namespace pavona;
 

@@ -4,7 +4,9 @@
 
 namespace pavona {
 
-void ScriptedPrompts::Message(const QString& text) { messages.append(text); }
+void ScriptedPrompts::Message(const QString& text) {
+  messages.append(text);
+}
 
 bool ScriptedPrompts::AskYesNo(const QString& question) {
   questions.append(question);
@@ -25,12 +27,17 @@ bool ScriptedPrompts::choose(FileDialogSettings& settings) {
   }
   const QString file = files_.front();
   files_.pop_front();
-  if (file.isEmpty()) return false;
+  if (file.isEmpty())
+    return false;
   settings.fileName = file;
   return true;
 }
 
-bool ScriptedPrompts::ChooseFileToOpen(FileDialogSettings& settings) { return choose(settings); }
-bool ScriptedPrompts::ChooseFileToSave(FileDialogSettings& settings) { return choose(settings); }
+bool ScriptedPrompts::ChooseFileToOpen(FileDialogSettings& settings) {
+  return choose(settings);
+}
+bool ScriptedPrompts::ChooseFileToSave(FileDialogSettings& settings) {
+  return choose(settings);
+}
 
 }  // namespace pavona

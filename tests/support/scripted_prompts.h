@@ -23,8 +23,8 @@ class ScriptedPrompts : public Prompts {
   bool ChooseFileToOpen(FileDialogSettings& settings) override;
   bool ChooseFileToSave(FileDialogSettings& settings) override;
 
-  QStringList messages;   // every message box text, in order
-  QStringList questions;  // every yes/no question, in order
+  QStringList messages;                    // every message box text, in order
+  QStringList questions;                   // every yes/no question, in order
   QList<FileDialogSettings> dialogsShown;  // the settings each dialog was shown with
   int unansweredCount() const { return static_cast<int>(yesNo_.size() + files_.size()); }
 

@@ -12,12 +12,12 @@
 #include "document/xml_file.h"
 #include "main/catalog.h"
 #include "overlay/picture_loader.h"
+#include "sample_skin_client/sample_skin.h"
 #include "shell/editor_state.h"
 #include "shell/image_variant.h"
 #include "shell/page_keys.h"
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
-#include "sample_skin_client/sample_skin.h"
 #include "support/scripted_prompts.h"
 
 using namespace pavona;

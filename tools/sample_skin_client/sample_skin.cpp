@@ -5,7 +5,9 @@
 
 namespace pavona {
 
-QString SampleSkinToolPath() { return QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL); }
+QString SampleSkinToolPath() {
+  return QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL);
+}
 
 QString WriteSampleSkin(const QString& folder, bool large) {
   QStringList arguments{folder};
