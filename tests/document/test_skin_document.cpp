@@ -1,15 +1,14 @@
 // Loading a skin into the two documents and saving the working one: all or nothing.
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
 #include <filesystem>
 
 #include "document/skin_document.h"
 #include "skin_fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace pavona;
 
@@ -26,29 +25,6 @@ std::string MainX(const SkinDocument& document) {
 void SetMainX(const SkinDocument& document, const std::string& value) {
   WriteValue(ResolveElementPath(document, "SCREENS_MAIN"), "X", value);
 }
-
-// Makes writes beyond a size fail with EFBIG instead of killing the process, as a full disk
-// would; restores the limit and the signal handling when it goes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-};
 
 QStringList FolderEntries(const std::string& file) {
   return QFileInfo(QString::fromStdString(file)).dir().entryList(QDir::Files | QDir::Hidden);
@@ -235,4 +211,5 @@ class SkinDocumentTest : public QObject {
 };
 
 QTEST_MAIN(SkinDocumentTest)
+#include "support/file_size_limit.h"
 #include "test_skin_document.moc"

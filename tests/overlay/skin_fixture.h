@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "document/skin_error.h"
@@ -13,6 +14,16 @@
 #include "support/scripted_prompts.h"
 
 namespace pavona {
+
+// The message a build stops with, or empty when it runs to its end.
+inline QString ErrorOf(const std::function<void()>& build) {
+  try {
+    build();
+  } catch (const SkinError& e) {
+    return e.what();
+  }
+  return QString();
+}
 
 class SkinFixture {
  public:

@@ -18,15 +18,6 @@ QString CorrectionMessage(const char* what) {
       .arg(what);
 }
 
-QString ErrorOf(const std::function<void()>& build) {
-  try {
-    build();
-  } catch (const SkinError& e) {
-    return e.what();
-  }
-  return QString();
-}
-
 }  // namespace
 
 class ImageObjectsTest : public QObject {

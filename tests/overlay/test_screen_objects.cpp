@@ -24,15 +24,6 @@ std::vector<std::string> Entries(std::initializer_list<const char*> names) {
   return paths;
 }
 
-QString ErrorOf(const std::function<void()>& build) {
-  try {
-    build();
-  } catch (const SkinError& e) {
-    return e.what();
-  }
-  return QString();
-}
-
 }  // namespace
 
 class ScreenObjectsTest : public QObject {

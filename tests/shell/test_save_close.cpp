@@ -1,12 +1,10 @@
 // File, Save and Save As, closing the window, and what a failed save keeps.
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QTest>
-#include <csignal>
 
 #include "document/skin_document.h"
 #include "shell_fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace pavona;
 
@@ -30,27 +28,6 @@ std::string XInFile(const QString& fileName) {
   document.Load(fileName.toStdString());
   return ReadValue(ResolveElementPath(document, kButton), "X");
 }
-
-// Lowers the largest file this process may write, as a full disk would stop a write.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // fail the write instead of ending the run
-    const rlimit lowered{bytes, old_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -255,4 +232,5 @@ void SaveCloseTest::fullDiskKeepsTheOldFile() {
 }
 
 QTEST_MAIN(SaveCloseTest)
+#include "support/file_size_limit.h"
 #include "test_save_close.moc"
