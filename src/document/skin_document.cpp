@@ -62,13 +62,6 @@ SkinError NotSingleText(const std::string& name) {
   return SkinError("The element <" + name + "> holds more than a single text");
 }
 
-struct StringWriter : pugi::xml_writer {
-  std::string out;
-  void write(const void* data, size_t size) override {
-    out.append(static_cast<const char*>(data), size);
-  }
-};
-
 }  // namespace
 
 void SkinDocument::Load(const std::string& fileName) {
@@ -155,7 +148,7 @@ void WriteValue(pugi::xml_node element, const std::string& name, const std::stri
 }
 
 std::string ElementMarkup(pugi::xml_node element) {
-  StringWriter writer;
+  XmlStringWriter writer;
   element.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
   return writer.out;
 }

@@ -16,13 +16,6 @@ const char kUtf8Bom[] = "\xEF\xBB\xBF";
 const unsigned kParseOptions =
     (pugi::parse_full & ~pugi::parse_wconv_attribute) | pugi::parse_ws_pcdata_single;
 
-struct StringWriter : pugi::xml_writer {
-  std::string out;
-  void write(const void* data, size_t size) override {
-    out.append(static_cast<const char*>(data), size);
-  }
-};
-
 std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i)
@@ -58,7 +51,7 @@ void CdataToText(pugi::xml_node node, XmlEncoding encoding) {
 
 std::string PrintNodes(const pugi::xml_document& doc, const XmlFileStyle& style) {
   unsigned flags = style.singleQuotes ? pugi::format_attribute_single_quote : 0;
-  StringWriter writer;
+  XmlStringWriter writer;
   if (style.indented) {
     doc.save(writer, style.indent.c_str(),
              flags | pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);

@@ -10,6 +10,14 @@
 
 namespace pavona {
 
+// Collects what pugixml writes into a string.
+struct XmlStringWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override {
+    out.append(static_cast<const char*>(data), size);
+  }
+};
+
 // Parses bytes into doc. Whitespace between elements is not kept as nodes; whitespace that is
 // an element's whole content is (a value of one blank stays a blank). Throws SkinError with
 // the parser's message and the line; doc is then empty.

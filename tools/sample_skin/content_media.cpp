@@ -9,15 +9,7 @@ namespace {
 const QColor kMediaAccent(0, 190, 170);
 
 std::vector<Element> TransportRow(int top) {
-  const std::pair<const char*, Glyph> buttons[] = {{"PREVIOUS", Glyph::Previous},
-                                                   {"PLAY", Glyph::Play},
-                                                   {"PAUSE", Glyph::Pause},
-                                                   {"STOP", Glyph::Stop},
-                                                   {"NEXT", Glyph::Next}};
-  std::vector<Element> row;
-  for (int i = 0; i < 5; ++i)
-    row.push_back(
-        GlyphButton(buttons[i].first, QRect(20 + i * 100, top, 90, 70), buttons[i].second));
+  std::vector<Element> row = GlyphButtonRow(kPlayerTransport, QPoint(20, top), QSize(90, 70), 100);
   row.push_back(CaptionButton("SHUFFLE", QRect(530, top, 120, 70), "Shuffle"));
   row.push_back(CaptionButton("REPEAT", QRect(660, top, 120, 70), "Repeat"));
   return row;

@@ -9,14 +9,14 @@ namespace {
 const QColor kVideoAccent(170, 110, 255);
 
 Element Dvd() {
-  const std::pair<const char*, Glyph> transport[] = {
-      {"PREVIOUS", Glyph::Previous}, {"REWIND", Glyph::Rewind}, {"PLAY", Glyph::Play},
-      {"PAUSE", Glyph::Pause},       {"STOP", Glyph::Stop},     {"FORWARD", Glyph::Forward},
-      {"NEXT", Glyph::Next}};
-  std::vector<Element> row;
-  for (int i = 0; i < 7; ++i)
-    row.push_back(
-        GlyphButton(transport[i].first, QRect(20 + i * 84, 396, 76, 68), transport[i].second));
+  std::vector<Element> row = GlyphButtonRow({{"PREVIOUS", Glyph::Previous},
+                                             {"REWIND", Glyph::Rewind},
+                                             {"PLAY", Glyph::Play},
+                                             {"PAUSE", Glyph::Pause},
+                                             {"STOP", Glyph::Stop},
+                                             {"FORWARD", Glyph::Forward},
+                                             {"NEXT", Glyph::Next}},
+                                            QPoint(20, 396), QSize(76, 68), 84);
   row.push_back(GlyphButton("EJECT", QRect(610, 396, 80, 68), Glyph::Eject));
   row.push_back(Button("DVDMENU", QRect(700, 396, 80, 68), styles::kKey));
   return Page("DVD", kVideoAccent, {ScreenBackdrop("DVD")},
@@ -31,15 +31,7 @@ Element Dvd() {
 }
 
 Element Video() {
-  const std::pair<const char*, Glyph> transport[] = {{"PREVIOUS", Glyph::Previous},
-                                                     {"PLAY", Glyph::Play},
-                                                     {"PAUSE", Glyph::Pause},
-                                                     {"STOP", Glyph::Stop},
-                                                     {"NEXT", Glyph::Next}};
-  std::vector<Element> row;
-  for (int i = 0; i < 5; ++i)
-    row.push_back(
-        GlyphButton(transport[i].first, QRect(20 + i * 98, 396, 90, 68), transport[i].second));
+  std::vector<Element> row = GlyphButtonRow(kPlayerTransport, QPoint(20, 396), QSize(90, 68), 98);
   row.push_back(CaptionButton("FULLSCREEN", QRect(520, 396, 130, 68), "Full Screen"));
   row.push_back(CaptionButton("PLAYLIST", QRect(660, 396, 120, 68), "Playlist"));
   return Page("VIDEO", kVideoAccent, {ScreenBackdrop("Video")},

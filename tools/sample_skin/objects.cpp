@@ -76,6 +76,17 @@ Element GlyphButton(const std::string& name, const QRect& rect, Glyph glyph) {
   return button;
 }
 
+std::vector<Element> GlyphButtonRow(const std::vector<std::pair<const char*, Glyph>>& buttons,
+                                    const QPoint& origin, const QSize& size, int pitch) {
+  std::vector<Element> row;
+  int left = origin.x();
+  for (const auto& [name, glyph] : buttons) {
+    row.push_back(GlyphButton(name, QRect(QPoint(left, origin.y()), size), glyph));
+    left += pitch;
+  }
+  return row;
+}
+
 Element Field(const std::string& name, const QRect& rect, const TextStyle& style) {
   Element field = Positioned(name, rect);
   AddText(field, style);

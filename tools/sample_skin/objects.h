@@ -37,6 +37,18 @@ Element Text(const std::string& name, const QRect& rect, const TextStyle& style)
 Element Area(const std::string& name, const QRect& rect, Look look,
              const TextStyle& style = styles::kHidden);
 
+// The media and video players' transport keys.
+inline const std::vector<std::pair<const char*, Glyph>> kPlayerTransport = {
+    {"PREVIOUS", Glyph::Previous},
+    {"PLAY", Glyph::Play},
+    {"PAUSE", Glyph::Pause},
+    {"STOP", Glyph::Stop},
+    {"NEXT", Glyph::Next}};
+
+// Buttons drawn with a glyph, side by side from origin, each of size, pitch pixels apart.
+std::vector<Element> GlyphButtonRow(const std::vector<std::pair<const char*, Glyph>>& buttons,
+                                    const QPoint& origin, const QSize& size, int pitch);
+
 // The rectangle of cell (column, row) of a grid that starts at origin.
 QRect Cell(const QPoint& origin, const QSize& size, const QSize& gap, int column, int row);
 
