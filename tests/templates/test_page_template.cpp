@@ -4,6 +4,7 @@
 
 #include "document/skin_document.h"
 #include "document/skin_error.h"
+#include "document/skin_fixture.h"
 #include "document/xml_file.h"
 #include "templates/page_template.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 const char kCafe[] = "Caf\xc3\xa9";
 const char kEuro[] = "\xe2\x82\xac";
-
-QByteArray Bytes(const std::string& text) {
-  return QByteArray::fromStdString(text);
-}
 
 std::string Page(const std::string& fontName) {
   return "<MAIN><WIDTH>80</WIDTH><FONTNAME>" + fontName + "</FONTNAME><BLANK> </BLANK></MAIN>";
