@@ -41,10 +41,6 @@ QByteArray MainTemplate(const QByteArray& x) {
          "    </BUTTON1>\r\n  </BUTTONS>\r\n</MAIN>\r\n";
 }
 
-std::string Value(EditorState& state, const std::string& path, const std::string& name) {
-  return ReadValue(ResolveElementPath(state.document, path), name);
-}
-
 void Export(Editor& editor, const QString& file) {
   file.isEmpty() ? editor.prompts.cancelDialog() : editor.prompts.chooseFile(file);
   editor.c().exportItem->trigger();
@@ -53,14 +49,6 @@ void Export(Editor& editor, const QString& file) {
 void Import(Editor& editor, const QString& file) {
   file.isEmpty() ? editor.prompts.cancelDialog() : editor.prompts.chooseFile(file);
   editor.c().import1->trigger();
-}
-
-// The first canvas object built for the element path.
-const OverlayObject* ObjectFor(const EditorState& state, const QString& elementPath) {
-  for (const OverlayObject* object : state.canvas.CanvasOwned())
-    if (object->elementPath == elementPath)
-      return object;
-  return nullptr;
 }
 
 #define QVERIFY_NO_MESSAGES(editor) \
