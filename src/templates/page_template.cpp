@@ -43,13 +43,19 @@ void CheckSingleElement(const pugi::xml_document& body, const std::string& text)
     if (node.type() != pugi::node_element)
       continue;
     if (seen) {
-      const auto offset = static_cast<std::ptrdiff_t>(node.offset_debug());
+      const auto offset = std::max<std::ptrdiff_t>(node.offset_debug(), 0);
       const auto line = std::count(text.begin(), text.begin() + offset, '\n') + 1;
       throw SkinError("A second element <" + std::string(node.name()) + "> at line " +
                       std::to_string(line));
     }
     seen = true;
   }
+}
+
+// A first line is shown in a message; a file that is no template may have a long one.
+std::string Shortened(const std::string& line) {
+  const std::size_t kShown = 60;
+  return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
   PageTemplate parsed;
   parsed.elementPath = text.substr(0, lineEnd);
   if (!IsElementPath(parsed.elementPath))
-    throw SkinError("Line 1 \"" + parsed.elementPath + "\" is no element path");
+    throw SkinError("Line 1 \"" + Shortened(parsed.elementPath) + "\" is no element path");
 
   // The path's line stays as an empty line, so the parser counts the file's lines.
   const std::string markup = lineEnd == std::string::npos ? "\n" : text.substr(lineEnd);

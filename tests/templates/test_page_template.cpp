@@ -130,6 +130,10 @@ class PageTemplateTest : public QObject {
                                 << "Line 1 \"SCREENS__MAIN\" is no element path";
     QTest::newRow("markup on line 1") << QByteArray("<MAIN>\r\n<WIDTH>1</WIDTH>\r\n</MAIN>\r\n")
                                       << "Line 1 \"<MAIN>\" is no element path";
+    const QByteArray longLine = "SCREENS_MAIN " + QByteArray(100, 'x');
+    QTest::newRow("long first line")
+        << longLine + "\r\n<MAIN/>\r\n"
+        << QString::fromLatin1("Line 1 \"" + longLine.left(60) + "...\" is no element path");
     QTest::newRow("only the path")
         << QByteArray("SCREENS_MAIN") << "No document element found at line 2";
     QTest::newRow("path and line end")
