@@ -17,12 +17,16 @@ bool IsValidUtf8(const std::string& bytes) {
   return !decoder.hasError();
 }
 
+bool IsCodePage(XmlEncoding encoding) {
+  return encoding == XmlEncoding::Latin1 || encoding == XmlEncoding::Windows1252;
+}
+
 }  // namespace
 
 std::string EncodeTemplateText(const std::string& utf8, XmlEncoding skinEncoding) {
   // A character the code page lacks would need a character reference, which is not text
   // inside CDATA or a comment; such a template stays UTF-8, which the reader recognises.
-  if (skinEncoding != XmlEncoding::Utf8 && IsEncodable(utf8, skinEncoding))
+  if (IsCodePage(skinEncoding) && IsEncodable(utf8, skinEncoding))
     return EncodeFromUtf8(utf8, skinEncoding);
   return utf8;
 }

@@ -9,7 +9,8 @@
 
 namespace pavona {
 
-// utf8 in the skin's code page when that holds every character of it, else UTF-8 as it is.
+// utf8 in the skin's 8-bit code page when that holds every character of it, else UTF-8 as it
+// is.
 std::string EncodeTemplateText(const std::string& utf8, XmlEncoding skinEncoding);
 
 // UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped); else the skin's 8-bit
