@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "main/startup_values.h"
+
 namespace {
 
 const QString kAppId = QStringLiteral(PAVONA_APP_ID);
@@ -33,8 +35,12 @@ QString SvgIconFile() {
 
 // Every file the installation holds, relative to its prefix, sorted.
 QStringList InstalledFiles() {
-  QStringList files{QStringLiteral("bin/pavona"), DesktopEntryFile(), MetainfoFile(),
-                    PngIconFile(48),  PngIconFile(256), SvgIconFile()};
+  QStringList files{QStringLiteral("bin/pavona"),
+                    DesktopEntryFile(),
+                    MetainfoFile(),
+                    PngIconFile(48),
+                    PngIconFile(256),
+                    SvgIconFile()};
   files.sort();
   return files;
 }
@@ -63,7 +69,9 @@ Ran Run(const QString& program, const QStringList& arguments,
   return ran;
 }
 
-QString Report(const Ran& ran) { return ran.out + ran.err; }
+QString Report(const Ran& ran) {
+  return ran.out + ran.err;
+}
 
 // The keys of a desktop entry's main group.
 QMap<QString, QString> ReadDesktopEntry(const QString& fileName) {
@@ -157,6 +165,9 @@ void InstallTest::menuEntryStartsTheInstalledProgram() {
   QVERIFY(!entry.value(QStringLiteral("GenericName")).isEmpty());
   QVERIFY(entry.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains("Graphics"));
   QCOMPARE(entry.value(QStringLiteral("Icon")), kAppId);
+  // Qt names the window's class after the application, which ties open windows to the entry.
+  QCOMPARE(entry.value(QStringLiteral("StartupWMClass")),
+           QString::fromLatin1(pavona::kApplicationTitle));
   // The program is found on PATH, and takes the file the menu or a file manager hands it.
   const QStringList exec = entry.value(QStringLiteral("Exec")).split(QLatin1Char(' '));
   QCOMPARE(exec, QStringList({QStringLiteral("pavona"), QStringLiteral("%f")}));
@@ -218,8 +229,9 @@ void InstallTest::programAnswersOnTheTerminal_data() {
   QTest::addColumn<QString>("answer");
   QTest::newRow("version") << QStringList{"--version"} << false << 0
                            << "Pavona " + QRegularExpression::escape(kVersion) + "\n";
-  QTest::newRow("help") << QStringList{"--help"} << false << 0
-                        << R"(Usage: \S*pavona \[options\] \[skin\]\n(.*\n)*.*--version.*\n(.*\n)*)";
+  QTest::newRow("help")
+      << QStringList{"--help"} << false << 0
+      << R"(Usage: \S*pavona \[options\] \[skin\]\n(.*\n)*.*--version.*\n(.*\n)*)";
   QTest::newRow("unknown option") << QStringList{"--colour"} << true << 1
                                   << "Pavona: Unknown option 'colour'\\.";
   QTest::newRow("two skins") << QStringList{"a/skin.xml", "b/skin.xml"} << true << 1
@@ -239,8 +251,7 @@ void InstallTest::programAnswersOnTheTerminal() {
   const Ran ran = Run(installed(QStringLiteral("bin/pavona")), arguments, environment);
   QCOMPARE(ran.exitCode, exitCode);
   const QRegularExpression pattern(QRegularExpression::anchoredPattern(answer));
-  const QStringList said =
-      exitCode == 0 ? QStringList{ran.out} : ran.err.split(QLatin1Char('\n'));
+  const QStringList said = exitCode == 0 ? QStringList{ran.out} : ran.err.split(QLatin1Char('\n'));
   QVERIFY2(said.indexOf(pattern) >= 0, qPrintable(Report(ran)));
 }
 
@@ -249,10 +260,13 @@ void InstallTest::debianPackageHoldsTheFilesAndNamesTheLibraries() {
   if (dpkgDeb.isEmpty() || QStandardPaths::findExecutable("dpkg-shlibdeps").isEmpty())
     QSKIP("dpkg-deb or dpkg-shlibdeps is not installed");
   QTemporaryDir packages;
-  const Ran packed = Run(QStringLiteral(CPACK_COMMAND_PATH),
-                         {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                          kBuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"),
-                          packages.path()});
+  // The program is built before this test; a generator without a pre-install step keeps
+  // CPack from checking, or building, every other target of the tree first.
+  const Ran packed =
+      Run(QStringLiteral(CPACK_COMMAND_PATH),
+          {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+           kBuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), packages.path(),
+           QStringLiteral("-D"), QStringLiteral("CPACK_CMAKE_GENERATOR=Ninja")});
   QVERIFY2(packed.exitCode == 0, qPrintable(Report(packed)));
   const QStringList debs =
       QDir(packages.path()).entryList({QStringLiteral("pavona_") + kVersion + "_*.deb"});
@@ -273,8 +287,8 @@ void InstallTest::debianPackageHoldsTheFilesAndNamesTheLibraries() {
   QStringList depends;
   for (const QString& dependency : fields.out.trimmed().split(QStringLiteral(", ")))
     depends << dependency.section(QLatin1Char(' '), 0, 0);
-  for (const char* package : {"libc6", "libstdc++6", "libpugixml1v5", "libqt6core6",
-                              "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"})
+  for (const char* package : {"libc6", "libstdc++6", "libpugixml1v5", "libqt6core6", "libqt6gui6",
+                              "libqt6widgets6", "qt6-qpa-plugins"})
     QVERIFY2(depends.contains(QString::fromLatin1(package)), qPrintable(fields.out));
 }
 

@@ -29,20 +29,18 @@ void StartupSkinTest::skinOpensIgnoringLetterCase() {
 }
 
 void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty_data() {
-  QTest::addColumn<QString>("given");          // relative to the fixture's folder
-  QTest::addColumn<QByteArray>("skinXml");     // written as skin.xml when not empty
+  QTest::addColumn<QString>("given");         // relative to the fixture's folder
+  QTest::addColumn<QByteArray>("skinXml");    // written as skin.xml when not empty
   QTest::addColumn<QString>("messageStart");  // %1: the given file's full name
   const QByteArray skin("<SKIN><SCREENS/></SKIN>");
   const QString readError = QStringLiteral("Error reading \"%1\": ");
-  QTest::newRow("missing file")
-      << "skins/skin.xml" << QByteArray()
-      << "\"%1\" does not exist; the editor starts without a skin.";
+  QTest::newRow("missing file") << "skins/skin.xml" << QByteArray()
+                                << "\"%1\" does not exist; the editor starts without a skin.";
   QTest::newRow("folder")
       << "Screens" << skin
       << "\"%1\" is a folder; give the skin.xml in it. The editor starts without a skin.";
   QTest::newRow("picture") << "Screens/main_off.png" << skin << readError;
-  QTest::newRow("malformed xml") << "skin.xml" << QByteArray("<SKIN><SCREENS></SKIN>")
-                                 << readError;
+  QTest::newRow("malformed xml") << "skin.xml" << QByteArray("<SKIN><SCREENS></SKIN>") << readError;
 }
 
 void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty() {

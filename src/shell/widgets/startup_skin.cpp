@@ -10,9 +10,10 @@ namespace pavona {
 
 namespace {
 
-const QString kNoSuchFile = QStringLiteral("\"%1\" does not exist; the editor starts without a skin.");
-const QString kFolderGiven =
-    QStringLiteral("\"%1\" is a folder; give the skin.xml in it. The editor starts without a skin.");
+const QString kNoSuchFile =
+    QStringLiteral("\"%1\" does not exist; the editor starts without a skin.");
+const QString kFolderGiven = QStringLiteral(
+    "\"%1\" is a folder; give the skin.xml in it. The editor starts without a skin.");
 
 }  // namespace
 
