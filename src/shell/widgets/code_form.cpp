@@ -78,6 +78,7 @@ void CodeForm::ConnectHandlers() {
   bindBox(c.checkIcons, box.icons, &CodeForm::CheckIconsClick);
   bindBox(c.checkFonts, box.fonts, &CodeForm::CheckFontsClick);
   bindBox(c.checkMenu, box.menu, &CodeForm::CheckMenuClick);
+  ConnectTextHandlers();
   c.imagePanel->onObjectMouse = [this](OverlayObject&, MouseHandler handler, QMouseEvent&) {
     if (handler == MouseHandler::UpdateMenuObjects)
       RunGuarded(prompts_, [this] { UpdateMenuObjects(state_); });

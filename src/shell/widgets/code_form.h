@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "main/catalog.h"
@@ -15,7 +16,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +26,7 @@ class QTabWidget;
 
 namespace pavona {
 
+class ColourPanel;
 class ImagePanel;
 class PageThumbnail;
 class StartupLogo;
@@ -87,8 +88,8 @@ struct CodeFormControls {
   QWidget* screensTab = nullptr;
   QWidget* dialogTab = nullptr;
 
-  QFrame* colorPanel = nullptr;
-  QFrame* colorPanel2 = nullptr;
+  ColourPanel* colorPanel = nullptr;
+  ColourPanel* colorPanel2 = nullptr;
 
   QMenu* file1 = nullptr;
   QAction* open1 = nullptr;
@@ -144,6 +145,15 @@ class CodeForm : public QMainWindow {
   void CheckIconsClick();
   void CheckFontsClick();
   void CheckMenuClick();
+  // Global font changes: every text of the skin, or of the page shown.
+  void GFontBoxChange();
+  void GFontSizeChange();
+  void GStyleCheckClick();
+  // The colour panels.
+  void LFontColorButtonClick();
+  void GFontColorButtonClick();
+  void ColorButtonOKClick();
+  void ColorButtonOK2Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -157,6 +167,11 @@ class CodeForm : public QMainWindow {
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
   void ConnectHandlers();
+  void ConnectTextHandlers();
+  void CreateColourPanels(QWidget* client);
+  // Writes the value into every value element called name in the global scope, then shows
+  // the page again; value() may throw to refuse the change.
+  void RunGlobalFontChange(const std::string& name, const std::function<std::string()>& value);
   void PlaceInMiddleOfDesktop();
 
   // Whether the window may close, after offering to save.

@@ -136,14 +136,7 @@ void CodeForm::CreateControls() {
 
   CreatePageTabs(client);
 
-  // The two colour choosers; their contents come with the colour panels.
-  c.colorPanel = Make<QFrame>(client, "ColorPanel", QRect(440, 440, 233, 215));
-  c.colorPanel2 = Make<QFrame>(client, "ColorPanel2", QRect(730, 440, 233, 215));
-  for (QFrame* panel : {c.colorPanel, c.colorPanel2}) {
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    panel->hide();
-  }
+  CreateColourPanels(client);
 
   c.imagePanel->setEnabled(false);
 }
