@@ -31,8 +31,7 @@ void ColourChain::setText(const QString& text) {
   emit textChanged(text_);
   if (text_.isEmpty())
     return;
-  RunGuarded(prompts_,
-             [&] { setPickerColour(ToQColor(TextToColour(text.toStdString()))); });
+  RunGuarded(prompts_, [&] { setPickerColour(ToQColor(TextToColour(text.toStdString()))); });
 }
 
 }  // namespace pavona

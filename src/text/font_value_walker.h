@@ -19,7 +19,6 @@ std::string WrittenFontValue(const std::string& name, const std::string& value);
 // Sets the text of every value element named exactly name (case-sensitive) in the subtree of
 // root, root included. Value elements of other names are left alone; a null root changes
 // nothing. Returns how many elements were set.
-std::size_t FontValueWalker(pugi::xml_node root, const std::string& value,
-                            const std::string& name);
+std::size_t FontValueWalker(pugi::xml_node root, const std::string& value, const std::string& name);
 
 }  // namespace pavona

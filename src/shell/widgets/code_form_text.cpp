@@ -42,8 +42,7 @@ void CodeForm::ConnectTextHandlers() {
     connect(box, &QCheckBox::toggled, this, &CodeForm::GStyleCheckClick);
   connect(c.lFontColorButton, &QPushButton::clicked, this, &CodeForm::LFontColorButtonClick);
   connect(c.gFontColorButton, &QPushButton::clicked, this, &CodeForm::GFontColorButtonClick);
-  connect(c.colorPanel->applyButton(), &QPushButton::clicked, this,
-          &CodeForm::ColorButtonOKClick);
+  connect(c.colorPanel->applyButton(), &QPushButton::clicked, this, &CodeForm::ColorButtonOKClick);
   connect(c.colorPanel2->applyButton(), &QPushButton::clicked, this,
           &CodeForm::ColorButtonOK2Click);
 }

@@ -105,9 +105,9 @@ void HslColourPicker::paintEvent(QPaintEvent*) {
 
   painter.setRenderHint(QPainter::Antialiasing);
   // A ring at the selected saturation and lightness, dark on light colours and light on dark.
-  const QPointF spot(field.left() + Position(saturation_, field.width(), kMaxLevel) + 0.5,
-                     field.top() + Position(kMaxLevel - lightness_, field.height(), kMaxLevel) +
-                         0.5);
+  const QPointF spot(
+      field.left() + Position(saturation_, field.width(), kMaxLevel) + 0.5,
+      field.top() + Position(kMaxLevel - lightness_, field.height(), kMaxLevel) + 0.5);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(lightness_ > 150 ? Qt::black : Qt::white, 1.5));
   painter.drawEllipse(spot, 5, 5);

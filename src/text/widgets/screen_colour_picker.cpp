@@ -43,9 +43,8 @@ PickSource GrabForPicking(QWidget& window) {
     const QPixmap shot = screen->grabWindow(0);
     if (shot.isNull())
       return GrabWindow(window);
-    painter.drawPixmap(QRect(screen->geometry().topLeft() - desktop.topLeft(),
-                             screen->geometry().size()),
-                       shot);
+    painter.drawPixmap(
+        QRect(screen->geometry().topLeft() - desktop.topLeft(), screen->geometry().size()), shot);
   }
   return {image, desktop, true};
 }
@@ -116,8 +115,8 @@ void PickOverlay::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, source_.image);
   // The cross-hair: a dark line with a light one beside it shows on any colour.
   const QPoint p = pointer_;
-  for (const auto& [colour, shift] : {std::pair{QColor(0, 0, 0, 170), 0},
-                                      std::pair{QColor(255, 255, 255, 170), 1}}) {
+  for (const auto& [colour, shift] :
+       {std::pair{QColor(0, 0, 0, 170), 0}, std::pair{QColor(255, 255, 255, 170), 1}}) {
     painter.setPen(colour);
     painter.drawLine(0, p.y() + shift, p.x() - 9, p.y() + shift);
     painter.drawLine(p.x() + 9, p.y() + shift, width(), p.y() + shift);
