@@ -1,5 +1,6 @@
 #include "text/font_value_walker.h"
 
+#include <cstring>
 #include <optional>
 
 #include "document/value_text.h"
@@ -28,10 +29,12 @@ std::size_t FontValueWalker(pugi::xml_node root, const std::string& value,
   std::optional<std::string> written;
   std::size_t count = 0;
   // Depth-first in document order without recursion: skins nest deeply enough to matter.
-  // A value element holds only its text, so there is nothing below it to skip.
+  // Below a value element lies only its text, which matches no name, so walking into it
+  // equals not entering it.
+  const char* wanted = name.c_str();
   pugi::xml_node node = root;
   for (;;) {
-    if (IsFontValueElement(node) && name == node.name()) {
+    if (std::strcmp(node.name(), wanted) == 0 && IsFontValueElement(node)) {
       if (!written)
         written = WrittenFontValue(name, value);
       // The text node stays, even when emptied: the element remains a value element for the
@@ -39,8 +42,8 @@ std::size_t FontValueWalker(pugi::xml_node root, const std::string& value,
       node.first_child().set_value(written->c_str());
       ++count;
     }
-    if (node.first_child() && !IsFontValueElement(node)) {
-      node = node.first_child();
+    if (const pugi::xml_node child = node.first_child()) {
+      node = child;
       continue;
     }
     while (node != root && !node.next_sibling())
