@@ -11,6 +11,7 @@
 #include "shell/editor_state.h"
 #include "shell/prompts.h"
 #include "shell/thumbnail_pictures.h"
+#include "text/widgets/font_picker.h"
 
 class QAction;
 class QCheckBox;
@@ -46,7 +47,7 @@ struct CodeFormControls {
   QLineEdit* yOffSetProp = nullptr;
   QLineEdit* mixerSpaceProp = nullptr;
   QCheckBox* enableTextBox = nullptr;
-  QFontComboBox* lFontBox = nullptr;
+  FontPicker* lFontBox = nullptr;
   QComboBox* lFontSize = nullptr;
   QLabel* label4 = nullptr;
   QLabel* label14 = nullptr;
@@ -57,7 +58,7 @@ struct CodeFormControls {
   QPushButton* lFontColorButton = nullptr;
 
   QGroupBox* groupBox1 = nullptr;
-  QFontComboBox* gFontBox = nullptr;
+  FontPicker* gFontBox = nullptr;
   QComboBox* gFontSize = nullptr;
   QLabel* label3 = nullptr;
   QLabel* label15 = nullptr;

@@ -75,11 +75,8 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, co
   return group;
 }
 
-QFontComboBox* MakeFontChooser(QWidget* parent, const char* name, const QRect& bounds) {
-  auto* chooser = Make<QFontComboBox>(parent, name, bounds);
-  chooser->setFontFilters(QFontComboBox::ScalableFonts);
-  chooser->setMaxVisibleItems(12);
-  return chooser;
+FontPicker* MakeFontChooser(QWidget* parent, const char* name, const QRect& bounds) {
+  return Make<FontPicker>(parent, name, bounds);
 }
 
 // Sizes 1 to 100 and two empty entries, showing 10.

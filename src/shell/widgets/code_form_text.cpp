@@ -36,7 +36,7 @@ void CodeForm::CreateColourPanels(QWidget* client) {
 
 void CodeForm::ConnectTextHandlers() {
   const CodeFormControls& c = controls_;
-  connect(c.gFontBox, &QFontComboBox::currentFontChanged, this, &CodeForm::GFontBoxChange);
+  connect(c.gFontBox, &FontPicker::faceNameChosen, this, &CodeForm::GFontBoxChange);
   connect(c.gFontSize, &QComboBox::currentTextChanged, this, &CodeForm::GFontSizeChange);
   for (QCheckBox* box : {c.gboldCheck, c.gItalicCheck, c.gUnderLineCheck, c.gStrikeOutCheck})
     connect(box, &QCheckBox::toggled, this, &CodeForm::GStyleCheckClick);
@@ -59,7 +59,7 @@ void CodeForm::RunGlobalFontChange(const std::string& name,
 
 void CodeForm::GFontBoxChange() {
   RunGlobalFontChange(kFontNameValue,
-                      [this] { return controls_.gFontBox->currentFont().family().toStdString(); });
+                      [this] { return controls_.gFontBox->faceName().toStdString(); });
 }
 
 void CodeForm::GFontSizeChange() {
