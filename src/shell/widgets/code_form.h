@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "main/catalog.h"
@@ -12,6 +13,8 @@
 #include "shell/thumbnail_pictures.h"
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -147,6 +150,9 @@ class CodeForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Sees every key-down of the window before the focused control: the arrow-key nudges, the
+  // number fields' key filter and the key releases of Left and Top.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -157,6 +163,13 @@ class CodeForm : public QMainWindow {
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
   void ConnectHandlers();
+  // The property panel, the canvas's pointer events and the keys: the object editing.
+  void BindEditing();
+  void BindWindowActions();
+  void OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouseEvent& event);
+  bool OnKeyPress(QWidget* receiver, QKeyEvent& event);
+  // Runs an edit guarded and repaints only the part of the canvas it changed.
+  bool RunEdit(const std::function<void()>& edit);
   void PlaceInMiddleOfDesktop();
 
   // Whether the window may close, after offering to save.
