@@ -14,6 +14,8 @@
 #include "text/widgets/font_picker.h"
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -158,6 +160,9 @@ class CodeForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Sees every key-down of the window before the focused control: the arrow-key nudges, the
+  // number fields' key filter and the key releases of Left and Top.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -169,10 +174,19 @@ class CodeForm : public QMainWindow {
   void CreateMenus();
   void ConnectHandlers();
   void ConnectTextHandlers();
+  void BindFontAndSizeBoxes();
+  void BindObjectColourPanel();
   void CreateColourPanels(QWidget* client);
   // Writes the value into every value element called name in the global scope, then shows
   // the page again; value() may throw to refuse the change.
   void RunGlobalFontChange(const std::string& name, const std::function<std::string()>& value);
+  // The property panel, the canvas's pointer events and the keys: the object editing.
+  void BindEditing();
+  void BindWindowActions();
+  void OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouseEvent& event);
+  bool OnKeyPress(QWidget* receiver, QKeyEvent& event);
+  // Runs an edit guarded and repaints only the part of the canvas it changed.
+  bool RunEdit(const std::function<void()>& edit);
   void PlaceInMiddleOfDesktop();
 
   // Whether the window may close, after offering to save.

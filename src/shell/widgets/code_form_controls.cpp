@@ -114,7 +114,7 @@ void CodeForm::CreateControls() {
 
   c.imagePanel = new ImagePanel(state_.canvas, client);
   c.imagePanel->setObjectName(QStringLiteral("ImagePanel"));
-  c.imagePanel->setGeometry(1, 2, 800, 600);
+  c.imagePanel->setGeometry(1, 2, kCanvasWidth, kCanvasHeight);
   c.logoImage = Make<StartupLogo>(c.imagePanel, "LogoImage", QRect(112, 192, 576, 216));
   c.memo1 = Make<QPlainTextEdit>(c.imagePanel, "Memo1", QRect(0, 0, 185, 89));
   c.memo1->hide();

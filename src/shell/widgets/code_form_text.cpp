@@ -1,8 +1,10 @@
-// The window's text and colour handlers: global font changes and the two colour panels.
+// The window's text and colour handlers: the selected object's text settings, global font
+// changes and the two colour panels.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "document/value_text.h"
 #include "overlay/widgets/image_panel.h"
@@ -10,8 +12,10 @@
 #include "shell/widgets/code_form.h"
 #include "text/global_font.h"
 #include "text/label_colour.h"
+#include "text/object_text.h"
 #include "text/selected_text.h"
 #include "text/style_text.h"
+#include "text/text_handlers.h"
 #include "text/widgets/colour_panel.h"
 
 namespace pavona {
@@ -36,6 +40,9 @@ void CodeForm::CreateColourPanels(QWidget* client) {
 
 void CodeForm::ConnectTextHandlers() {
   const CodeFormControls& c = controls_;
+  BindTextHandlers(state_);
+  BindFontAndSizeBoxes();
+  BindObjectColourPanel();
   connect(c.gFontBox, &FontPicker::faceNameChosen, this, &CodeForm::GFontBoxChange);
   connect(c.gFontSize, &QComboBox::currentTextChanged, this, &CodeForm::GFontSizeChange);
   for (QCheckBox* box : {c.gboldCheck, c.gItalicCheck, c.gUnderLineCheck, c.gStrikeOutCheck})
@@ -45,6 +52,49 @@ void CodeForm::ConnectTextHandlers() {
   connect(c.colorPanel->applyButton(), &QPushButton::clicked, this, &CodeForm::ColorButtonOKClick);
   connect(c.colorPanel2->applyButton(), &QPushButton::clicked, this,
           &CodeForm::ColorButtonOK2Click);
+}
+
+void CodeForm::BindFontAndSizeBoxes() {
+  const CodeFormControls& c = controls_;
+  PropertyPanel& panel = state_.panel;
+  panel.lFontBox.Set(c.lFontBox->faceName());
+  panel.lFontSize.Set(c.lFontSize->currentText());
+  panel.lFontBox.onShow = [box = c.lFontBox](const QString& name) { box->setFaceName(name); };
+  panel.lFontSize.onShow = [box = c.lFontSize](const QString& text) {
+    const QSignalBlocker quiet(box);
+    box->setCurrentText(text);
+  };
+  // What the user chooses or types runs the handler; what code shows does not.
+  connect(c.lFontBox, &FontPicker::faceNameChosen, this, [this](const QString& name) {
+    RunEdit([&] {
+      state_.panel.lFontBox.Set(name);
+      LFontBoxChange(state_, name);
+    });
+  });
+  connect(c.lFontSize, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    RunEdit([&] {
+      state_.panel.lFontSize.Set(text);
+      LFontSizeChange(state_, text);
+    });
+  });
+}
+
+// The property panel's colour fields and the per-object panel's chain hold the same colour
+// and text: a change of either reaches the other, and the loop ends where nothing changes.
+void CodeForm::BindObjectColourPanel() {
+  ColourChain& chain = controls_.colorPanel->chain();
+  PropertyPanel& panel = state_.panel;
+  panel.colorPicker.Set(chain.pickerColour());
+  panel.lColorEdit.Set(chain.text());
+  panel.colorPicker.onShow = [&chain](const QColor& colour) {
+    if (chain.pickerColour().rgb() != colour.rgb())
+      chain.setPickerColour(colour);
+  };
+  panel.lColorEdit.onShow = [&chain](const QString& text) { chain.setText(text); };
+  connect(&chain, &ColourChain::pickerColourChanged, this,
+          [this](const QColor& colour) { state_.panel.colorPicker.Set(colour); });
+  connect(&chain, &ColourChain::textChanged, this,
+          [this](const QString& text) { state_.panel.lColorEdit.Set(text); });
 }
 
 void CodeForm::RunGlobalFontChange(const std::string& name,
