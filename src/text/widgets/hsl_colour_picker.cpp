@@ -15,6 +15,7 @@ namespace {
 constexpr int kHueWidth = 20;
 constexpr int kArrow = 6;  // room for the hue arrows either side of the strip
 constexpr int kGap = 4 + kArrow;
+constexpr int kMargin = 5;  // keeps the markers whole at the edges
 constexpr int kMaxHue = 359;
 constexpr int kMaxLevel = 255;
 
@@ -38,11 +39,13 @@ HslColourPicker::HslColourPicker(QWidget* parent) : QWidget(parent) {
 }
 
 QRect HslColourPicker::fieldRect() const {
-  return QRect(0, 0, std::max(1, width() - kGap - kHueWidth - kArrow), height());
+  return QRect(kMargin, kMargin, std::max(1, width() - kMargin - kGap - kHueWidth - kArrow),
+               std::max(1, height() - 2 * kMargin));
 }
 
 QRect HslColourPicker::hueRect() const {
-  return QRect(fieldRect().right() + 1 + kGap, 0, kHueWidth, height());
+  const QRect field = fieldRect();
+  return QRect(field.right() + 1 + kGap, field.top(), kHueWidth, field.height());
 }
 
 void HslColourPicker::setColour(const QColor& colour) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "text/colour_hints.h"
 
@@ -132,15 +133,20 @@ void PickOverlay::paintMagnifier(QPainter& painter) const {
   const QString hint = ScreenPickHint(colour);
   const QFontMetrics metrics(font());
   const int textHeight = metrics.lineSpacing() * 2 + 8;
+  const int chipSide = textHeight - 12;
+  int textWidth = 0;
+  for (const QString& line : hint.split(QLatin1Char('\n')))
+    textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+  const int boxWidth = std::max(side, chipSide + textWidth + 24);
 
   // Below and right of the pointer, flipped where that would leave the overlay.
-  QRect box(pointer_ + QPoint(kMagnifierGap, kMagnifierGap), QSize(side, side + textHeight));
+  QRect box(pointer_ + QPoint(kMagnifierGap, kMagnifierGap), QSize(boxWidth, side + textHeight));
   if (box.right() > width())
     box.moveRight(pointer_.x() - kMagnifierGap);
   if (box.bottom() > height())
     box.moveBottom(pointer_.y() - kMagnifierGap);
 
-  const QRect lens(box.topLeft(), QSize(side, side));
+  const QRect lens(box.left() + (boxWidth - side) / 2, box.top(), side, side);
   const int half = kMagnified / 2;
   const QRect sourceRect(pointer_ - QPoint(half, half), QSize(kMagnified, kMagnified));
   painter.fillRect(box.adjusted(-2, -2, 2, 2), QColor(30, 30, 30));
@@ -160,8 +166,8 @@ void PickOverlay::paintMagnifier(QPainter& painter) const {
   painter.setPen(Qt::white);
   painter.drawRect(centre.adjusted(-2, -2, 1, 1));
 
-  const QRect caption(lens.left(), lens.bottom() + 1, side, textHeight);
-  const QRect chip(caption.left() + 6, caption.top() + 6, textHeight - 12, textHeight - 12);
+  const QRect caption(box.left(), lens.bottom() + 1, boxWidth, textHeight);
+  const QRect chip(caption.left() + 6, caption.top() + 6, chipSide, chipSide);
   painter.fillRect(chip, colour);
   painter.setPen(QColor(200, 200, 200));
   painter.drawRect(chip.adjusted(0, 0, -1, -1));
