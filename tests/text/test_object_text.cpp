@@ -1,7 +1,7 @@
 // The text properties of the selected object: the label and the document change together.
 #include <QTest>
 
-#include "document/skin_error.h"
+#include "document/skin_fixture.h"
 #include "overlay/label_values.h"
 #include "text/object_text.h"
 #include "text_fixture.h"
@@ -9,19 +9,6 @@
 using namespace pavona;
 
 Q_DECLARE_METATYPE(pavona::FontStyleFlags)
-
-namespace {
-
-QString ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const SkinError& error) {
-    return error.what();
-  }
-  return QString();
-}
-
-}  // namespace
 
 class ObjectTextTest : public QObject {
   Q_OBJECT
@@ -142,7 +129,7 @@ class ObjectTextTest : public QObject {
     t.selectMainButton();
     const OverlayObject* label = t.label(kMainButton);
     const int before = label->font().pixelSize();
-    QCOMPARE(ErrorOf([&] { LFontSizeChange(t.state(), text); }), message);
+    QCOMPARE(ErrorFrom([&] { LFontSizeChange(t.state(), text); }), message);
     const bool accepted = message.isEmpty();
     QCOMPARE(t.value(kMainButton, "FONTSIZE"), accepted ? text : QStringLiteral("9"));
     QCOMPARE(label->font().pixelSize(), accepted ? LabelFontPixels(text.toInt()) : before);
@@ -177,8 +164,7 @@ class ObjectTextTest : public QObject {
   void nothingSelectedOrNoLabelChangesNothing() {
     QFETCH(bool, selectLabelless);
     TextEditor t;
-    const QByteArray before =
-        QByteArray::fromStdString(ElementMarkup(t.state().document.WorkingRoot()));
+    const std::string before = Markup(t.state().document);
     OverlayObject* labelless = nullptr;
     if (selectLabelless) {
       labelless = t.state().canvas.Create(ObjectKind::OverlayImage, QStringLiteral("Icon_9"));
@@ -189,7 +175,7 @@ class ObjectTextTest : public QObject {
     LFontBoxChange(t.state(), QStringLiteral("Any"));
     LFontSizeChange(t.state(), QStringLiteral("bad"));
     LStyleCheckClick(t.state(), {true, true, true, true});
-    QCOMPARE(QByteArray::fromStdString(ElementMarkup(t.state().document.WorkingRoot())), before);
+    QCOMPARE(Bytes(Markup(t.state().document)), Bytes(before));
   }
 };
 

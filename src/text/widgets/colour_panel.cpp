@@ -12,12 +12,12 @@ namespace pavona {
 
 namespace {
 
+// Names the control as the window knows it and puts it at its place in the panel.
 template <class Widget>
-Widget* Make(QWidget* parent, const char* name, const QRect& bounds) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(bounds);
-  return widget;
+Widget* Placed(Widget* control, const char* name, const QRect& bounds) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(bounds);
+  return control;
 }
 
 }  // namespace
@@ -31,15 +31,15 @@ ColourPanel::ColourPanel(Prompts& prompts, const ColourPanelNames& names, bool e
   setAutoFillBackground(true);
   resize(233, 215);
 
-  picker_ = Make<HslColourPicker>(this, names.picker, QRect(8, 8, 217, 124));
-  caption_ = Make<QLabel>(this, names.caption, QRect(8, 140, 90, 14));
+  picker_ = Placed(new HslColourPicker(this), names.picker, QRect(8, 8, 217, 124));
+  caption_ = Placed(new QLabel(this), names.caption, QRect(8, 140, 90, 14));
   caption_->setText(QStringLiteral("Color Preview"));
-  preview_ = Make<ColourSwatch>(this, names.preview, QRect(8, 156, 72, 50));
-  edit_ = Make<QLineEdit>(this, names.edit, QRect(88, 156, 64, 22));
+  preview_ = Placed(new ColourSwatch(this), names.preview, QRect(8, 156, 72, 50));
+  edit_ = Placed(new QLineEdit(this), names.edit, QRect(88, 156, 64, 22));
   edit_->setReadOnly(!editable);
   edit_->setText(chain_.text());
-  pickTool_ = Make<ScreenColourButton>(this, names.pickTool, QRect(158, 155, 67, 24));
-  apply_ = Make<QPushButton>(this, names.apply, QRect(158, 183, 67, 24));
+  pickTool_ = Placed(new ScreenColourButton(this), names.pickTool, QRect(158, 155, 67, 24));
+  apply_ = Placed(new QPushButton(this), names.apply, QRect(158, 183, 67, 24));
   apply_->setText(QStringLiteral("Apply"));
 
   connect(picker_, &HslColourPicker::colourChosen, &chain_, &ColourChain::setPickerColour);
