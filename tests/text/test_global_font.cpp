@@ -157,8 +157,10 @@ class GlobalFontTest : public QObject {
   void closingTheGlobalPanelWritesNothing() {
     TextEditor t;
     const CodeFormControls& c = t.c();
+    t.selectMainButton();
     c.gFontColorButton->click();
     QVERIFY(c.colorPanel2->isVisible());
+    QVERIFY(!c.lFontColorButton->isEnabled());  // the per-object text group is off
     c.colorPanel2->chain().setPickerColour(Qt::red);
     c.gFontColorButton->click();
     QVERIFY(!c.colorPanel2->isVisible());

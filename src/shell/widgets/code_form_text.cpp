@@ -2,7 +2,6 @@
 // changes and the two colour panels.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 
