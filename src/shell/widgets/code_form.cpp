@@ -10,9 +10,9 @@
 #include <QTabWidget>
 
 #include "aids/object_box_filters.h"
+#include "editing/mixer_copies.h"
 #include "main/catalog.h"
 #include "main/startup_values.h"
-#include "overlay/menu_objects.h"
 #include "overlay/picture_loader.h"
 #include "overlay/widgets/image_panel.h"
 #include "shell/guarded.h"
@@ -81,10 +81,8 @@ void CodeForm::ConnectHandlers() {
   bindBox(c.checkIcons, box.icons, &CodeForm::CheckIconsClick);
   bindBox(c.checkFonts, box.fonts, &CodeForm::CheckFontsClick);
   bindBox(c.checkMenu, box.menu, &CodeForm::CheckMenuClick);
-  c.imagePanel->onObjectMouse = [this](OverlayObject&, MouseHandler handler, QMouseEvent&) {
-    if (handler == MouseHandler::UpdateMenuObjects)
-      RunGuarded(prompts_, [this] { UpdateMenuObjects(state_); });
-  };
+  BindEditing();
+  ConnectTextHandlers();
 }
 
 void CodeForm::CheckButtonsClick() {
@@ -100,11 +98,7 @@ void CodeForm::CheckMenuClick() {
 }
 
 void CodeForm::CheckFontsClick() {
-  pavona::CheckFontsClick(state_);
-  if (!state_.objectBox.fonts)
-    DisableTextControls();
-  else if (state_.objectBox.buttons)
-    EnableTextControls();
+  RunGuarded(prompts_, [this] { pavona::CheckFontsClick(state_); });
 }
 
 void CodeForm::PlaceInMiddleOfDesktop() {
@@ -201,6 +195,7 @@ void CodeForm::ShowPageWith(const PageThumbnail& thumbnail, const QImage& pictur
   BuildShownPageObjects(state_);
   CheckShownPageSize(state_);
   controls_.checkFonts->setChecked(true);
+  MakeMixerCopies(state_);
   DisableTextControls();
 }
 
