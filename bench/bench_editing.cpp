@@ -136,13 +136,12 @@ void PaintDragStep(benchmark::State& bench) {
     benchmark::DoNotOptimize(canvas.constBits());
   }
   bench.SetLabel(bench.range(0) == 0 ? "damaged area" : "whole canvas");
-  bench.counters["pixels"] = static_cast<double>(
-      [&] {
-        long long pixels = 0;
-        for (const QRect& r : damage)
-          pixels += static_cast<long long>(r.width()) * r.height();
-        return pixels;
-      }());
+  bench.counters["pixels"] = static_cast<double>([&] {
+    long long pixels = 0;
+    for (const QRect& r : damage)
+      pixels += static_cast<long long>(r.width()) * r.height();
+    return pixels;
+  }());
 }
 
 BENCHMARK(DragStep)->Unit(benchmark::kMicrosecond);

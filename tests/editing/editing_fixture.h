@@ -7,11 +7,23 @@
 #include <vector>
 
 #include "editing/field_handlers.h"
+#include "editing/mixer_copies.h"
 #include "overlay/object_names.h"
 #include "overlay/screen_objects.h"
 #include "overlay/skin_fixture.h"
 
 namespace pavona {
+
+// An element of the group with its bounds and any further values.
+inline QString GroupElement(const QString& name, const QRect& r, const QString& more = QString()) {
+  return QString("<%1><X>%2</X><Y>%3</Y><WIDTH>%4</WIDTH><HEIGHT>%5</HEIGHT>%6</%1>")
+      .arg(name)
+      .arg(r.left())
+      .arg(r.top())
+      .arg(r.width())
+      .arg(r.height())
+      .arg(more);
+}
 
 class EditSkin : public SkinFixture {
  public:
@@ -33,6 +45,15 @@ class EditSkin : public SkinFixture {
     state.canvas.setSelected(nullptr);
   }
 
+  // A mixer page: the channel shapes FADER and NAME, their copies made by the page's rows.
+  void buildChannels(const QString& pageKey, const QString& spacing) {
+    state.pageKey = pageKey;
+    build(GroupElement("FADER", QRect(100, 50, 40, 200)) +
+              GroupElement("NAME", QRect(90, 260, 60, 20)),
+          "<MIXERSPACE>" + spacing + "</MIXERSPACE>");
+    MakeMixerCopies(state);
+  }
+
   // The text of a value of group element name; "absent" when the element has none.
   QString valueOf(const char* name, const char* valueName) {
     pugi::xml_node value = element(std::string("SCREENS_RADIO_G_") + name).child(valueName);
@@ -51,16 +72,5 @@ class EditSkin : public SkinFixture {
   }
   PropertyPanel& panel() { return state.panel; }
 };
-
-// An element of the group with its bounds and any further values.
-inline QString GroupElement(const QString& name, const QRect& r, const QString& more = QString()) {
-  return QString("<%1><X>%2</X><Y>%3</Y><WIDTH>%4</WIDTH><HEIGHT>%5</HEIGHT>%6</%1>")
-      .arg(name)
-      .arg(r.left())
-      .arg(r.top())
-      .arg(r.width())
-      .arg(r.height())
-      .arg(more);
-}
 
 }  // namespace pavona

@@ -121,11 +121,13 @@ class DraggingTest : public QObject {
     icon->bounds.moveTo(650, 100);
     skin.state.canvas.Place(icon);
     ControlMouseDown(skin.state, *icon, QPoint(10, 10));
-    const QString markup = QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_ICONS_RADIO")));
+    const QString markup =
+        QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_ICONS_RADIO")));
 
     ControlMouseMoveImage(skin.state, *icon, {QPoint(500, 500), QPoint(750, 140)}, true);
     QCOMPARE(icon->bounds, QRect(650, 100, 100, 40));
-    QCOMPARE(QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_ICONS_RADIO"))), markup);
+    QCOMPARE(QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_ICONS_RADIO"))),
+             markup);
 
     ControlMouseMoveImage(skin.state, *icon, At(200, 30), false);
     QCOMPARE(icon->bounds.topLeft(), QPoint(700, 120));
@@ -141,11 +143,7 @@ class DraggingTest : public QObject {
   // through the field; dragging back restores it.
   void copyDragSpacesEveryRow() {
     EditSkin skin;
-    skin.state.pageKey = "Screen_6";
-    skin.build(GroupElement("FADER", QRect(100, 50, 40, 200)) +
-                   GroupElement("NAME", QRect(90, 260, 60, 20)),
-               "<MIXERSPACE>60</MIXERSPACE>");
-    MakeMixerCopies(skin.state);
+    skin.buildChannels("Screen_6", "60");
     OverlayObject& copy = skin.shape("Screen_2_Copy1");
     ControlMouseDown(skin.state, copy, QPoint(300, 300));
     ControlMouseMoveMixerShape(skin.state, copy, At(315, 340));

@@ -138,7 +138,8 @@ class EditingWindowTest : public QObject {
     const QImage canvas = panel->render();
     const QPoint inside = OnlyOver(editor.state(), shape);
     QVERIFY(inside.x() >= 0);
-    const QColor page = editor.state().pagePicture.pixelColor(inside - QPoint(0, ImagePanel::kPictureTop));
+    const QColor page =
+        editor.state().pagePicture.pixelColor(inside - QPoint(0, ImagePanel::kPictureTop));
     const QColor shown = canvas.pixelColor(inside);
     QCOMPARE(shown, QColor(255 - page.red(), 255 - page.green(), 255 - page.blue()));
 

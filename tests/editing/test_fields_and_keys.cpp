@@ -161,10 +161,9 @@ class FieldsAndKeysTest : public QObject {
         << middle << int(Qt::Key_Down) << (ctrl | int(Qt::ShiftModifier)) << QPoint(300, 201);
     QTest::newRow("shift down") << middle << int(Qt::Key_Down) << int(Qt::ShiftModifier)
                                 << QPoint(300, 201);
-    QTest::newRow("ctrl keypad down") << middle << int(Qt::Key_Down)
-                                      << (ctrl | int(Qt::KeypadModifier)) << QPoint(300, 210);
-    QTest::newRow("ctrl up at 3") << QRect(0, 3, 10, 10) << int(Qt::Key_Up) << ctrl
-                                  << QPoint(0, 0);
+    QTest::newRow("ctrl keypad down")
+        << middle << int(Qt::Key_Down) << (ctrl | int(Qt::KeypadModifier)) << QPoint(300, 210);
+    QTest::newRow("ctrl up at 3") << QRect(0, 3, 10, 10) << int(Qt::Key_Up) << ctrl << QPoint(0, 0);
     QTest::newRow("left at 0") << QRect(0, 3, 10, 10) << int(Qt::Key_Left) << 0 << QPoint(0, 3);
     QTest::newRow("right near the edge")
         << QRect(695, 3, 100, 10) << int(Qt::Key_Right) << 0 << QPoint(696, 3);

@@ -19,11 +19,14 @@ class GeometryWriteTest : public QObject {
     QTest::addColumn<QString>("xOffset");
     QTest::addColumn<QString>("yOffset");
     QTest::addColumn<QString>("markup");
-    QTest::newRow("offsets") << "3" << "-2"
+    QTest::newRow("offsets") << "3"
+                             << "-2"
                              << "<B><X>120</X><Y>45</Y><WIDTH>80</WIDTH><HEIGHT>30</HEIGHT>"
                                 "<XOFFSET>3</XOFFSET><YOFFSET>-2</YOFFSET></B>";
     QTest::newRow("empty offset fields")
-        << "" << "" << "<B><X>120</X><Y>45</Y><WIDTH>80</WIDTH><HEIGHT>30</HEIGHT></B>";
+        << ""
+        << ""
+        << "<B><X>120</X><Y>45</Y><WIDTH>80</WIDTH><HEIGHT>30</HEIGHT></B>";
   }
   void plainShapeWritesBoundsAndTheOffsetFields() {
     QFETCH(QString, xOffset);
@@ -51,8 +54,9 @@ class GeometryWriteTest : public QObject {
     EditSkin skin;
     skin.state.pageKey = "Screen_19";
     skin.state.pageRecord = "SCREENS_GPS_MAINGPS_SECONDARY,fullgps_off_secondary_turn.png";
-    skin.load("<SCREENS><GPS><MAINGPS><SECONDARY><G><MAP><X>1</X></MAP></G></SECONDARY></MAINGPS>"
-              "</GPS></SCREENS>");
+    skin.load(
+        "<SCREENS><GPS><MAINGPS><SECONDARY><G><MAP><X>1</X></MAP></G></SECONDARY></MAINGPS>"
+        "</GPS></SCREENS>");
     BuildScreenObjects(skin.state, kScreenPrefix, {"SCREENS_GPS_MAINGPS_SECONDARY_G_MAP"});
     OverlayObject& map = skin.shape("Screen_1");
     OverlayObject& list = skin.shape("Screen_2");
@@ -80,8 +84,9 @@ class GeometryWriteTest : public QObject {
     skin.state.pageRecord = "SCREENS_MAIN,main_off.png";
     skin.state.objectBox.menu = true;
     skin.picture("Screens/menu_off.png", 300, 60);
-    skin.load("<SCREENS><MAIN><MENU><X>100</X><Y>380</Y><BUTTONS><BUTTON1><X>30</X><Y>20</Y>"
-              "<WIDTH>50</WIDTH><HEIGHT>30</HEIGHT></BUTTON1></BUTTONS></MENU></MAIN></SCREENS>");
+    skin.load(
+        "<SCREENS><MAIN><MENU><X>100</X><Y>380</Y><BUTTONS><BUTTON1><X>30</X><Y>20</Y>"
+        "<WIDTH>50</WIDTH><HEIGHT>30</HEIGHT></BUTTON1></BUTTONS></MENU></MAIN></SCREENS>");
     skin.state.objectPathList = PageWalk(skin.state.document, "SCREENS_MAIN", false);
     BuildMenuObjects(skin.state, kMenuPrefix, skin.state.objectPathList);
     OverlayObject& picture = skin.shape(kMenuPictureName);
@@ -153,7 +158,8 @@ class GeometryWriteTest : public QObject {
     QVERIFY(skin.canvasNames().filter("_Copy").isEmpty());
     QCOMPARE(skin.shape("Screen_1").bindings.move, MouseHandler::ControlMouseMoveShape);
     WriteValue(skin.element("SCREENS_RADIO"), "MIXERSPACE", "-");
-    QCOMPARE(ErrorOf([&] { MakeMixerCopies(skin.state); }), QString("'-' is not a valid integer value"));
+    QCOMPARE(ErrorOf([&] { MakeMixerCopies(skin.state); }),
+             QString("'-' is not a valid integer value"));
     QVERIFY(skin.canvasNames().filter("_Copy").isEmpty());
   }
 };

@@ -28,18 +28,19 @@ class SelectionTest : public QObject {
     QCOMPARE(skin.state.grabPoint, QPoint(300, 200));
     const PropertyPanel& p = skin.panel();
     QCOMPARE(p.caption.value(), QString("VOLUME Object Properties"));
-    const QStringList shown = {p.left.value(), p.top.value(), p.width.value(),
+    const QStringList shown = {p.left.value(),   p.top.value(),         p.width.value(),
                                p.height.value(), p.xOffSetProp.value(), p.yOffSetProp.value()};
     QCOMPARE(shown, (QStringList{"100", "50", "80", "30", "3", "-2"}));
-    QCOMPARE(label->bounds.topLeft(), QPoint(LabelAlignLeft(shape, *label, 3, "left"),
-                                             LabelAlignTop(shape, *label, -2)));
+    QCOMPARE(label->bounds.topLeft(),
+             QPoint(LabelAlignLeft(shape, *label, 3, "left"), LabelAlignTop(shape, *label, -2)));
     QCOMPARE(label->bounds.left(), 108);
   }
 
   // Without an alignment the label is centred whatever offsets the record keeps.
   void labelWithoutAlignmentIsCentred() {
     EditSkin skin;
-    skin.build(GroupElement("A", QRect(10, 20, 101, 31), "<XOFFSET>6</XOFFSET><YOFFSET>3</YOFFSET>"));
+    skin.build(
+        GroupElement("A", QRect(10, 20, 101, 31), "<XOFFSET>6</XOFFSET><YOFFSET>3</YOFFSET>"));
     OverlayObject& shape = skin.shape("Screen_1");
     ControlMouseDown(skin.state, shape, QPoint());
     OverlayObject* label = shape.companion(kLabelSuffix);
@@ -53,8 +54,8 @@ class SelectionTest : public QObject {
   // fields' handlers, which write the object into its element; missing values are created.
   void showingAnObjectWritesOnlyWhatTheFieldsChange() {
     EditSkin skin;
-    skin.build(GroupElement("WIDE", QRect(0, 0, 200, 40)) + GroupElement("BARE", QRect(5, 6, 7, 8)) +
-               GroupElement("SAME", QRect(9, 9, 7, 8)));
+    skin.build(GroupElement("WIDE", QRect(0, 0, 200, 40)) +
+               GroupElement("BARE", QRect(5, 6, 7, 8)) + GroupElement("SAME", QRect(9, 9, 7, 8)));
     ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint());
     ControlMouseDown(skin.state, skin.shape("Screen_2"), QPoint());
     QCOMPARE(skin.valueOf("BARE", "XOFFSET"), QString("0"));
@@ -86,10 +87,7 @@ class SelectionTest : public QObject {
   // spacing and where the row stands.
   void copySelectsItsChannelShapeAndRecordsTheRow() {
     EditSkin skin;
-    skin.state.pageKey = "Screen_6";
-    skin.build(GroupElement("FADER", QRect(100, 50, 40, 200)) + GroupElement("NAME", QRect(90, 260, 60, 20)),
-               "<MIXERSPACE>60</MIXERSPACE>");
-    MakeMixerCopies(skin.state);
+    skin.buildChannels("Screen_6", "60");
     OverlayObject& copy = skin.shape("Screen_1_Copy3");
     ControlMouseDown(skin.state, *copy.companion(kLabelSuffix), QPoint());
 
@@ -106,7 +104,8 @@ class SelectionTest : public QObject {
     EditSkin skin;
     skin.state.pageKey = "Screen_7";
     skin.build(GroupElement("BAND", QRect(10, 10, 40, 40)), "<MIXERSPACE>7a</MIXERSPACE>");
-    const QString error = ErrorOf([&] { ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint()); });
+    const QString error =
+        ErrorOf([&] { ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint()); });
     QCOMPARE(error, QString("'7a' is not a valid integer value"));
     QCOMPARE(skin.state.canvas.selected(), &skin.shape("Screen_1"));
     QVERIFY(skin.state.dragActive);
