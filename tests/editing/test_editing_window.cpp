@@ -132,6 +132,11 @@ class EditingWindowTest : public QObject {
     QTest::keyClicks(editor.c().width, "55");
     QCOMPARE(shape->bounds.width(), 55);
     QCOMPARE(editor.c().width->text(), QString("55"));
+    // A digit typed in front is applied, and the caret goes to the end.
+    editor.c().width->setCursorPosition(0);
+    QTest::keyClick(editor.c().width, Qt::Key_1);
+    QCOMPARE(shape->bounds.width(), 155);
+    QCOMPARE(editor.c().width->cursorPosition(), 3);
     QVERIFY(editor.prompts.messages.isEmpty());
 
     // The page shows through the shape inverted.
@@ -202,6 +207,35 @@ class EditingWindowTest : public QObject {
     QTest::keyClick(width, Qt::Key_Minus);
     QCOMPARE(width->text(), QString("12"));
     QCOMPARE(editor.prompts.messages, QStringList{kInvalidKeyMessage});
+  }
+
+  // Checking Fonts again shows the selected shape's text settings; with nothing selected it
+  // empties the position fields.
+  void fontsBoxShowsTheSelection() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+    QVERIFY(shape);
+    const QPoint grab = shape->bounds.topLeft() + QPoint(3, 3);
+    Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, grab);
+    Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, grab);
+    const OverlayObject* label = shape->companion(kLabelSuffix);
+    editor.c().checkFonts->click();
+    QVERIFY(!editor.c().lBoldCheck->isEnabled());
+    QVERIFY(!label->visible);
+    editor.c().checkFonts->click();
+    QVERIFY(editor.c().lBoldCheck->isEnabled());
+    QVERIFY(label->visible);
+    QCOMPARE(editor.c().lBoldCheck->isChecked(), label->font().bold());
+    QCOMPARE(editor.c().lFontBox->currentText(), label->font().family());
+    QCOMPARE(editor.c().left->text(), QString::number(shape->bounds.left()));
+
+    editor.state().canvas.setSelected(nullptr);
+    editor.c().checkFonts->click();
+    editor.c().checkFonts->click();
+    QVERIFY(editor.c().left->text().isEmpty());
+    QVERIFY(editor.c().width->text().isEmpty());
+    QVERIFY(editor.prompts.messages.isEmpty());
   }
 
   // The mixer pages show their copies after a page switch and after the Buttons box.
