@@ -209,6 +209,38 @@ class EditingWindowTest : public QObject {
     QCOMPARE(editor.prompts.messages, QStringList{kInvalidKeyMessage});
   }
 
+  // Top applies at each key release; a negative offset is typed through "-".
+  void typedTopAndNegativeOffset() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+    QVERIFY(shape);
+    const QPoint grab = shape->bounds.topLeft() + QPoint(3, 3);
+    Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, grab);
+    Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, grab);
+    pugi::xml_node element =
+        ResolveElementPath(editor.state().document, shape->elementPath.toStdString());
+
+    QLineEdit* top = editor.c().top;
+    top->setFocus();
+    top->selectAll();
+    QTest::keyClicks(top, "12");
+    QCOMPARE(shape->bounds.top(), 12);
+    QCOMPARE(QString(element.child("Y").text().get()), QString("12"));
+
+    QLineEdit* yOffset = editor.c().yOffSetProp;
+    yOffset->setFocus();
+    yOffset->selectAll();
+    QTest::keyClick(yOffset, Qt::Key_Backspace);
+    QCOMPARE(yOffset->text(), QString("0"));
+    yOffset->selectAll();
+    QTest::keyClicks(yOffset, "-7");
+    QCOMPARE(yOffset->text(), QString("-7"));
+    QCOMPARE(QString(element.child("YOFFSET").text().get()), QString("-7"));
+    QCOMPARE(shape->companion(kOffsetSuffix)->displayName, QString("-7"));
+    QVERIFY(editor.prompts.messages.isEmpty());
+  }
+
   // Checking Fonts again shows the selected shape's text settings; with nothing selected it
   // empties the position fields.
   void fontsBoxShowsTheSelection() {
