@@ -36,6 +36,17 @@ OverlayObject* ShapeWithFreeCorner(EditorState& state) {
   return nullptr;
 }
 
+// Selects a shape with a press and a release on it; nullptr when the page has none to press.
+OverlayObject* ClickFreeShape(Editor& editor) {
+  OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+  if (!shape)
+    return nullptr;
+  const QPoint at = shape->bounds.topLeft() + QPoint(3, 3);
+  Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, at);
+  Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, at);
+  return shape;
+}
+
 // A point of the object that no other drawn object covers.
 QPoint OnlyOver(const EditorState& state, const OverlayObject* object) {
   const QRect r = object->bounds.adjusted(1, 1, -1, -1);
@@ -213,11 +224,8 @@ class EditingWindowTest : public QObject {
   void typedTopAndNegativeOffset() {
     ActiveEditor editor;
     editor.open(skinFile);
-    OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+    OverlayObject* shape = ClickFreeShape(editor);
     QVERIFY(shape);
-    const QPoint grab = shape->bounds.topLeft() + QPoint(3, 3);
-    Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, grab);
-    Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, grab);
     pugi::xml_node element =
         ResolveElementPath(editor.state().document, shape->elementPath.toStdString());
 
@@ -246,11 +254,8 @@ class EditingWindowTest : public QObject {
   void fontsBoxShowsTheSelection() {
     ActiveEditor editor;
     editor.open(skinFile);
-    OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+    OverlayObject* shape = ClickFreeShape(editor);
     QVERIFY(shape);
-    const QPoint grab = shape->bounds.topLeft() + QPoint(3, 3);
-    Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, grab);
-    Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, grab);
     const OverlayObject* label = shape->companion(kLabelSuffix);
     editor.c().checkFonts->click();
     QVERIFY(!editor.c().lBoldCheck->isEnabled());
