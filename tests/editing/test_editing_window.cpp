@@ -264,7 +264,7 @@ class EditingWindowTest : public QObject {
     QVERIFY(editor.c().lBoldCheck->isEnabled());
     QVERIFY(label->visible);
     QCOMPARE(editor.c().lBoldCheck->isChecked(), label->font().bold());
-    QCOMPARE(editor.c().lFontBox->currentText(), label->font().family());
+    QCOMPARE(editor.state().panel.lFontBox.value(), label->font().family());
     QCOMPARE(editor.c().left->text(), QString::number(shape->bounds.left()));
 
     editor.state().canvas.setSelected(nullptr);

@@ -3,7 +3,6 @@
 // repaints only the part of the canvas it changed.
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,8 +67,6 @@ void CodeForm::BindEditing() {
                                                       {&panel.lStrikeOutCheck, c.lStrikeOutCheck}};
   for (const auto& [box, check] : boxes)
     BindField(*box, check, run);
-  BindField(panel.lFontBox, c.lFontBox, run);
-  BindField(panel.lFontSize, c.lFontSize, run);
   state_.window.putCaretAtEnd = [fields](const TextField& field) {
     for (const auto& [model, edit] : fields)
       if (model == &field)

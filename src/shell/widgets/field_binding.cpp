@@ -1,7 +1,6 @@
 #include "shell/widgets/field_binding.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace pavona {
@@ -24,17 +23,6 @@ void BindField(CheckField& field, QCheckBox* box, const InputRunner& run) {
   QObject::connect(box, &QCheckBox::toggled, box,
                    [&field, run](bool on) { run([&] { field.Set(on); }); });
   field.onShow = [box](bool on) { box->setChecked(on); };
-}
-
-void BindField(TextField& field, QComboBox* box, const InputRunner& run) {
-  // The list keeps what it shows at start-up until code or the user sets a text. Like the
-  // check box: a text the model holds already runs nothing.
-  QObject::connect(box, &QComboBox::currentTextChanged, box,
-                   [&field, run](const QString& text) { run([&] { field.Set(text); }); });
-  field.onShow = [box](const QString& text) {
-    if (box->currentText() != text)
-      box->setCurrentText(text);
-  };
 }
 
 }  // namespace pavona

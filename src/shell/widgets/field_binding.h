@@ -7,7 +7,6 @@
 #include "shell/field_model.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 namespace pavona {
@@ -17,7 +16,5 @@ using InputRunner = std::function<void(const std::function<void()>&)>;
 
 void BindField(TextField& field, QLineEdit* edit, const InputRunner& run);
 void BindField(CheckField& field, QCheckBox* box, const InputRunner& run);
-// An editable drop-down list: its current text.
-void BindField(TextField& field, QComboBox* box, const InputRunner& run);
 
 }  // namespace pavona
