@@ -65,6 +65,7 @@ void SizeChange(EditorState& state, TextField& field, bool width) {
       selected.bounds.setHeight(size);
   }
   WriteGeometry(state, selected);
+  state.window.putCaretAtEnd(field);
 }
 
 // A menu button's field shows its place relative to the menu origin.
@@ -82,6 +83,7 @@ void PositionKeyUp(EditorState& state, TextField& field, bool left) {
   else
     selected.bounds.moveTop(position);
   WriteGeometry(state, selected);
+  state.window.putCaretAtEnd(field);
 }
 
 // The selected shape's OffsetRecord, or nullptr when an image (or nothing) is selected.
@@ -127,6 +129,7 @@ void XOffSetPropChange(EditorState& state) {
     return;  // a lone "-": the user is typing a negative number
   record->setText(QString::number(StrictInteger(field.value())));
   WriteShapeGeometry(state, *state.canvas.selected());
+  state.window.putCaretAtEnd(field);
 }
 
 void YOffSetPropChange(EditorState& state) {
@@ -144,6 +147,7 @@ void YOffSetPropChange(EditorState& state) {
     field.Set(QStringLiteral("0"));
   record->displayName = QString::number(StrictInteger(field.value()));
   field.Set(record->displayName);
+  state.window.putCaretAtEnd(field);
   WriteShapeGeometry(state, *state.canvas.selected());
 }
 

@@ -19,7 +19,7 @@ bool Nudge(QRect& r, int key, int step, const QSize& page) {
   switch (key) {
     case Qt::Key_Down:
       r.moveTop(r.top() + r.height() + step > page.height() ? page.height() - r.height()
-                                                             : r.top() + step);
+                                                            : r.top() + step);
       return true;
     case Qt::Key_Up:
       r.moveTop(std::max(r.top() - step, 0));
@@ -29,7 +29,7 @@ bool Nudge(QRect& r, int key, int step, const QSize& page) {
       return true;
     case Qt::Key_Right:
       r.moveLeft(r.left() + r.width() + step > page.width() ? page.width() - r.width()
-                                                           : r.left() + step);
+                                                            : r.left() + step);
       return true;
     default:
       return false;

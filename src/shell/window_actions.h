@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "shell/field_model.h"
+
 namespace pavona {
 
 enum class PointerShape { Normal, Resize, Move };
@@ -18,6 +20,8 @@ struct WindowActions {
   std::function<void()> disableObjectBox = [] {};
   std::function<void()> focusPageTabs = [] {};
   std::function<void(bool)> setEnableTextBoxEnabled = [](bool) {};
+  // After a field's handler has applied it, the caret goes to the end of its text.
+  std::function<void(const TextField&)> putCaretAtEnd = [](const TextField&) {};
   // Application-wide while a drag resizes or moves.
   std::function<void(PointerShape)> setPointer = [](PointerShape) {};
 };

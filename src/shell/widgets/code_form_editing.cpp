@@ -51,18 +51,27 @@ void CodeForm::BindEditing() {
   panel.caption.onShow = [group = c.objectProperties](const QString& text) {
     group->setTitle(text);
   };
-  BindField(panel.left, c.left, run);
-  BindField(panel.top, c.top, run);
-  BindField(panel.width, c.width, run);
-  BindField(panel.height, c.height, run);
-  BindField(panel.xOffSetProp, c.xOffSetProp, run);
-  BindField(panel.yOffSetProp, c.yOffSetProp, run);
-  BindField(panel.mixerSpaceProp, c.mixerSpaceProp, run);
-  BindField(panel.enableTextBox, c.enableTextBox, run);
-  BindField(panel.lBoldCheck, c.lBoldCheck, run);
-  BindField(panel.lItalicCheck, c.lItalicCheck, run);
-  BindField(panel.lUnderlineCheck, c.lUnderlineCheck, run);
-  BindField(panel.lStrikeOutCheck, c.lStrikeOutCheck, run);
+  const std::pair<TextField*, QLineEdit*> fields[] = {{&panel.left, c.left},
+                                                      {&panel.top, c.top},
+                                                      {&panel.width, c.width},
+                                                      {&panel.height, c.height},
+                                                      {&panel.xOffSetProp, c.xOffSetProp},
+                                                      {&panel.yOffSetProp, c.yOffSetProp},
+                                                      {&panel.mixerSpaceProp, c.mixerSpaceProp}};
+  for (const auto& [field, edit] : fields)
+    BindField(*field, edit, run);
+  const std::pair<CheckField*, QCheckBox*> boxes[] = {{&panel.enableTextBox, c.enableTextBox},
+                                                      {&panel.lBoldCheck, c.lBoldCheck},
+                                                      {&panel.lItalicCheck, c.lItalicCheck},
+                                                      {&panel.lUnderlineCheck, c.lUnderlineCheck},
+                                                      {&panel.lStrikeOutCheck, c.lStrikeOutCheck}};
+  for (const auto& [box, check] : boxes)
+    BindField(*box, check, run);
+  state_.window.putCaretAtEnd = [fields](const TextField& field) {
+    for (const auto& [model, edit] : fields)
+      if (model == &field)
+        edit->end(false);
+  };
 
   qApp->installEventFilter(this);
 
@@ -154,9 +163,9 @@ bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
 
   const CodeFormControls& c = controls_;
   auto* field = qobject_cast<QLineEdit*>(receiver);
-  const bool isNumberField = field && (field == c.left || field == c.top || field == c.width ||
-                                       field == c.height || field == c.xOffSetProp ||
-                                       field == c.yOffSetProp || field == c.mixerSpaceProp);
+  const bool isNumberField =
+      field && (field == c.left || field == c.top || field == c.width || field == c.height ||
+                field == c.xOffSetProp || field == c.yOffSetProp || field == c.mixerSpaceProp);
   if (!isNumberField || !typesCharacter)
     return false;
   switch (LeftKeyPress(event.text().front(), field->text(), CaretOf(*field))) {

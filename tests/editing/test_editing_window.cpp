@@ -1,0 +1,336 @@
+// Editing in the window as the user does it: real pointer and key events on the canvas and
+// the fields of the sample skin, checked on the canvas, in the document and in the saved file.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "editing/canvas_damage.h"
+#include "editing/field_handlers.h"
+#include "overlay/object_names.h"
+#include "sample_skin_client/sample_skin.h"
+#include "shell/shell_fixture.h"
+
+namespace pavona {
+
+namespace {
+
+// Sends one pointer event to the canvas at a canvas position, with the left button held
+// from the press to the release.
+void Pointer(ImagePanel* panel, QEvent::Type type, const QPoint& at,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), QPointF(panel->mapToGlobal(at)), button, held, modifiers);
+  QApplication::sendEvent(panel, &event);
+}
+
+// The first shape of the page whose label does not cover the given corner of it.
+OverlayObject* ShapeWithFreeCorner(EditorState& state) {
+  for (OverlayObject* object : state.canvas.CanvasOwned()) {
+    if (object->kind() != ObjectKind::ButtonShape || object->bounds.width() < 30)
+      continue;
+    const QPoint corner = object->bounds.topLeft() + QPoint(3, 3);
+    if (state.canvas.TopmostAt(corner) == object)
+      return object;
+  }
+  return nullptr;
+}
+
+// Selects a shape with a press and a release on it; nullptr when the page has none to press.
+OverlayObject* ClickFreeShape(Editor& editor) {
+  OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+  if (!shape)
+    return nullptr;
+  const QPoint at = shape->bounds.topLeft() + QPoint(3, 3);
+  Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, at);
+  Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, at);
+  return shape;
+}
+
+// A point of the object that no other drawn object covers.
+QPoint OnlyOver(const EditorState& state, const OverlayObject* object) {
+  const QRect r = object->bounds.adjusted(1, 1, -1, -1);
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      bool alone = true;
+      for (const OverlayObject* other : state.canvas.StackingOrder())
+        alone &= other == object || !other->visible || !other->bounds.contains(x, y);
+      if (alone)
+        return QPoint(x, y);
+    }
+  return QPoint(-1, -1);
+}
+
+// The values of one element as the saved file holds them.
+QStringList SavedValues(const QString& skinFile, const std::string& path) {
+  SkinDocument saved;
+  saved.Load(skinFile.toStdString());
+  pugi::xml_node element = ResolveElementPath(saved, path);
+  QStringList values;
+  for (const char* name : {"X", "Y", "WIDTH", "HEIGHT"})
+    values << QString::fromUtf8(element.child(name).text().get());
+  return values;
+}
+
+QStringList BoundsTexts(const QRect& r) {
+  return {QString::number(r.left()), QString::number(r.top()), QString::number(r.width()),
+          QString::number(r.height())};
+}
+
+// The editor with its window active, so that keys go where the focus is.
+struct ActiveEditor : Editor {
+  ActiveEditor() {
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+};
+
+}  // namespace
+
+class EditingWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir.isValid());
+    skinFile = WriteSampleSkin(dir.filePath("sample"));
+    QVERIFY(!skinFile.isEmpty());
+  }
+
+  // Drag, Shift-resize, arrows, a typed width: the canvas shows it, and the saved file holds
+  // exactly the last step.
+  void dragResizeNudgeTypeAndSave() {
+    // This test saves: it works on a skin of its own.
+    const QString skinFile = WriteSampleSkin(dir.filePath("saved"));
+    QVERIFY(!skinFile.isEmpty());
+    ActiveEditor editor;
+    editor.open(skinFile);
+    ImagePanel* panel = editor.c().imagePanel;
+    OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+    QVERIFY(shape);
+    const QRect start = shape->bounds;
+    const QPoint grab = start.topLeft() + QPoint(3, 3);
+
+    Pointer(panel, QEvent::MouseButtonPress, grab);
+    QCOMPARE(editor.state().canvas.selected(), shape);
+    QCOMPARE(editor.c().objectProperties->title(), shape->displayName + " Object Properties");
+    Pointer(panel, QEvent::MouseMove, grab + QPoint(12, 7));
+    Pointer(panel, QEvent::MouseMove, grab + QPoint(25, 9));
+    QCOMPARE(shape->bounds.topLeft(), start.topLeft() + QPoint(25, 9));
+    QCOMPARE(editor.c().left->text(), QString::number(start.left() + 25));
+
+    // Shift: the pointer 40 right and 30 below the shape's corner gives its new size.
+    const QPoint corner = shape->bounds.topLeft();
+    Pointer(panel, QEvent::MouseMove, corner + QPoint(40, 30), Qt::ShiftModifier);
+    QCOMPARE(shape->bounds.size(), QSize(40, 30));
+    QCOMPARE(editor.form.cursor().shape(), Qt::SizeFDiagCursor);
+    Pointer(panel, QEvent::MouseButtonRelease, corner + QPoint(40, 30));
+    QVERIFY(!editor.state().dragActive);
+    QCOMPARE(editor.form.cursor().shape(), Qt::ArrowCursor);
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Down);
+    QCOMPARE(shape->bounds.topLeft(), corner + QPoint(10, 1));
+    QVERIFY(editor.c().mainTabControl->isEnabled());
+    QVERIFY(editor.c().objectBox->isEnabled());
+
+    editor.c().width->setFocus();
+    editor.c().width->end(false);
+    QTest::keyClick(editor.c().width, Qt::Key_Backspace);
+    QTest::keyClick(editor.c().width, Qt::Key_Backspace);
+    QTest::keyClicks(editor.c().width, "55");
+    QCOMPARE(shape->bounds.width(), 55);
+    QCOMPARE(editor.c().width->text(), QString("55"));
+    // A digit typed in front is applied, and the caret goes to the end.
+    editor.c().width->setCursorPosition(0);
+    QTest::keyClick(editor.c().width, Qt::Key_1);
+    QCOMPARE(shape->bounds.width(), 155);
+    QCOMPARE(editor.c().width->cursorPosition(), 3);
+    QVERIFY(editor.prompts.messages.isEmpty());
+
+    // The page shows through the shape inverted.
+    const QImage canvas = panel->render();
+    const QPoint inside = OnlyOver(editor.state(), shape);
+    QVERIFY(inside.x() >= 0);
+    const QColor page =
+        editor.state().pagePicture.pixelColor(inside - QPoint(0, ImagePanel::kPictureTop));
+    const QColor shown = canvas.pixelColor(inside);
+    QCOMPARE(shown, QColor(255 - page.red(), 255 - page.green(), 255 - page.blue()));
+
+    const QStringList expected = BoundsTexts(shape->bounds);
+    const std::string path = shape->elementPath.toStdString();
+    QVERIFY(editor.form.Save1Click());
+    QCOMPARE(SavedValues(skinFile, path), expected);
+
+    // Reopened, the button stands where it was left.
+    Editor reopened;
+    reopened.open(skinFile);
+    OverlayObject* again = reopened.state().canvas.FindCanvasOwned(shape->name);
+    QVERIFY(again);
+    QCOMPARE(BoundsTexts(again->bounds), expected);
+  }
+
+  // A drag step damages only the old and new places of the shape and its label.
+  void dragStepRepaintsOnlyWhatMoved() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    ImagePanel* panel = editor.c().imagePanel;
+    OverlayObject* shape = ShapeWithFreeCorner(editor.state());
+    QVERIFY(shape);
+    const QPoint grab = shape->bounds.topLeft() + QPoint(3, 3);
+    Pointer(panel, QEvent::MouseButtonPress, grab);
+    const OverlayObject* label = shape->companion(kLabelSuffix);
+    const QRegion before = QRegion(shape->bounds) + QRegion(label->bounds);
+    const CanvasSnapshot snapshot(editor.state().canvas);
+    Pointer(panel, QEvent::MouseMove, grab + QPoint(6, 4));
+    const QRegion after = QRegion(shape->bounds) + QRegion(label->bounds);
+    QCOMPARE(snapshot.DamageSince(editor.state().canvas, panel->rect()), before + after);
+
+    // What the partial repaint shows is what a full paint shows.
+    QImage partial = panel->render();
+    const QImage full = panel->render();
+    Pointer(panel, QEvent::MouseMove, grab + QPoint(16, 14));
+    const QRegion damage = QRegion(shape->bounds) + QRegion(label->bounds) + after;
+    panel->renderArea(partial, damage);
+    QCOMPARE(partial, panel->render());
+    QVERIFY(partial != full);
+  }
+
+  void fieldsFilterKeysAndAskForASelection() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    QLineEdit* width = editor.c().width;
+    width->setFocus();
+    QTest::keyClicks(width, "7");
+    QCOMPARE(editor.prompts.messages, QStringList{kSelectFirstMessage});
+    QTest::keyClick(width, Qt::Key_Backspace);
+    QCOMPARE(editor.prompts.messages.size(), 1);
+
+    // With nothing selected an arrow reaches no control.
+    QTest::keyClicks(width, "12");
+    QTest::keyClick(width, Qt::Key_Left);
+    QCOMPARE(width->cursorPosition(), 2);
+
+    editor.prompts.messages.clear();
+    QTest::keyClick(width, Qt::Key_A);
+    QTest::keyClick(width, Qt::Key_Minus);
+    QCOMPARE(width->text(), QString("12"));
+    QCOMPARE(editor.prompts.messages, QStringList{kInvalidKeyMessage});
+  }
+
+  // Top applies at each key release; a negative offset is typed through "-".
+  void typedTopAndNegativeOffset() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    OverlayObject* shape = ClickFreeShape(editor);
+    QVERIFY(shape);
+    pugi::xml_node element =
+        ResolveElementPath(editor.state().document, shape->elementPath.toStdString());
+
+    QLineEdit* top = editor.c().top;
+    top->setFocus();
+    top->selectAll();
+    QTest::keyClicks(top, "12");
+    QCOMPARE(shape->bounds.top(), 12);
+    QCOMPARE(QString(element.child("Y").text().get()), QString("12"));
+
+    QLineEdit* yOffset = editor.c().yOffSetProp;
+    yOffset->setFocus();
+    yOffset->selectAll();
+    QTest::keyClick(yOffset, Qt::Key_Backspace);
+    QCOMPARE(yOffset->text(), QString("0"));
+    yOffset->selectAll();
+    QTest::keyClicks(yOffset, "-7");
+    QCOMPARE(yOffset->text(), QString("-7"));
+    QCOMPARE(QString(element.child("YOFFSET").text().get()), QString("-7"));
+    QCOMPARE(shape->companion(kOffsetSuffix)->displayName, QString("-7"));
+    QVERIFY(editor.prompts.messages.isEmpty());
+  }
+
+  // Checking Fonts again shows the selected shape's text settings; with nothing selected it
+  // empties the position fields.
+  void fontsBoxShowsTheSelection() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    OverlayObject* shape = ClickFreeShape(editor);
+    QVERIFY(shape);
+    const OverlayObject* label = shape->companion(kLabelSuffix);
+    editor.c().checkFonts->click();
+    QVERIFY(!editor.c().lBoldCheck->isEnabled());
+    QVERIFY(!label->visible);
+    editor.c().checkFonts->click();
+    QVERIFY(editor.c().lBoldCheck->isEnabled());
+    QVERIFY(label->visible);
+    QCOMPARE(editor.c().lBoldCheck->isChecked(), label->font().bold());
+    QCOMPARE(editor.state().panel.lFontBox.value(), label->font().family());
+    QCOMPARE(editor.c().left->text(), QString::number(shape->bounds.left()));
+
+    editor.state().canvas.setSelected(nullptr);
+    editor.c().checkFonts->click();
+    editor.c().checkFonts->click();
+    QVERIFY(editor.c().left->text().isEmpty());
+    QVERIFY(editor.c().width->text().isEmpty());
+    QVERIFY(editor.prompts.messages.isEmpty());
+  }
+
+  // The mixer pages show their copies after a page switch and after the Buttons box.
+  void mixerPagesShowTheirCopies_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("Mixer Main") << "Screen_6" << 6;
+    QTest::newRow("Mixer EQ") << "Screen_7" << 18;
+    QTest::newRow("Mixer Levels") << "Screen_8" << 10;
+    QTest::newRow("Radio") << "Screen_9" << 0;
+  }
+  void mixerPagesShowTheirCopies() {
+    QFETCH(QString, key);
+    QFETCH(int, copies);
+    ActiveEditor editor;
+    editor.open(skinFile);
+    editor.click(key);
+    const auto copyCount = [&] {
+      int count = 0;
+      for (const OverlayObject* object : editor.state().canvas.CanvasOwned())
+        count += object->name.contains(kCopySuffix);
+      return count;
+    };
+    QCOMPARE(copyCount(), copies);
+    editor.c().checkButtons->click();
+    QCOMPARE(copyCount(), 0);
+    editor.c().checkButtons->click();
+    QCOMPARE(copyCount(), copies);
+    QVERIFY(editor.prompts.messages.isEmpty());
+  }
+
+  // Dragging a copy respaces the rows and writes MIXERSPACE through the field.
+  void copyDragSetsTheSpacing() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    editor.click("Screen_7");
+    OverlayObject* copy = editor.state().canvas.FindCanvasOwned("Screen_1_Copy2");
+    QVERIFY(copy);
+    const OverlayObject* shape = editor.state().canvas.FindCanvasOwned("Screen_1");
+    ImagePanel* panel = editor.c().imagePanel;
+    const QPoint grab = copy->bounds.topLeft() + QPoint(2, 2);
+    QVERIFY(editor.state().canvas.TopmostAt(grab) == copy);
+    Pointer(panel, QEvent::MouseButtonPress, grab);
+    QCOMPARE(editor.state().canvas.selected(), shape);
+    Pointer(panel, QEvent::MouseMove, grab + QPoint(-5, 30));
+    Pointer(panel, QEvent::MouseButtonRelease, grab + QPoint(-5, 30));
+    QCOMPARE(editor.c().mixerSpaceProp->text(), QString("65"));
+    pugi::xml_node page = ResolveElementPath(editor.state().document, "SCREENS_MIXEREQ");
+    QCOMPARE(QString(page.child("MIXERSPACE").text().get()), QString("65"));
+    QCOMPARE(copy->bounds.left(), shape->bounds.left() + 2 * 65);
+  }
+
+ private:
+  QTemporaryDir dir;
+  QString skinFile;
+};
+
+}  // namespace pavona
+
+QTEST_MAIN(pavona::EditingWindowTest)
+#include "test_editing_window.moc"
