@@ -59,6 +59,15 @@ void AppendStartTag(std::string& out, pugi::xml_node node, bool empty) {
   out += empty ? " />" : ">";
 }
 
+// The line end whose last character is at, or whose first is: "\r\n", "\n" or "\r".
+std::string LineEndAt(const std::string& text, std::size_t at) {
+  if (text[at] == '\n' && at > 0 && text[at - 1] == '\r')
+    return "\r\n";
+  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+    return "\r\n";
+  return text.substr(at, 1);
+}
+
 // The text of the one text node that markup (an element holding it) parses to.
 std::string ParsedText(const std::string& markup) {
   pugi::xml_document doc;
@@ -152,8 +161,9 @@ std::string SourceWriter::IndentBefore(std::size_t begin) const {
   return text().substr(start, begin - start);
 }
 
-// New children take the line end and indentation of their first original sibling element;
-// without one, the parent's indentation and one unit more.
+// New children take the indentation of their first original sibling element and the line end
+// after the last child (a line added at the end then leaves the other lines as they were);
+// without a sibling, the parent's indentation and one unit more.
 void SourceWriter::FindChildLayout(Frame& frame) {
   frame.childLayoutKnown = true;
   const std::string& unit = layout_.style_.indent;
@@ -169,11 +179,13 @@ void SourceWriter::FindChildLayout(Frame& frame) {
     const std::size_t lineEnd = text().find_last_of("\r\n", begin);
     if (lineEnd == std::string::npos || lineEnd < frame.span->tagEnd)
       continue;
-    const bool crlf = text()[lineEnd] == '\n' && lineEnd > 0 && text()[lineEnd - 1] == '\r';
-    frame.eol = crlf ? "\r\n" : text().substr(lineEnd, 1);
+    frame.eol = LineEndAt(text(), lineEnd);
     frame.childIndent = IndentBefore(begin);
-    return;
+    break;
   }
+  const std::size_t trailingBreak = text().find_first_of("\r\n", frame.span->trailStart);
+  if (trailingBreak < frame.span->contentEnd)
+    frame.eol = LineEndAt(text(), trailingBreak);
 }
 
 void SourceWriter::NewChildGap(Frame& parent) {
@@ -269,13 +281,15 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     }
     frame.indent = IndentBefore(span->begin);
   } else {
-    NewChildGap(parent);
     parent.lastWasNew = true;
     const auto restored = layout_.restored_.find(node.internal_object());
     if (restored != layout_.restored_.end() && ElementMarkup(node) == restored->second.markup) {
-      Out() += restored->second.sourceText;
+      if (restored->second.sourceGap.empty())
+        NewChildGap(parent);
+      Out() += restored->second.sourceGap + restored->second.sourceText;
       return false;
     }
+    NewChildGap(parent);
     AppendStartTag(Out(), node, !hasChildren);
     if (!hasChildren)
       return false;
@@ -286,6 +300,8 @@ bool SourceWriter::Enter(pugi::xml_node node) {
       frame.inlineChildren = frame.inlineChildren || IsText(child);
   }
   frames_.push_back(std::move(frame));
+  if (!hasChildren)
+    Leave();
   return hasChildren;
 }
 
@@ -360,17 +376,10 @@ std::string SourceWriter::Element(pugi::xml_node element) {
   if (frame.span)
     frame.indent = IndentBefore(frame.span->begin);
   frames_.push_back(frame);
-  const SourceSpan* span = SpanOf(element);
-  // Written without what precedes it: start the copy at the element itself.
   Walk(element, nullptr);
   frames_.clear();
   Out();
-  std::string result = std::move(out_);
-  if (span && span->begin > span->gapStart)
-    result.erase(0, span->begin - span->gapStart);
-  else if (!span && !result.empty())
-    result.erase(0, result.find('<'));
-  return result;
+  return std::move(out_);
 }
 
 }  // namespace pavona
