@@ -132,7 +132,9 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
   if (after >= span.tagEnd || text().compare(span.begin + 1, length, name) != 0)
     return false;
   const char next = text()[after];
-  if (next != '>' && next != '/' && !IsBlank(next) && next != '\n' && next != '\r')
+  if (next == '>')
+    return !node.first_attribute();  // the usual "<NAME>"
+  if (next != '/' && !IsBlank(next) && next != '\n' && next != '\r')
     return false;
   bool sourceAttributes = false;
   for (std::size_t i = after; i < span.tagEnd && !sourceAttributes; ++i)
@@ -154,6 +156,11 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
   return !a && !b;
 }
 
+std::string SourceWriter::IndentOf(const Frame& frame) const {
+  return frame.span && frame.node.type() != pugi::node_document ? IndentBefore(frame.span->begin)
+                                                                : frame.indent;
+}
+
 std::string SourceWriter::IndentBefore(std::size_t begin) const {
   std::size_t start = begin;
   while (start > 0 && IsBlank(text()[start - 1]))
@@ -168,7 +175,7 @@ void SourceWriter::FindChildLayout(Frame& frame) {
   frame.childLayoutKnown = true;
   const std::string& unit = layout_.style_.indent;
   frame.eol = layout_.style_.lineEnding;
-  frame.childIndent = frame.node.type() == pugi::node_document ? "" : frame.indent + unit;
+  frame.childIndent = frame.node.type() == pugi::node_document ? "" : IndentOf(frame) + unit;
   if (!frame.span)
     return;
   for (pugi::xml_node child = frame.node.first_child(); child; child = child.next_sibling()) {
@@ -254,15 +261,22 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     return false;
   }
   Frame& parent = frames_.back();
+  const pugi::xml_node first = node.first_child();
+  const bool hasChildren = static_cast<bool>(first);
   Frame frame;
-  frame.node = node;
-  frame.span = span;
-  frame.eol = parent.eol;
-  const bool hasChildren = static_cast<bool>(node.first_child());
   if (span) {
-    Copy(span->gapStart, span->begin);
     parent.lastWasNew = false;
     const bool tagUnchanged = TagUnchanged(node, *span);
+    // Most elements hold one value: when it is the text that was read, the whole element is.
+    if (tagUnchanged && span->onlyText && first.type() == pugi::node_pcdata &&
+        !first.next_sibling()) {
+      const SourceSpan* textSpan = SpanOf(first);
+      if (textSpan == &layout_.spans_[span->onlyText - 1] && TextUnchanged(first, *textSpan)) {
+        Copy(span->gapStart, span->end);
+        return false;
+      }
+    }
+    Copy(span->gapStart, span->begin);
     if (span->selfClosing && !hasChildren) {
       if (tagUnchanged)
         Copy(span->begin, span->end);
@@ -272,6 +286,7 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     }
     if (span->selfClosing) {
       frame.reopened = true;
+      frame.eol = layout_.style_.lineEnding;
       std::string& out = Out();
       AppendStartTag(out, node, false);
     } else if (tagUnchanged) {
@@ -279,7 +294,6 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     } else {
       AppendStartTag(Out(), node, false);
     }
-    frame.indent = IndentBefore(span->begin);
   } else {
     parent.lastWasNew = true;
     const auto restored = layout_.restored_.find(node.internal_object());
@@ -296,9 +310,12 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     if (!parent.childLayoutKnown)
       FindChildLayout(parent);
     frame.indent = parent.childIndent;
+    frame.eol = parent.eol;
     for (pugi::xml_node child : node.children())
       frame.inlineChildren = frame.inlineChildren || IsText(child);
   }
+  frame.node = node;
+  frame.span = span;
   frames_.push_back(std::move(frame));
   if (!hasChildren)
     Leave();
@@ -308,24 +325,35 @@ bool SourceWriter::Enter(pugi::xml_node node) {
 void SourceWriter::Leave() {
   Frame frame = std::move(frames_.back());
   frames_.pop_back();
-  const std::string name = frame.node.name();
+  const char* name = frame.node.name();
   const bool breakBeforeEnd = frame.lastWasNew && !frame.inlineChildren && layout_.style_.indented;
+  if (breakBeforeEnd && !frame.childLayoutKnown)
+    FindChildLayout(frame);
   if (!frame.span || frame.reopened) {
+    std::string& out = Out();
     if (breakBeforeEnd)
-      Out() += frame.eol + frame.indent;
-    Out() += "</" + name + ">";
+      out += frame.eol + IndentOf(frame);
+    out += "</";
+    out += name;
+    out += '>';
     return;
   }
   const SourceSpan& span = *frame.span;
-  const std::string trailing = text().substr(span.trailStart, span.contentEnd - span.trailStart);
-  if (breakBeforeEnd && trailing.find_first_of("\r\n") == std::string::npos)
-    Out() += frame.eol + frame.indent;
+  const char* trailing = text().data() + span.trailStart;
+  const std::size_t trailingLength = span.contentEnd - span.trailStart;
+  if (breakBeforeEnd && !std::memchr(trailing, '\n', trailingLength) &&
+      !std::memchr(trailing, '\r', trailingLength))
+    Out() += frame.eol + IndentOf(frame);
   else
     Copy(span.trailStart, span.contentEnd);
-  if (text().compare(span.contentEnd + 2, name.size(), name) == 0)
+  if (text().compare(span.contentEnd + 2, std::strlen(name), name) == 0) {
     Copy(span.contentEnd, span.end);
-  else
-    Out() += "</" + name + ">";
+  } else {
+    std::string& out = Out();
+    out += "</";
+    out += name;
+    out += '>';
+  }
 }
 
 void SourceWriter::Walk(pugi::xml_node top, Frame* documentFrame) {
@@ -362,6 +390,7 @@ std::string SourceWriter::Document(const pugi::xml_document& doc) {
   frame.span = &layout_.spans_.back();
   frame.eol = layout_.style_.lineEnding;
   frame.childLayoutKnown = true;
+  out_.reserve(text().size() + text().size() / 64);
   Walk(doc, &frame);
   Out();
   return std::move(out_);
@@ -373,8 +402,6 @@ std::string SourceWriter::Element(pugi::xml_node element) {
   frame.span = element.parent().type() == pugi::node_document ? &layout_.spans_.back()
                                                               : SpanOf(element.parent());
   frame.eol = layout_.style_.lineEnding;
-  if (frame.span)
-    frame.indent = IndentBefore(frame.span->begin);
   frames_.push_back(frame);
   Walk(element, nullptr);
   frames_.clear();
