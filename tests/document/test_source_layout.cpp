@@ -150,6 +150,74 @@ class SourceLayoutTest : public QObject {
     QCOMPARE(after, before);
   }
 
+  // The corpus files read as the host reads them.
+  void valuesReadAsWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9");
+    const QString note = QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x8e\xb5");
+    QTest::newRow("utf-16 le") << "utf16-le.xml"
+                               << "FONTNAME" << note;
+    QTest::newRow("utf-16 be") << "utf16-be.xml"
+                               << "FONTNAME" << note;
+    QTest::newRow("latin-1 after a blank line") << "latin1-after-blank-line.xml"
+                                                << "FONTNAME" << cafe;
+    QTest::newRow("entity of the document type") << "doctype.xml"
+                                                 << "FONTNAME"
+                                                 << "&font;";
+    QTest::newRow("reference") << "decimal-reference.xml"
+                               << "FONTNAME" << cafe;
+    QTest::newRow("null reference ends the text") << "null-reference.xml"
+                                                  << "TEXT"
+                                                  << "Pavona";
+  }
+  void valuesReadAsWritten() {
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    SkinDocument document;
+    QByteArray original;
+    LoadCorpus(document, original);
+    const pugi::xml_node page = FirstNamed(document, "X").parent();
+    QCOMPARE(QString::fromUtf8(ReadValue(page, element.toStdString()).c_str()), text);
+  }
+
+  // Nesting as deep as the file likes: saving walks it without recursion.
+  void deepNestingSaves() {
+    const int depth = 50000;
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+      open += "<D>";
+      close += "</D>";
+    }
+    const std::string before =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SKIN>\n\t<MAIN>\n"
+        "\t\t<X>10</X>\n\t\t" +
+        open + "<![CDATA[Caf\xe9]]>" + close + "\n\t</MAIN>\n</SKIN>\n";
+    const std::string file = folder_.write(before);
+    SkinDocument document;
+    document.Load(file);
+    WriteValue(ResolveElementPath(document, "MAIN"), "X", "11");
+    document.SaveWorking(file);
+    std::string expected = before;
+    expected.replace(expected.find("<X>10"), 5, "<X>11");
+    QCOMPARE(Bytes(folder_.read()), Bytes(expected));
+  }
+
+  // One line far to the right is no indentation unit for the elements the editor adds.
+  void farIndentedLineIsNoUnit() {
+    const std::string before = "<SKIN>\n" + std::string(100000, ' ') +
+                               "<A>1</A>\n\t<MAIN>\n\t\t<X>1</X>\n\t</MAIN>\n</SKIN>\n";
+    const std::string file = folder_.write(before);
+    SkinDocument document;
+    document.Load(file);
+    QCOMPARE(Bytes(document.WorkingStyle().indent), QByteArray("\t"));
+    ReadValue(ResolveElementPath(document, "MAIN_RADIO"), "WIDTH");
+    std::string expected = before;
+    expected.insert(expected.find("\t</MAIN>"), "\t\t<RADIO>\n\t\t\t<WIDTH />\n\t\t</RADIO>\n");
+    QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
+  }
+
   // Every change taken back through the change functions: texts set back and created
   // elements removed; then a replaced and a removed element put back.
   void revertedChangesSaveAsOpened_data() { corpus(); }
