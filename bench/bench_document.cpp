@@ -12,6 +12,7 @@
 
 #include "document/skin_document.h"
 #include "document/value_text.h"
+#include "document/xml_file.h"
 #include "main/catalog.h"
 #include "sample_skin_client/sample_skin.h"
 
@@ -147,8 +148,62 @@ void SaveSkin(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(target)));
 }
 
+// Save after one edit (only the edited value's bytes are written anew), against pugixml's own
+// save of the same document in the same run.
+void SaveAfterOneEdit(benchmark::State& state) {
+  SkinDocument document;
+  document.Load(Skins().SkinFile(state.range(0) != 0));
+  pavona::WriteValue(pavona::ResolveElementPath(document, "SCREENS_MAIN"), "WIDTH", "801");
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::string bytes = document.SavedBytes();
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+struct CountingWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override {
+    out.append(static_cast<const char*>(data), size);
+  }
+};
+
+void PugixmlSave(benchmark::State& state) {
+  SkinDocument document;
+  document.Load(Skins().SkinFile(state.range(0) != 0));
+  pavona::WriteValue(pavona::ResolveElementPath(document, "SCREENS_MAIN"), "WIDTH", "801");
+  std::size_t size = 0;
+  for (auto _ : state) {
+    CountingWriter writer;
+    document.Working().save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    size = writer.out.size();
+    benchmark::DoNotOptimize(writer.out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+// A prolog of many declarations before the root: the layout scan stays linear in its size
+// (argument: kilobytes of declarations).
+void ScanLongProlog(benchmark::State& state) {
+  std::string text = "<?xml version=\"1.0\"?>\n";
+  const std::string declaration = "<!ENTITY e \"v\">\n";
+  while (text.size() < static_cast<std::size_t>(state.range(0)) * 1024)
+    text += declaration;
+  text += "<SKIN>\n\t<A>1</A>\n</SKIN>\n";
+  for (auto _ : state) {
+    pavona::XmlFileStyle style;
+    benchmark::DoNotOptimize(pavona::DecodeXmlText(text, style));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 }  // namespace
 
+BENCHMARK(SaveAfterOneEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanLongProlog)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResolveEveryElementPath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadCatalogPageSizes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@ namespace pavona {
 struct DetachedElement {
   pugi::xml_document copy;  // the element as the only child of copy
   std::string sourceText;   // its text in the file, in the file's layout (UTF-8)
+  std::string sourceGap;    // the line break and indentation before it in the file
 
   pugi::xml_node element() const { return copy.first_child(); }
 };

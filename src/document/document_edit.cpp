@@ -33,13 +33,6 @@ void Report(const DocumentChange& change) {
     document->Report(change);
 }
 
-// The element's own text in the file when it belongs to a loaded document; otherwise none
-// (it is written in the file's layout when it is saved).
-std::string SourceTextOf(pugi::xml_node element) {
-  const SkinDocument* document = SkinDocument::Holding(element);
-  return document ? document->Source().RenderElement(element) : std::string();
-}
-
 pugi::xml_node Restore(pugi::xml_node placed, const DetachedElement& detached) {
   if (!placed)
     throw SkinError(std::string("Cannot insert the element <") + detached.element().name() + ">");
@@ -92,7 +85,10 @@ pugi::xml_node CreateChildElement(pugi::xml_node parent, const std::string& name
 std::shared_ptr<DetachedElement> DetachCopy(pugi::xml_node element) {
   auto detached = std::make_shared<DetachedElement>();
   detached->copy.append_copy(element);
-  detached->sourceText = SourceTextOf(element);
+  // An element of a loaded document keeps its text in the file; another is written in the
+  // file's layout when it is saved.
+  if (const SkinDocument* document = SkinDocument::Holding(element))
+    document->Source().RenderElement(element, detached->sourceGap, detached->sourceText);
   return detached;
 }
 

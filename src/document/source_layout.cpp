@@ -30,16 +30,25 @@ std::string SourceLayout::Render(const pugi::xml_document& doc) const {
   return EncodeXmlText(SourceWriter(*this).Document(doc), style_);
 }
 
-std::string SourceLayout::RenderElement(pugi::xml_node element) const {
-  if (spans_.empty())
-    return ElementMarkup(element);
-  return SourceWriter(*this).Element(element);
+void SourceLayout::RenderElement(pugi::xml_node element, std::string& gap,
+                                 std::string& text) const {
+  gap.clear();
+  if (spans_.empty()) {
+    text = ElementMarkup(element);
+    return;
+  }
+  text = SourceWriter(*this).Element(element);
+  // What precedes the element's "<" is the blank space before it.
+  const std::size_t start = text.find('<');
+  gap = text.substr(0, start);
+  text.erase(0, start);
 }
 
 void SourceLayout::RememberRestored(pugi::xml_node element, const DetachedElement& detached) {
   if (detached.sourceText.empty())
     return;
-  restored_[element.internal_object()] = {ElementMarkup(detached.element()), detached.sourceText};
+  restored_[element.internal_object()] = {ElementMarkup(detached.element()), detached.sourceText,
+                                          detached.sourceGap};
 }
 
 }  // namespace pavona

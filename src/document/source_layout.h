@@ -27,8 +27,8 @@ class SourceLayout {
 
   // The file's bytes for doc as it is now.
   std::string Render(const pugi::xml_document& doc) const;
-  // One element as Render writes it, in UTF-8.
-  std::string RenderElement(pugi::xml_node element) const;
+  // One element as Render writes it, in UTF-8, and the blanks before it.
+  void RenderElement(pugi::xml_node element, std::string& gap, std::string& text) const;
 
   // element was put back from detached: while its markup is unchanged it is written with the
   // bytes it had before it was taken out.
@@ -38,6 +38,7 @@ class SourceLayout {
   struct Restored {
     std::string markup;
     std::string sourceText;
+    std::string sourceGap;
   };
   std::string text_;
   std::vector<SourceSpan> spans_;

@@ -59,6 +59,15 @@ void AppendStartTag(std::string& out, pugi::xml_node node, bool empty) {
   out += empty ? " />" : ">";
 }
 
+// The line end whose last character is at, or whose first is: "\r\n", "\n" or "\r".
+std::string LineEndAt(const std::string& text, std::size_t at) {
+  if (text[at] == '\n' && at > 0 && text[at - 1] == '\r')
+    return "\r\n";
+  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+    return "\r\n";
+  return text.substr(at, 1);
+}
+
 // The text of the one text node that markup (an element holding it) parses to.
 std::string ParsedText(const std::string& markup) {
   pugi::xml_document doc;
@@ -123,7 +132,9 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
   if (after >= span.tagEnd || text().compare(span.begin + 1, length, name) != 0)
     return false;
   const char next = text()[after];
-  if (next != '>' && next != '/' && !IsBlank(next) && next != '\n' && next != '\r')
+  if (next == '>')
+    return !node.first_attribute();  // the usual "<NAME>"
+  if (next != '/' && !IsBlank(next) && next != '\n' && next != '\r')
     return false;
   bool sourceAttributes = false;
   for (std::size_t i = after; i < span.tagEnd && !sourceAttributes; ++i)
@@ -145,6 +156,11 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
   return !a && !b;
 }
 
+std::string SourceWriter::IndentOf(const Frame& frame) const {
+  return frame.span && frame.node.type() != pugi::node_document ? IndentBefore(frame.span->begin)
+                                                                : frame.indent;
+}
+
 std::string SourceWriter::IndentBefore(std::size_t begin) const {
   std::size_t start = begin;
   while (start > 0 && IsBlank(text()[start - 1]))
@@ -152,13 +168,14 @@ std::string SourceWriter::IndentBefore(std::size_t begin) const {
   return text().substr(start, begin - start);
 }
 
-// New children take the line end and indentation of their first original sibling element;
-// without one, the parent's indentation and one unit more.
+// New children take the indentation of their first original sibling element and the line end
+// after the last child (a line added at the end then leaves the other lines as they were);
+// without a sibling, the parent's indentation and one unit more.
 void SourceWriter::FindChildLayout(Frame& frame) {
   frame.childLayoutKnown = true;
   const std::string& unit = layout_.style_.indent;
   frame.eol = layout_.style_.lineEnding;
-  frame.childIndent = frame.node.type() == pugi::node_document ? "" : frame.indent + unit;
+  frame.childIndent = frame.node.type() == pugi::node_document ? "" : IndentOf(frame) + unit;
   if (!frame.span)
     return;
   for (pugi::xml_node child = frame.node.first_child(); child; child = child.next_sibling()) {
@@ -169,11 +186,13 @@ void SourceWriter::FindChildLayout(Frame& frame) {
     const std::size_t lineEnd = text().find_last_of("\r\n", begin);
     if (lineEnd == std::string::npos || lineEnd < frame.span->tagEnd)
       continue;
-    const bool crlf = text()[lineEnd] == '\n' && lineEnd > 0 && text()[lineEnd - 1] == '\r';
-    frame.eol = crlf ? "\r\n" : text().substr(lineEnd, 1);
+    frame.eol = LineEndAt(text(), lineEnd);
     frame.childIndent = IndentBefore(begin);
-    return;
+    break;
   }
+  const std::size_t trailingBreak = text().find_first_of("\r\n", frame.span->trailStart);
+  if (trailingBreak < frame.span->contentEnd)
+    frame.eol = LineEndAt(text(), trailingBreak);
 }
 
 void SourceWriter::NewChildGap(Frame& parent) {
@@ -242,15 +261,22 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     return false;
   }
   Frame& parent = frames_.back();
+  const pugi::xml_node first = node.first_child();
+  const bool hasChildren = static_cast<bool>(first);
   Frame frame;
-  frame.node = node;
-  frame.span = span;
-  frame.eol = parent.eol;
-  const bool hasChildren = static_cast<bool>(node.first_child());
   if (span) {
-    Copy(span->gapStart, span->begin);
     parent.lastWasNew = false;
     const bool tagUnchanged = TagUnchanged(node, *span);
+    // Most elements hold one value: when it is the text that was read, the whole element is.
+    if (tagUnchanged && span->onlyText && first.type() == pugi::node_pcdata &&
+        !first.next_sibling()) {
+      const SourceSpan* textSpan = SpanOf(first);
+      if (textSpan == &layout_.spans_[span->onlyText - 1] && TextUnchanged(first, *textSpan)) {
+        Copy(span->gapStart, span->end);
+        return false;
+      }
+    }
+    Copy(span->gapStart, span->begin);
     if (span->selfClosing && !hasChildren) {
       if (tagUnchanged)
         Copy(span->begin, span->end);
@@ -260,6 +286,7 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     }
     if (span->selfClosing) {
       frame.reopened = true;
+      frame.eol = layout_.style_.lineEnding;
       std::string& out = Out();
       AppendStartTag(out, node, false);
     } else if (tagUnchanged) {
@@ -267,49 +294,66 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     } else {
       AppendStartTag(Out(), node, false);
     }
-    frame.indent = IndentBefore(span->begin);
   } else {
-    NewChildGap(parent);
     parent.lastWasNew = true;
     const auto restored = layout_.restored_.find(node.internal_object());
     if (restored != layout_.restored_.end() && ElementMarkup(node) == restored->second.markup) {
-      Out() += restored->second.sourceText;
+      if (restored->second.sourceGap.empty())
+        NewChildGap(parent);
+      Out() += restored->second.sourceGap + restored->second.sourceText;
       return false;
     }
+    NewChildGap(parent);
     AppendStartTag(Out(), node, !hasChildren);
     if (!hasChildren)
       return false;
     if (!parent.childLayoutKnown)
       FindChildLayout(parent);
     frame.indent = parent.childIndent;
+    frame.eol = parent.eol;
     for (pugi::xml_node child : node.children())
       frame.inlineChildren = frame.inlineChildren || IsText(child);
   }
+  frame.node = node;
+  frame.span = span;
   frames_.push_back(std::move(frame));
+  if (!hasChildren)
+    Leave();
   return hasChildren;
 }
 
 void SourceWriter::Leave() {
   Frame frame = std::move(frames_.back());
   frames_.pop_back();
-  const std::string name = frame.node.name();
+  const char* name = frame.node.name();
   const bool breakBeforeEnd = frame.lastWasNew && !frame.inlineChildren && layout_.style_.indented;
+  if (breakBeforeEnd && !frame.childLayoutKnown)
+    FindChildLayout(frame);
   if (!frame.span || frame.reopened) {
+    std::string& out = Out();
     if (breakBeforeEnd)
-      Out() += frame.eol + frame.indent;
-    Out() += "</" + name + ">";
+      out += frame.eol + IndentOf(frame);
+    out += "</";
+    out += name;
+    out += '>';
     return;
   }
   const SourceSpan& span = *frame.span;
-  const std::string trailing = text().substr(span.trailStart, span.contentEnd - span.trailStart);
-  if (breakBeforeEnd && trailing.find_first_of("\r\n") == std::string::npos)
-    Out() += frame.eol + frame.indent;
+  const char* trailing = text().data() + span.trailStart;
+  const std::size_t trailingLength = span.contentEnd - span.trailStart;
+  if (breakBeforeEnd && !std::memchr(trailing, '\n', trailingLength) &&
+      !std::memchr(trailing, '\r', trailingLength))
+    Out() += frame.eol + IndentOf(frame);
   else
     Copy(span.trailStart, span.contentEnd);
-  if (text().compare(span.contentEnd + 2, name.size(), name) == 0)
+  if (text().compare(span.contentEnd + 2, std::strlen(name), name) == 0) {
     Copy(span.contentEnd, span.end);
-  else
-    Out() += "</" + name + ">";
+  } else {
+    std::string& out = Out();
+    out += "</";
+    out += name;
+    out += '>';
+  }
 }
 
 void SourceWriter::Walk(pugi::xml_node top, Frame* documentFrame) {
@@ -346,6 +390,7 @@ std::string SourceWriter::Document(const pugi::xml_document& doc) {
   frame.span = &layout_.spans_.back();
   frame.eol = layout_.style_.lineEnding;
   frame.childLayoutKnown = true;
+  out_.reserve(text().size() + text().size() / 64);
   Walk(doc, &frame);
   Out();
   return std::move(out_);
@@ -357,20 +402,11 @@ std::string SourceWriter::Element(pugi::xml_node element) {
   frame.span = element.parent().type() == pugi::node_document ? &layout_.spans_.back()
                                                               : SpanOf(element.parent());
   frame.eol = layout_.style_.lineEnding;
-  if (frame.span)
-    frame.indent = IndentBefore(frame.span->begin);
   frames_.push_back(frame);
-  const SourceSpan* span = SpanOf(element);
-  // Written without what precedes it: start the copy at the element itself.
   Walk(element, nullptr);
   frames_.clear();
   Out();
-  std::string result = std::move(out_);
-  if (span && span->begin > span->gapStart)
-    result.erase(0, span->begin - span->gapStart);
-  else if (!span && !result.empty())
-    result.erase(0, result.find('<'));
-  return result;
+  return std::move(out_);
 }
 
 }  // namespace pavona

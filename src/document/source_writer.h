@@ -22,7 +22,7 @@ class SourceWriter {
   struct Frame {
     pugi::xml_node node;
     const SourceSpan* span = nullptr;  // none: a new element
-    std::string indent;                // the element's own indentation
+    std::string indent;                // a new element's own indentation
     std::string childIndent;           // for new children; found when the first one comes
     std::string eol;
     bool childLayoutKnown = false;
@@ -44,6 +44,7 @@ class SourceWriter {
   bool TextUnchanged(pugi::xml_node node, const SourceSpan& span) const;
   bool TagUnchanged(pugi::xml_node node, const SourceSpan& span) const;
   std::string IndentBefore(std::size_t begin) const;
+  std::string IndentOf(const Frame& frame) const;
 
   void Copy(std::size_t from, std::size_t to);
   std::string& Out();

@@ -91,8 +91,9 @@ std::string DecodeXmlText(const std::string& bytes, XmlFileStyle& style) {
   return text;
 }
 
-std::string EncodeXmlText(const std::string& text, const XmlFileStyle& style) {
-  std::string bytes = EncodeFromUtf8(text, style.encoding);
+std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {
+  std::string bytes =
+      style.encoding == XmlEncoding::Utf8 ? std::move(text) : EncodeFromUtf8(text, style.encoding);
   if (style.byteOrderMark)
     bytes.insert(0, ByteOrderMark(style.encoding));
   return bytes;
@@ -155,7 +156,7 @@ std::string SerializeXml(const pugi::xml_document& doc, const XmlFileStyle& styl
     }
     text = std::move(converted);
   }
-  return EncodeXmlText(text, style);
+  return EncodeXmlText(std::move(text), style);
 }
 
 void WriteXmlFile(const pugi::xml_document& doc, const XmlFileStyle& style,

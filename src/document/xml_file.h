@@ -24,7 +24,7 @@ extern const unsigned kXmlParseOptions;
 // The file's text in UTF-8 without byte-order mark; style gets its encoding and layout.
 std::string DecodeXmlText(const std::string& bytes, XmlFileStyle& style);
 // UTF-8 text back to the file's encoding, with its byte-order mark.
-std::string EncodeXmlText(const std::string& text, const XmlFileStyle& style);
+std::string EncodeXmlText(std::string text, const XmlFileStyle& style);
 
 // Parses decoded text into doc. Throws SkinError with the parser's message and the line; doc
 // is then empty.

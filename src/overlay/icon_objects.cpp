@@ -21,14 +21,21 @@ void BuildIconObjects(EditorState& state, const QString& prefix,
     icon->displayName = name;
     icon->elementPath = QString::fromStdString(path);
     icon->setPicture(LoadSkinPicture(folder + ListItem(files, n - 1)));
-    icon->bounds.moveTo(ClampCoordinate(values.Integer("ICONX")),
-                        ClampCoordinate(values.IntegerIfPresent("ICONY", icon->bounds.top())));
-    CorrectSize(state, values, "ICONWIDTH", icon->picture().width(),
-                QStringLiteral("Velmora Skin Editor has detected an icon width that does not "
-                               "match the Skin.XML parameter, the XML code has been corrected."));
-    CorrectSize(state, values, "ICONHEIGHT", icon->picture().height(),
-                QStringLiteral("Velmora Skin Editor has detected an icon height that does not "
-                               "match the Skin.XML parameter, the XML code has been corrected."));
+    // Each value in its own statement: a bad one stops the build before the next is read
+    // (and created). Both sizes are read before either is corrected.
+    const int left = values.Integer("ICONX");
+    const int top = values.IntegerIfPresent("ICONY", icon->bounds.top());
+    icon->bounds.moveTo(ClampCoordinate(left), ClampCoordinate(top));
+    const int width = values.IntegerIfPresent("ICONWIDTH", 0);
+    const int height = values.IntegerIfPresent("ICONHEIGHT", 0);
+    CorrectReadSize(
+        state, values, "ICONWIDTH", width, icon->picture().width(),
+        QStringLiteral("Velmora Skin Editor has detected an icon width that does not "
+                       "match the Skin.XML parameter, the XML code has been corrected."));
+    CorrectReadSize(
+        state, values, "ICONHEIGHT", height, icon->picture().height(),
+        QStringLiteral("Velmora Skin Editor has detected an icon height that does not "
+                       "match the Skin.XML parameter, the XML code has been corrected."));
     icon->bindings = kImageBindings;
     icon->showTooltip = true;
     icon->transparent = true;

@@ -23,8 +23,10 @@ void BuildImageObjects(EditorState& state, const QString& prefix,
       const QString elementName = QString::fromUtf8(values.element().name());
       image->displayName = elementName;
       image->elementPath = QString::fromStdString(paths[n]);
-      image->bounds.moveTo(ClampCoordinate(values.IntegerIfPresent("X", 0)),
-                           ClampCoordinate(values.IntegerIfPresent("Y", 0)));
+      // X before Y, each in its own statement: a bad X stops the build before Y is read.
+      const int left = values.IntegerIfPresent("X", 0);
+      const int top = values.IntegerIfPresent("Y", 0);
+      image->bounds.moveTo(ClampCoordinate(left), ClampCoordinate(top));
       CorrectSize(state, values, "WIDTH", image->picture().width(),
                   "Velmora Skin Editor has detected an image width that does not match the "
                   "Skin.XML parameter, the XML code has been corrected:" +

@@ -24,9 +24,7 @@ struct MenuOrigin {
 
 OverlayObject* BuildMenuPicture(EditorState& state, MenuOrigin origin) {
   OverlayObject* picture = state.canvas.Create(ObjectKind::OverlayImage, kMenuPictureName);
-  // The skin's "Screens" folder; letter case is matched when the file is looked up.
-  picture->setPicture(LoadSkinPicture(state.skinFolder + "screens" + NativeSeparator() +
-                                      ListItem(state.menuImageFiles, 0)));
+  picture->setPicture(LoadSkinPicture(MenuPicturePath(state, ListItem(state.menuImageFiles, 0))));
   picture->bounds.moveTo(origin.x, origin.y);
   picture->displayName = QStringLiteral("MENU");
   picture->showTooltip = true;
@@ -101,6 +99,10 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
 }
 
 }  // namespace
+
+std::string MenuPicturePath(const EditorState& state, const std::string& file) {
+  return state.skinFolder + "screens" + NativeSeparator() + file;
+}
 
 void BuildMenuObjects(EditorState& state, const QString& prefix,
                       const std::vector<std::string>& paths) {

@@ -10,6 +10,10 @@
 
 namespace pavona {
 
+// Where the menu picture file lies: the skin's "Screens" folder (letter case is matched when
+// the file is looked up).
+std::string MenuPicturePath(const EditorState& state, const std::string& file);
+
 // Builds the picture and, while the Menu box is checked, a shape with label and records for
 // each of the entries after paths[0] (the button container), as many as the container has
 // child nodes. Each button becomes the selected object as it is created. Throws SkinError at

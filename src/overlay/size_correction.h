@@ -12,5 +12,8 @@ namespace pavona {
 // into the working document and shows message (the build waits until it is closed).
 void CorrectSize(EditorState& state, const ElementValues& values, const char* name, int actual,
                  const QString& message);
+// The same for a value already read as value.
+void CorrectReadSize(EditorState& state, const ElementValues& values, const char* name, int value,
+                     int actual, const QString& message);
 
 }  // namespace pavona

@@ -1,5 +1,8 @@
 #include "shell/image_variant.h"
 
+#include "overlay/menu_objects.h"
+#include "overlay/picture_loader.h"
+
 namespace pavona {
 
 namespace {
@@ -28,11 +31,16 @@ StripPictures SwitchImageVariant(EditorState& state, const std::string& from,
   PageList dialogs = state.availableDialogs;
   screens.imageFiles = Renamed(std::move(screens.imageFiles), from, to);
   dialogs.imageFiles = Renamed(std::move(dialogs.imageFiles), from, to);
+  std::vector<std::string> menu = Renamed(state.menuImageFiles, from, to);
   StripPictures pictures = LoadStripPictures(state.skinFolder, screens, dialogs);
+  // The menu shows its picture on the first screen: with screens to show, it must be there.
+  if (!screens.imageFiles.empty())
+    for (const std::string& file : menu)
+      LoadSkinPicture(MenuPicturePath(state, file));
 
   state.availableScreens = std::move(screens);
   state.availableDialogs = std::move(dialogs);
-  state.menuImageFiles = Renamed(std::move(state.menuImageFiles), from, to);
+  state.menuImageFiles = std::move(menu);
   return pictures;
 }
 

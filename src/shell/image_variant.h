@@ -16,8 +16,9 @@ inline const std::string kDownVariant = "down";
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
 
 // Renames the pictures of both page lists and the menu from one variant to the other and
-// returns the thumbnails of the renamed pages. All or nothing: when a renamed picture is
-// missing or unreadable, throws SkinError and keeps the names as they were.
+// returns the thumbnails of the renamed pages. All or nothing: when a renamed picture (a
+// page's or the menu's) is missing or unreadable, throws SkinError and keeps the names as
+// they were.
 StripPictures SwitchImageVariant(EditorState& state, const std::string& from,
                                  const std::string& to);
 

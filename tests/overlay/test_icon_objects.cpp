@@ -146,6 +146,39 @@ class IconObjectsTest : public QObject {
     QTEST(skin.stackNames(), "placed");
   }
 
+  // Each value in its own statement, in order: with two bad values the first one's text is
+  // in the message, and nothing after it is read (created) or corrected.
+  void valuesAreReadInOrder_data() {
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad ICONX and ICONY") << "<ICONX>left</ICONX><ICONY>top</ICONY>"
+                                         << "'left' is not a valid integer value";
+    QTest::newRow("ICONY only inside another name") << "<ICONX>left</ICONX><ICONYPOS>1</ICONYPOS>"
+                                                    << "'left' is not a valid integer value";
+    QTest::newRow("wrong width, bad height")
+        << "<ICONX>1</ICONX><ICONWIDTH>50</ICONWIDTH><ICONHEIGHT>high</ICONHEIGHT>"
+        << "'high' is not a valid integer value";
+  }
+  void valuesAreReadInOrder() {
+    QFETCH(QString, values);
+    QFETCH(QString, message);
+    SkinFixture skin;
+    writeIcons(skin);
+    skin.load("<SCREENS><MAIN><BUTTONS><BUTTON1>" + values +
+              "</BUTTON1></BUTTONS></MAIN></SCREENS>");
+    const pugi::xml_node button = skin.element("SCREENS_MAIN_BUTTONS_BUTTON1");
+    const QString before = QString::fromStdString(ElementMarkup(button));
+    QString error;
+    try {
+      build(skin, Buttons(1));
+    } catch (const SkinError& e) {
+      error = e.what();
+    }
+    QCOMPARE(error, message);
+    QCOMPARE(QString::fromStdString(ElementMarkup(button)), before);
+    QVERIFY(skin.prompts.messages.isEmpty());
+  }
+
   void iconFolderIsMatchedIgnoringCase() {
     SkinFixture skin;
     skin.picture("Icons/MEDIA.PNG", 12, 12);

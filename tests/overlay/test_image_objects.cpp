@@ -117,6 +117,28 @@ class ImageObjectsTest : public QObject {
     QVERIFY(ErrorOf([&] { buildLogo(skin); }).startsWith(message));
     QVERIFY(skin.stackNames().isEmpty());
   }
+
+  // X is read before Y: with both bad, X's text is in the message, and a Y that only its
+  // name in the markup announces is never created.
+  void valuesAreReadInOrder_data() {
+    QTest::addColumn<QString>("logo");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("both bad") << "<X>left</X><Y>top</Y>"
+                              << "'left' is not a valid integer value";
+    QTest::newRow("Y only inside another name") << "<X>left</X><YPOS>1</YPOS>"
+                                                << "'left' is not a valid integer value";
+  }
+  void valuesAreReadInOrder() {
+    QFETCH(QString, logo);
+    QFETCH(QString, message);
+    SkinFixture skin;
+    skin.picture("Logo.Png", 5, 5);
+    skin.state.availableLogoFiles = {"Logo.Png"};
+    skin.load("<SCREENS><MAIN><LOGO>" + logo + "</LOGO></MAIN></SCREENS>");
+    const QString before = QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_LOGO")));
+    QCOMPARE(ErrorOf([&] { buildLogo(skin); }), message);
+    QCOMPARE(QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_LOGO"))), before);
+  }
 };
 
 QTEST_MAIN(ImageObjectsTest)

@@ -61,8 +61,8 @@ class SkinFixture {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
   }
 
-  // Every catalog picture, "off" and "down" (the three mixer pictures have one variant),
-  // except the files named in without.
+  // Every catalog picture and the menu's, "off" and "down" (the three mixer pictures have one
+  // variant), except the files named in without.
   void addCatalogPictures(const QStringList& without = {}) const {
     const auto add = [&](const QString& folder, const std::vector<CatalogRow>& rows) {
       for (const CatalogRow& row : rows) {
@@ -77,6 +77,13 @@ class SkinFixture {
     };
     add(QStringLiteral("Screens/"), ScreenCatalog());
     add(QStringLiteral("Dialogs/"), DialogCatalog());
+    for (const std::string& menu : DefaultMenuImageFiles()) {
+      const QString off = QString::fromStdString(menu);
+      if (!without.contains(off)) {
+        addPicture(QStringLiteral("Screens/") + off, kOffColour);
+        addPicture(QStringLiteral("Screens/") + QString(off).replace("off", "down"), kDownColour);
+      }
+    }
   }
 
   // A skin.xml whose every catalog page element says the pictures' size and holds one button.

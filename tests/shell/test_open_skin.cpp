@@ -60,6 +60,7 @@ class OpenSkinTest : public QObject {
   void secondOpenWhileADialogIsShownShowsTheFirstScreen();
   void openStartsFromTheOffPictures();
   void relativeFileNameIsMadeFull();
+  void wholePageSizeIsShown();
 };
 
 void OpenSkinTest::sampleSkinFillsBothStrips() {
@@ -406,6 +407,16 @@ void OpenSkinTest::relativeFileNameIsMadeFull() {
   QVERIFY(opened);
   QCOMPARE(editor.state().skinFileName, skinFile.toStdString());
   QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+}
+
+// The size fields show more than the four digits the typed fields take.
+void OpenSkinTest::wholePageSizeIsShown() {
+  SkinFixture skin;
+  skin.addPicture("Screens/main_off.png", kOffColour, QSize(10240, 2));
+  Editor editor;
+  editor.open(skin.writeSkinXml(QSize(10240, 2)));
+  QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("10240"));
+  QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(OpenSkinTest)

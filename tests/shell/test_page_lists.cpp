@@ -39,6 +39,7 @@ class PageListsTest : public QObject {
   void replaceAll_data();
   void replaceAll();
   void switchRenamesPagesAndMenu();
+  void switchWithMissingPictureChangesNothing_data();
   void switchWithMissingPictureChangesNothing();
   void nameFilters_data();
   void nameFilters();
@@ -203,10 +204,17 @@ void PageListsTest::switchRenamesPagesAndMenu() {
   QCOMPARE(Texts(state.menuImageFiles), QStringList{"menu_off.png"});
 }
 
+void PageListsTest::switchWithMissingPictureChangesNothing_data() {
+  QTest::addColumn<QString>("missing");
+  QTest::newRow("page") << "Dialogs/osk_down.png";
+  QTest::newRow("menu") << "Screens/menu_down.png";
+}
+
 void PageListsTest::switchWithMissingPictureChangesNothing() {
+  QFETCH(QString, missing);
   SkinFixture skin;
   skin.addCatalogPictures();
-  QVERIFY(QFile::remove(skin.file("Dialogs/osk_down.png")));
+  QVERIFY(QFile::remove(skin.file(missing)));
   EditorState state;
   state.skinFolder = FolderOf(skin);
   const AvailablePages pages = FindAvailablePages(state.skinFolder);
@@ -215,9 +223,9 @@ void PageListsTest::switchWithMissingPictureChangesNothing() {
 
   try {
     SwitchImageVariant(state, kOffVariant, kDownVariant);
-    QFAIL("the switch went through without osk_down.png");
+    QFAIL("the switch went through without a picture");
   } catch (const SkinError& error) {
-    QVERIFY2(QString(error.what()).contains("osk_down.png"), error.what());
+    QVERIFY2(QString(error.what()).contains(missing.section('/', 1)), error.what());
   }
   QCOMPARE(state.availableScreens.imageFiles, pages.screens.imageFiles);
   QCOMPARE(state.availableDialogs.imageFiles, pages.dialogs.imageFiles);

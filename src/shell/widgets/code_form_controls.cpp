@@ -38,6 +38,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   return label;
 }
 
+constexpr int kQtDefaultMaxLength = 32767;
+
 // A number field with its caption to the left.
 QLineEdit* MakeField(QWidget* parent, const char* name, const QString& caption, int x, int y) {
   auto* field = Make<QLineEdit>(parent, name, QRect(x, y, 57, 21));
@@ -53,6 +55,7 @@ QLineEdit* MakeReadOnlyField(QWidget* parent, const char* name, const QString& c
                              int y) {
   auto* field = MakeField(parent, name, caption, x, y);
   field->setReadOnly(true);
+  field->setMaxLength(kQtDefaultMaxLength);  // the limit is for typing: shown sizes stay whole
   return field;
 }
 
