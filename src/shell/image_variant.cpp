@@ -1,5 +1,7 @@
 #include "shell/image_variant.h"
 
+#include "document/skin_error.h"
+
 namespace pavona {
 
 namespace {
@@ -29,6 +31,9 @@ StripPictures SwitchImageVariant(EditorState& state, const std::string& from,
   screens.imageFiles = Renamed(std::move(screens.imageFiles), from, to);
   dialogs.imageFiles = Renamed(std::move(dialogs.imageFiles), from, to);
   StripPictures pictures = LoadStripPictures(state.skinFolder, screens, dialogs);
+  const std::vector<std::string> failures = pictures.Failures();
+  if (!failures.empty())
+    throw SkinError(failures.front());
 
   state.availableScreens = std::move(screens);
   state.availableDialogs = std::move(dialogs);
