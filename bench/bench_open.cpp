@@ -116,7 +116,11 @@ void BM_DecodePicturesTwoThreads(benchmark::State& state) {
   }
   state.counters["pictures"] = static_cast<double>(files.size());
 }
-BENCHMARK(BM_DecodePicturesTwoThreads)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePicturesTwoThreads)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The console report, remembering each result for the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

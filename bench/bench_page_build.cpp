@@ -4,9 +4,9 @@
 // side by side, and holding N objects nested one inside the other.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QFile>
 #include <algorithm>
 #include <map>
 #include <stdexcept>

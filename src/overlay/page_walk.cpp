@@ -51,8 +51,7 @@ PageEntries PageWalkEntries(const SkinDocument& document, const std::string& roo
     // Resolving finds the first element of a name among its siblings.
     seen.clear();
     const std::size_t first = stack.size();
-    for (pugi::xml_node child = parent.element.first_child(); child;
-         child = child.next_sibling()) {
+    for (pugi::xml_node child = parent.element.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element)
         continue;
       const std::string_view name = child.name();

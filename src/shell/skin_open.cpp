@@ -29,9 +29,8 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   opened.thumbnails = LoadStripPictures(folder, available.screens, available.dialogs, true);
   opened.firstPagePicture = std::move(opened.thumbnails.firstPagePicture);
   if (!opened.firstPagePicture.isNull())
-    opened.firstPageKey = available.screens.imageFiles.empty()
-                              ? PageKeyFor(kDialogKeyPrefix, 0)
-                              : PageKeyFor(kScreenKeyPrefix, 0);
+    opened.firstPageKey = available.screens.imageFiles.empty() ? PageKeyFor(kDialogKeyPrefix, 0)
+                                                               : PageKeyFor(kScreenKeyPrefix, 0);
   opened.brokenPicturesMessage = BrokenPicturesMessage(opened.thumbnails.Failures());
 
   state.document.Load(fileName);  // the last step that can fail

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "main/catalog.h"
-#include "overlay/object_names.h"
 #include "overlay/element_values.h"
+#include "overlay/object_names.h"
 #include "overlay/page_build.h"
 #include "sample_skin_client/stress_skin.h"
 #include "skin_fixture.h"
@@ -204,9 +204,9 @@ class PageBuildTest : public QObject {
         QFAIL(qPrintable("stacked out of order at " + shape));
     }
     const ElementValues last(skin.element("SCREENS_RADIO_BUTTONS_BUTTON20000"));
-    QCOMPARE(stack[3 * (kButtons - 1)]->bounds,
-             QRect(last.Integer("X"), last.Integer("Y"), last.Integer("WIDTH"),
-                   last.Integer("HEIGHT")));
+    QCOMPARE(
+        stack[3 * (kButtons - 1)]->bounds,
+        QRect(last.Integer("X"), last.Integer("Y"), last.Integer("WIDTH"), last.Integer("HEIGHT")));
     QVERIFY(skin.prompts.messages.isEmpty());
   }
 
