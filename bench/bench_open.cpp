@@ -18,19 +18,11 @@
 #include "sample_skin_client/sample_skin.h"
 #include "shell/available_pages.h"
 #include "shell/widgets/code_form.h"
+#include "silent_prompts.h"
 
 namespace {
 
 using namespace pavona;
-
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString& text) override { messages << text; }
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-  QStringList messages;
-};
 
 QString WriteSkin(const QTemporaryDir& root, const QString& name, bool large) {
   const QString skinFile = WriteSampleSkin(root.filePath(name), large);

@@ -17,19 +17,11 @@
 #include "sample_skin_client/stress_skin.h"
 #include "shell/page_keys.h"
 #include "shell/skin_open.h"
+#include "silent_prompts.h"
 
 namespace {
 
 using namespace pavona;
-
-// Size corrections are answered once; the benchmark only needs them to go away.
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString&) override {}
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-};
 
 // The offered page whose walk collects the most element paths.
 struct LargestPage {

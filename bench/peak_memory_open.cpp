@@ -9,18 +9,11 @@
 
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/code_form.h"
+#include "silent_prompts.h"
 
 namespace {
 
 using namespace pavona;
-
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-};
 
 // The process's peak resident set size in kB, from /proc/self/status.
 long PeakResidentKilobytes() {
@@ -50,8 +43,10 @@ int main(int argc, char** argv) {
   form.show();
   QApplication::processEvents();
   const long empty = PeakResidentKilobytes();
-  if (!form.OpenSkinFile(skinFile))
+  if (!form.OpenSkinFile(skinFile)) {
+    std::fprintf(stderr, "%s\n", qPrintable(prompts.messages.join('\n')));
     return 1;
+  }
   QApplication::processEvents();
   const long opened = PeakResidentKilobytes();
   const double xmlKilobytes = QFileInfo(skinFile).size() / 1024.0;
