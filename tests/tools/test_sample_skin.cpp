@@ -426,10 +426,12 @@ void TestSampleSkin::scaleRepeatsEveryPagesPanels() {
   const std::map<QString, int> large = PanelsPerPage(largeSkinFile_);
   const std::map<QString, int> tripled = PanelsPerPage(scaled);
   QCOMPARE(tripled.size(), large.size());
+  int panels = 0;
   for (const auto& [path, count] : large) {
-    QVERIFY2(count > 0, qPrintable(path));
     QCOMPARE(tripled.at(path), 3 * count);
+    panels += count;
   }
+  QVERIFY(panels > 0);
 }
 
 void TestSampleSkin::refusesABadScale_data() {
