@@ -1,12 +1,13 @@
 // File, Open of the sample skin up to its first page shown (argument 0; the large variant is
-// argument 1), beside the bare decoding of the pictures that open reads, in the same run. The
-// run ends with the ratio of the two for each skin.
+// argument 1), beside the bare decoding of the pictures that open reads, on one thread and on
+// two, in the same run. The run ends with the ratios of the open to each for each skin.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,19 +18,11 @@
 #include "sample_skin_client/sample_skin.h"
 #include "shell/available_pages.h"
 #include "shell/widgets/code_form.h"
+#include "silent_prompts.h"
 
 namespace {
 
 using namespace pavona;
-
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString& text) override { messages << text; }
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-  QStringList messages;
-};
 
 QString WriteSkin(const QTemporaryDir& root, const QString& name, bool large) {
   const QString skinFile = WriteSampleSkin(root.filePath(name), large);
@@ -56,8 +49,8 @@ const SkinPair& Skins(bool large) {
   return *pair;
 }
 
-// Every picture an open decodes: each offered page's thumbnail, the first page once more, and
-// the logo its objects show.
+// Every picture an open decodes: each offered page's thumbnail (the first page's full picture
+// comes from the same read) and the logo its objects show.
 std::vector<std::string> PicturesOpenReads(const QString& skinFile) {
   const std::string folder = QFileInfo(skinFile).path().toStdString() + NativeSeparator();
   const AvailablePages pages = FindAvailablePages(folder);
@@ -66,7 +59,6 @@ std::vector<std::string> PicturesOpenReads(const QString& skinFile) {
     files.push_back(FindSkinFile(ScreensFolder(folder) + image));
   for (const std::string& image : pages.dialogs.imageFiles)
     files.push_back(FindSkinFile(DialogsFolder(folder) + image));
-  files.push_back(files.front());
   for (const std::string& logo : pages.logoFiles)
     files.push_back(FindSkinFile(folder + logo));
   return files;
@@ -84,7 +76,7 @@ void BM_OpenSkin(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_OpenSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSkin)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DecodePictures(benchmark::State& state) {
   const std::vector<std::string> files = PicturesOpenReads(Skins(state.range(0) != 0).files[0]);
@@ -97,7 +89,30 @@ void BM_DecodePictures(benchmark::State& state) {
   }
   state.counters["pictures"] = static_cast<double>(files.size());
 }
-BENCHMARK(BM_DecodePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePictures)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same pictures decoded on two threads, one picture a task: the floor for an open that
+// reads its pictures on a two-core machine.
+void BM_DecodePicturesTwoThreads(benchmark::State& state) {
+  const std::vector<std::string> files = PicturesOpenReads(Skins(state.range(0) != 0).files[0]);
+  QThreadPool pool;
+  pool.setMaxThreadCount(2);
+  for (auto _ : state) {
+    for (const std::string& file : files)
+      pool.start([&file] {
+        QImageReader reader(QString::fromStdString(file));
+        QImage picture = reader.read();
+        benchmark::DoNotOptimize(picture);
+      });
+    pool.waitForDone();
+  }
+  state.counters["pictures"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_DecodePicturesTwoThreads)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The console report, remembering each result for the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -120,14 +135,25 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* skin : {"0", "1"}) {
-    const auto open = reporter.times.find(std::string("BM_OpenSkin/") + skin);
-    const auto decode = reporter.times.find(std::string("BM_DecodePictures/") + skin);
-    if (open == reporter.times.end() || decode == reporter.times.end())
+  // The median when the run was repeated.
+  const auto time = [&reporter](const std::string& name) {
+    for (const std::string& key : {name + "_median", name}) {
+      const auto found = reporter.times.find(key);
+      if (found != reporter.times.end())
+        return found->second;
+    }
+    return 0.0;
+  };
+  for (const std::string skin : {"0", "1"}) {
+    const double open = time("BM_OpenSkin/" + skin + "/real_time");
+    const double one = time("BM_DecodePictures/" + skin + "/real_time");
+    const double two = time("BM_DecodePicturesTwoThreads/" + skin + "/real_time");
+    if (open <= 0 || one <= 0 || two <= 0)
       continue;
-    std::printf("%s skin: open %.1f ms, decoding its pictures %.1f ms, ratio %.2f\n",
-                skin[0] == '0' ? "Sample" : "Large sample", open->second, decode->second,
-                open->second / decode->second);
+    std::printf(
+        "%s skin: open %.1f ms; decoding its pictures %.1f ms on one thread (ratio %.2f), "
+        "%.1f ms on two (ratio %.2f)\n",
+        skin == "0" ? "Sample" : "Large sample", open, one, open / one, two, open / two);
   }
   benchmark::Shutdown();
   return 0;

@@ -1,36 +1,27 @@
-// Building the overlay objects of a page, as showing it does: the sample skin's largest page
-// (argument 0) and the same page of the large variant (argument 1), every Object Box kind on.
+// Building the overlay objects of a page, as showing it does, every Object Box kind on: the
+// sample skin's largest page (argument 0), the same page of the large variant (argument 1) and
+// of the large variant scaled 16 times (argument 16); then the Radio page holding N buttons
+// side by side, and holding N objects nested one inside the other.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "overlay/page_build.h"
 #include "overlay/page_walk.h"
 #include "sample_skin_client/sample_skin.h"
+#include "sample_skin_client/stress_skin.h"
 #include "shell/page_keys.h"
 #include "shell/skin_open.h"
+#include "silent_prompts.h"
 
 namespace {
 
 using namespace pavona;
-
-// Size corrections are answered once; the benchmark only needs them to go away.
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString&) override {}
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-};
-
-std::string WriteSkin(const QTemporaryDir& root, const QString& name, bool large) {
-  const QString skinFile = WriteSampleSkin(root.filePath(name), large);
-  if (skinFile.isEmpty())
-    throw std::runtime_error("the sample skin tool failed");
-  return skinFile.toStdString();
-}
 
 // The offered page whose walk collects the most element paths.
 struct LargestPage {
@@ -51,31 +42,27 @@ LargestPage FindLargestPage(const EditorState& state) {
   return largest;
 }
 
-class Fixture {
- public:
-  Fixture() {
-    if (!root_.isValid())
-      throw std::runtime_error("no temporary folder");
-    files_[0] = WriteSkin(root_, QStringLiteral("sample"), false);
-    files_[1] = WriteSkin(root_, QStringLiteral("large"), true);
+// Each sample skin written once, by its scale: 0 the plain sample, 1 the large variant, n the
+// large variant scaled n times.
+const std::string& SkinFile(int scale) {
+  static QTemporaryDir root;
+  static std::map<int, std::string> written;
+  std::string& file = written[scale];
+  if (file.empty()) {
+    const QString name = QStringLiteral("scale") + QString::number(scale);
+    const QString skinFile = WriteSampleSkin(root.filePath(name), scale > 0, std::max(scale, 1));
+    if (skinFile.isEmpty())
+      throw std::runtime_error("the sample skin tool failed");
+    file = skinFile.toStdString();
   }
-  const std::string& SkinFile(bool large) const { return files_[large ? 1 : 0]; }
-
- private:
-  QTemporaryDir root_;
-  std::string files_[2];
-};
-
-const Fixture& Skins() {
-  static const Fixture fixture;
-  return fixture;
+  return file;
 }
 
 void BuildLargestPage(benchmark::State& bench) {
   SilentPrompts prompts;
   EditorState state;
   state.prompts = &prompts;
-  OpenSkin(state, Skins().SkinFile(bench.range(0) != 0));
+  OpenSkin(state, SkinFile(static_cast<int>(bench.range(0))));
   state.objectBox = {true, true, true, true};
   const LargestPage page = FindLargestPage(state);
   const PageList& pages = PagesOfKey(state, page.key);
@@ -95,7 +82,40 @@ void BuildLargestPage(benchmark::State& bench) {
   bench.SetItemsProcessed(static_cast<int64_t>(bench.iterations() * page.entries));
 }
 
-BENCHMARK(BuildLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestPage)->Arg(0)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The Radio page of a skin.xml written from text, shown as a page switch shows it.
+void BuildRadioPage(benchmark::State& bench, const QByteArray& skinXml) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("skin.xml")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(skinXml) != skinXml.size())
+    throw std::runtime_error("cannot write the stress skin");
+  file.close();
+  SilentPrompts prompts;
+  EditorState state;
+  state.prompts = &prompts;
+  state.document.Load(file.fileName().toStdString());
+  state.objectBox = {true, true, true, true};
+  state.pageKey = QStringLiteral("Screen_9");
+  state.pageRecord = "SCREENS_RADIO,radio_off.png";
+  const std::vector<std::string> tab = {"SCREENS_MAIN", "SCREENS_RADIO"};
+  for (auto _ : bench) {
+    BuildPageObjects(state, "SCREENS_RADIO", tab);
+    benchmark::DoNotOptimize(state.canvas.StackingOrder().data());
+  }
+  bench.counters["entries"] = static_cast<double>(state.objectPathList.size());
+  bench.counters["objects"] = static_cast<double>(state.canvas.StackingOrder().size());
+}
+
+void BuildWidePage(benchmark::State& bench) {
+  BuildRadioPage(bench, WideRadioSkin(static_cast<int>(bench.range(0))));
+}
+BENCHMARK(BuildWidePage)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond);
+
+void BuildDeepPage(benchmark::State& bench) {
+  BuildRadioPage(bench, DeepRadioSkin(static_cast<int>(bench.range(0))));
+}
+BENCHMARK(BuildDeepPage)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

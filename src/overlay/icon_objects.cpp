@@ -10,9 +10,16 @@ namespace pavona {
 void BuildIconObjects(EditorState& state, const QString& prefix,
                       const std::vector<std::string>& paths, const std::vector<std::string>& files,
                       const std::string& folder) {
+  PageEntries entries(state.document, paths);
+  BuildIconObjects(state, prefix, entries, files, folder);
+}
+
+void BuildIconObjects(EditorState& state, const QString& prefix, PageEntries& entries,
+                      const std::vector<std::string>& files, const std::string& folder) {
   std::size_t n = 1;
-  for (const std::string& path : paths) {
-    const ElementValues values(ResolveElementPath(state.document, path));
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    const std::string& path = entries.path(entry);
+    const ElementValues values(entries.element(entry));
     // An empty ICONX makes no icon and uses up no icon file.
     if (values.TextIfPresent("ICONX").empty())
       continue;

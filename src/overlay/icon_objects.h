@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "overlay/page_entries.h"
 #include "shell/editor_state.h"
 
 namespace pavona {
@@ -17,5 +18,8 @@ namespace pavona {
 void BuildIconObjects(EditorState& state, const QString& prefix,
                       const std::vector<std::string>& paths, const std::vector<std::string>& files,
                       const std::string& folder);
+// The same over a page build's shared entries.
+void BuildIconObjects(EditorState& state, const QString& prefix, PageEntries& entries,
+                      const std::vector<std::string>& files, const std::string& folder);
 
 }  // namespace pavona

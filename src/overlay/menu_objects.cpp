@@ -1,5 +1,7 @@
 #include "overlay/menu_objects.h"
 
+#include <optional>
+
 #include "aids/sample_text.h"
 #include "document/skin_files.h"
 #include "document/value_text.h"
@@ -37,7 +39,8 @@ OverlayObject* BuildMenuPicture(EditorState& state, MenuOrigin origin) {
 }
 
 void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QString& name,
-                     const std::string& path, const ElementValues& values, MenuOrigin origin) {
+                     const std::string& path, const ElementValues& values, MenuOrigin origin,
+                     const QDateTime& now) {
   OverlayModel& canvas = state.canvas;
   OverlayObject* shape = canvas.Create(ObjectKind::ButtonShape, name, &menuPicture);
   canvas.setSelected(shape);
@@ -49,6 +52,9 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
       canvas.Create(ObjectKind::MenuOffsetRecord, name + kMenuOffsetSuffix, shape);
   for (OverlayObject* placed : {label, offset, menuOffset})
     canvas.Place(placed);
+  // The label measures itself once its text and font are final, before it is placed.
+  std::optional<OverlayObject::SizingHold> sizeOnce;
+  sizeOnce.emplace(*label);
 
   // Button positions are stored relative to the menu origin.
   const QRect defaults = shape->bounds;
@@ -88,11 +94,12 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
   // The label takes no pointer events: pressing it selects nothing.
   label->setText(shape->displayName);
   canvas.BringToFront(label);
-  ApplySampleText(*label, RecordImageFile(state.pageRecord), state.pageKey, state.clock());
+  ApplySampleText(*label, RecordImageFile(state.pageRecord), state.pageKey, now);
   offset->setText(QString::number(dx));
   offset->displayName = QString::number(dy);
   menuOffset->setText(QString::number(origin.x));
   menuOffset->displayName = QString::number(origin.y);
+  sizeOnce.reset();
   PlaceLabel(*shape, *label, dx, dy, align);
   offset->visible = false;
   menuOffset->visible = false;
@@ -106,7 +113,15 @@ std::string MenuPicturePath(const EditorState& state, const std::string& file) {
 
 void BuildMenuObjects(EditorState& state, const QString& prefix,
                       const std::vector<std::string>& paths) {
-  const pugi::xml_node container = ResolveElementPath(state.document, ListItem(paths, 0));
+  PageEntries entries(state.document, paths);
+  BuildMenuObjects(state, prefix, entries, state.clock());
+}
+
+void BuildMenuObjects(EditorState& state, const QString& prefix, PageEntries& entries,
+                      const QDateTime& now) {
+  const std::vector<std::string>& paths = entries.paths();
+  ListItem(paths, 0);  // the button container
+  const pugi::xml_node container = entries.element(0);
   const pugi::xml_node menu = ResolveElementPath(state.document, kMenuElementPath);
   // The origin is read without the presence test: a missing X or Y is an empty number.
   const MenuOrigin origin{ClampCoordinate(StrToIntStrict(ReadValue(menu, "X"))),
@@ -118,11 +133,12 @@ void BuildMenuObjects(EditorState& state, const QString& prefix,
   BuildKeepingSelectionPlaced(state.canvas, [&] {
     int next = 1;
     for (std::size_t k = 1; k <= buttonCount && k < paths.size(); ++k) {
-      const ElementValues values(ResolveElementPath(state.document, paths[k]));
+      const ElementValues values(entries.element(k));
       if (!values.Has("X") || !state.objectBox.menu ||
           paths[k].find("MAIN_MENU") == std::string::npos)
         continue;
-      BuildMenuButton(state, *picture, prefix + QString::number(next), paths[k], values, origin);
+      BuildMenuButton(state, *picture, prefix + QString::number(next), paths[k], values, origin,
+                      now);
       ++next;
     }
   });
@@ -135,10 +151,15 @@ void UpdateMenuObjects(EditorState& state) {
 }
 
 void ShowOrRemoveMenu(EditorState& state) {
+  PageEntries entries(state.document, state.objectPathList);
+  ShowOrRemoveMenu(state, entries, state.clock());
+}
+
+void ShowOrRemoveMenu(EditorState& state, PageEntries& entries, const QDateTime& now) {
   if (state.pageKey != QLatin1String("Screen_0"))
     return;
   if (state.objectBox.menu)
-    BuildMenuObjects(state, kMenuPrefix, state.objectPathList);
+    BuildMenuObjects(state, kMenuPrefix, entries, now);
   else
     state.canvas.RemoveObjectsNamed(kMenuMark);
 }

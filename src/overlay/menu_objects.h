@@ -2,10 +2,12 @@
 // SCREENS_MAIN_MENU) and its buttons "MENU_" n, which the skin places relative to that origin.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <string>
 #include <vector>
 
+#include "overlay/page_entries.h"
 #include "shell/editor_state.h"
 
 namespace pavona {
@@ -20,6 +22,10 @@ std::string MenuPicturePath(const EditorState& state, const std::string& file);
 // the first bad value or a missing picture; what was built before stays.
 void BuildMenuObjects(EditorState& state, const QString& prefix,
                       const std::vector<std::string>& paths);
+// The same over a page build's shared entries, with the sample texts' time read once for the
+// whole build.
+void BuildMenuObjects(EditorState& state, const QString& prefix, PageEntries& entries,
+                      const QDateTime& now);
 
 // The release handler of the menu picture: removes every menu object and builds them again
 // from the document, so the buttons follow a moved picture. The canvas does not touch the
@@ -30,5 +36,7 @@ void UpdateMenuObjects(EditorState& state);
 // The main-screen step of a page build, also what the Menu box does when clicked: on
 // "Screen_0" build the menu when the box is checked, remove it otherwise.
 void ShowOrRemoveMenu(EditorState& state);
+// The same within a page build, whose entries are the ObjectPathList's.
+void ShowOrRemoveMenu(EditorState& state, PageEntries& entries, const QDateTime& now);
 
 }  // namespace pavona

@@ -15,23 +15,36 @@ OverlayObject* OverlayModel::Create(ObjectKind kind, const QString& name, Overla
 }
 
 void OverlayModel::Place(OverlayObject* object) {
-  if (std::find(stacking_.begin(), stacking_.end(), object) == stacking_.end())
+  if (!object->placed_) {
     stacking_.push_back(object);
+    object->placed_ = true;
+  }
   NotifyChanged();
 }
 
 void OverlayModel::BringToFront(OverlayObject* object) {
-  const auto at = std::find(stacking_.begin(), stacking_.end(), object);
-  if (at != stacking_.end())
-    stacking_.erase(at);
+  if (object->placed_) {
+    // The builders raise what they have just placed: a few steps however many objects lie
+    // below.
+    Unstack(object);
+  }
   stacking_.push_back(object);
+  object->placed_ = true;
   NotifyChanged();
+}
+
+void OverlayModel::Unstack(OverlayObject* object) {
+  // Searched from the top, where recent objects lie.
+  const auto at = std::find(stacking_.rbegin(), stacking_.rend(), object);
+  stacking_.erase(std::next(at).base());
 }
 
 void OverlayModel::Forget(OverlayObject* object) {
   for (const auto& child : object->owned_)
     Forget(child.get());
-  stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), object), stacking_.end());
+  if (object->placed_)
+    Unstack(object);
+  object->placed_ = false;
   live_.erase(object->id());
   if (selected_ == object)
     selected_ = nullptr;
@@ -94,7 +107,7 @@ OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
 }
 
 void OverlayModel::DropUnplacedSelection() {
-  if (selected_ && std::find(stacking_.begin(), stacking_.end(), selected_) == stacking_.end())
+  if (selected_ && !selected_->placed_)
     selected_ = nullptr;
 }
 

@@ -16,8 +16,10 @@ class OverlayModel {
  public:
   // Creates an object owned by owner (nullptr: the canvas), not yet placed on the canvas.
   OverlayObject* Create(ObjectKind kind, const QString& name, OverlayObject* owner = nullptr);
-  // Places an object on the canvas, above everything placed so far.
+  // Places an object on the canvas, above everything placed so far; an object already placed
+  // stays where it is. Constant time.
   void Place(OverlayObject* object);
+  // Constant time for an object near the top, as the builders raise it.
   void BringToFront(OverlayObject* object);
   // Destroys the object and everything it owns, at any depth.
   void Destroy(OverlayObject* object);
@@ -50,6 +52,8 @@ class OverlayModel {
 
  private:
   void Forget(OverlayObject* object);
+  // Takes a placed object out of the stacking order.
+  void Unstack(OverlayObject* object);
 
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;

@@ -8,10 +8,30 @@
 
 namespace pavona {
 
+namespace {
+
+// A label without text in the canvas font is as high as that font and has no width. Measured
+// once: every label starts so.
+QSize EmptyCanvasLabelSize() {
+  static const QSize size(0, QFontMetrics(CanvasFont()).height());
+  return size;
+}
+
+}  // namespace
+
 OverlayObject::OverlayObject(ObjectKind kind, OverlayObject* owner, std::uint64_t id)
     : kind_(kind), owner_(owner), id_(id), font_(CanvasFont()) {
   if (isLabel())
-    fitLabelToText();
+    bounds.setSize(EmptyCanvasLabelSize());
+}
+
+OverlayObject::SizingHold::SizingHold(OverlayObject& label) : label_(label) {
+  ++label_.sizingHolds_;
+}
+
+OverlayObject::SizingHold::~SizingHold() {
+  if (--label_.sizingHolds_ == 0 && label_.sizingDue_)
+    label_.fitLabelToText();
 }
 
 OverlayObject* OverlayObject::findOwned(const QString& objectName) const {
@@ -39,6 +59,9 @@ void OverlayObject::setPicture(const QImage& picture) {
 }
 
 void OverlayObject::fitLabelToText() {
+  sizingDue_ = sizingHolds_ > 0;
+  if (sizingDue_)
+    return;
   const QFontMetrics metrics(font_);
   bounds.setSize(QSize(metrics.horizontalAdvance(text_), metrics.height()));
 }

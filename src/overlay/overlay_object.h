@@ -94,6 +94,20 @@ class OverlayObject {
   void setFont(const QFont& font);
   QColor textColor;  // labels; invalid: the system's window-text colour
 
+  // Holds back a label's sizing while its text and font are set one after the other: the
+  // label measures itself once, when the last hold on it ends (an error that ends it early
+  // included), so that its size always matches the text and font it has.
+  class SizingHold {
+   public:
+    explicit SizingHold(OverlayObject& label);
+    ~SizingHold();
+    SizingHold(const SizingHold&) = delete;
+    SizingHold& operator=(const SizingHold&) = delete;
+
+   private:
+    OverlayObject& label_;
+  };
+
   // Images size themselves to their picture.
   const QImage& picture() const { return picture_; }
   void setPicture(const QImage& picture);
@@ -109,6 +123,9 @@ class OverlayObject {
   QString text_;
   QFont font_;
   QImage picture_;
+  bool placed_ = false;  // on the canvas's stacking order
+  int sizingHolds_ = 0;
+  bool sizingDue_ = false;
 };
 
 // Skins may hold any integer; bounds are kept within +-kCoordinateLimit so that edges, sums

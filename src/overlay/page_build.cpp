@@ -30,25 +30,27 @@ void BuildPageObjects(EditorState& state, const std::string& pagePath,
   state.pictureBoxPathList.clear();
 
   // The picture boxes of the main and GPS screens are never screen objects.
-  std::vector<std::string> paths = PageWalk(state.document, pagePath, false);
-  paths.erase(std::remove_if(paths.begin(), paths.end(), InPictureBoxes), paths.end());
-  state.objectPathList = std::move(paths);
+  PageEntries entries = PageWalkEntries(state.document, pagePath, false);
+  entries.keepIf([](const std::string& path) { return !InPictureBoxes(path); });
   state.pictureBoxPathList = PageWalk(state.document, kPictureBoxesPath, true);
   // The media screens' visualisation area is a direct child of the page, which the walk skips.
   if (pagePath == "SCREENS_MEDIA")
-    state.objectPathList.push_back("SCREENS_MEDIA_VISUALIZATION");
+    entries.push_back("SCREENS_MEDIA_VISUALIZATION");
+  state.objectPathList = entries.paths();
+  // One time for every sample text of the build.
+  const QDateTime now = state.clock();
 
   if (!tabPaths.empty() && pagePath == tabPaths.front() &&
       pagePath.find("DIALOGS") == std::string::npos)
     BuildImageObjects(state, kLogoPrefix, LogoPaths(), state.availableLogoFiles, state.skinFolder);
   if (state.objectBox.buttons)
-    BuildScreenObjects(state, kScreenPrefix, state.objectPathList);
+    BuildScreenObjects(state, kScreenPrefix, entries, now);
   if (state.objectBox.icons)
-    BuildIconObjects(state, kIconPrefix, state.objectPathList, MainIconFiles(), state.iconsFolder);
+    BuildIconObjects(state, kIconPrefix, entries, MainIconFiles(), state.iconsFolder);
   if (state.objectBox.icons && state.pageKey == QLatin1String("Screen_0"))
     BuildImageObjects(state, kPhonePrefix, state.pictureBoxPathList, StatusIconFiles(),
                       state.phoneIconsFolder);
-  ShowOrRemoveMenu(state);
+  ShowOrRemoveMenu(state, entries, now);
 }
 
 }  // namespace pavona

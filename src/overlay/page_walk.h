@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/skin_document.h"
+#include "overlay/page_entries.h"
 
 namespace pavona {
 
@@ -16,5 +17,11 @@ namespace pavona {
 // the result is {root}. Resolving root creates it when missing.
 std::vector<std::string> PageWalk(const SkinDocument& document, const std::string& root,
                                   bool firstLevel);
+
+// PageWalk's paths, each with the element it found when resolving the path gives that very
+// element: a name in upper case without "_", the first of that name among its siblings, all
+// the way up. Other paths (a second element of one name, a name in lower case) are left to
+// resolve when used.
+PageEntries PageWalkEntries(const SkinDocument& document, const std::string& root, bool firstLevel);
 
 }  // namespace pavona

@@ -1,5 +1,7 @@
 #include "overlay/picture_loader.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "document/skin_error.h"
@@ -7,15 +9,46 @@
 
 namespace pavona {
 
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+  throw SkinError("Cannot open file \"" + path + "\". " + reason);
+}
+
+// Whether a picture of this size needs more memory than the reader allows. The reader decodes
+// into at most four bytes a pixel; it is asked only after a failed read, so a smaller format
+// that would have fitted is never called too large.
+bool BeyondAllocationLimit(const QSize& size) {
+  const int limitMegabytes = QImageReader::allocationLimit();
+  if (limitMegabytes <= 0 || !size.isValid())
+    return false;
+  const long double bytes = static_cast<long double>(size.width()) * size.height() * 4;
+  return bytes > static_cast<long double>(limitMegabytes) * 1024 * 1024;
+}
+
+}  // namespace
+
 QImage LoadSkinPicture(const std::string& path) {
   const std::string found = FindSkinFile(path);
   if (found.empty())
-    throw SkinError("Cannot open file \"" + path + "\". No such file or directory");
-  QImageReader reader(QString::fromStdString(found));
+    Fail(path, "No such file or directory");
+  const QString name = QString::fromStdString(found);
+  if (QFileInfo(name).isDir())
+    Fail(path, "It is a folder, not a picture");
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly))
+    Fail(path, file.errorString().toStdString());
+
+  QImageReader reader(&file);
+  const QSize size = reader.size();
   QImage picture = reader.read();
-  if (picture.isNull())
-    throw SkinError("Cannot open file \"" + path + "\". " + reader.errorString().toStdString());
-  return picture;
+  if (!picture.isNull())
+    return picture;
+  if (BeyondAllocationLimit(size))
+    Fail(path, "The picture is too large: " + std::to_string(size.width()) + " x " +
+                   std::to_string(size.height()) + " pixels, more than the " +
+                   std::to_string(QImageReader::allocationLimit()) + " MB a picture may take");
+  Fail(path, reader.errorString().toStdString());
 }
 
 }  // namespace pavona

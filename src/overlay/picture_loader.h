@@ -6,8 +6,9 @@
 
 namespace pavona {
 
-// Throws SkinError "Cannot open file "<path>". <reason>" when the file is missing or is not
-// a picture.
+// Throws SkinError "Cannot open file "<path>". <reason>" when the file is missing, is a
+// folder, cannot be read, is too large for the picture reader (the reason gives its size) or
+// is not a picture.
 QImage LoadSkinPicture(const std::string& path);
 
 }  // namespace pavona

@@ -33,11 +33,11 @@ const BoundsValues kGpsAreas[] = {
 
 class ScreenBuilder {
  public:
-  ScreenBuilder(EditorState& state, const QString& prefix)
-      : state_(state), prefix_(prefix), imageFile_(RecordImageFile(state.pageRecord)) {}
+  ScreenBuilder(EditorState& state, const QString& prefix, const QDateTime& now)
+      : state_(state), prefix_(prefix), imageFile_(RecordImageFile(state.pageRecord)), now_(now) {}
 
-  void Entry(const std::string& path) {
-    const ElementValues values(ResolveElementPath(state_.document, path));
+  void Entry(const std::string& path, pugi::xml_node element) {
+    const ElementValues values(element);
     if (PageVariantHides(values.markup(), imageFile_, state_.pageKey))
       return;
     if (!values.Has("X"))
@@ -122,15 +122,18 @@ class ScreenBuilder {
     ShowShape(*shape);
 
     OverlayObject* label = NewLabel(*shape);
-    if (values.Has("FONTCOLOR"))
-      label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
-    AddLabelStyle(*label, values.TextIfPresent("FONTSTYLE"));
-    ApplyLabelFont(*label, fontName, fontSize);
-    ApplyTextEnable(*label, values);
-    state_.canvas.BringToFront(label);
-    label->bindings = shape->bindings;
-    label->setText(shape->displayName);
-    ApplySampleText(*label, imageFile_, state_.pageKey, state_.clock());
+    {
+      const OverlayObject::SizingHold sizeOnce(*label);
+      if (values.Has("FONTCOLOR"))
+        label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
+      AddLabelStyle(*label, values.TextIfPresent("FONTSTYLE"));
+      ApplyLabelFont(*label, fontName, fontSize);
+      ApplyTextEnable(*label, values);
+      state_.canvas.BringToFront(label);
+      label->bindings = shape->bindings;
+      label->setText(shape->displayName);
+      ApplySampleText(*label, imageFile_, state_.pageKey, now_);
+    }
     PlaceLabel(*shape, *label, dx, dy, align);
     AddOffsetRecord(*shape, dx, dy);
     ++next_;
@@ -146,7 +149,7 @@ class ScreenBuilder {
     ApplyTextEnable(*label, values);
     label->setText(shape->displayName);
     PlaceLabel(*shape, *label, 0, 0, QString());
-    ApplySampleText(*label, imageFile_, state_.pageKey, state_.clock());
+    ApplySampleText(*label, imageFile_, state_.pageKey, now_);
     state_.canvas.BringToFront(label);
     label->bindings = shape->bindings;
     AddOffsetRecord(*shape, 0, 0);
@@ -156,6 +159,7 @@ class ScreenBuilder {
   EditorState& state_;
   const QString prefix_;
   const std::string imageFile_;
+  const QDateTime now_;
   int next_ = 1;
 };
 
@@ -163,10 +167,16 @@ class ScreenBuilder {
 
 void BuildScreenObjects(EditorState& state, const QString& prefix,
                         const std::vector<std::string>& paths) {
-  ScreenBuilder builder(state, prefix);
+  PageEntries entries(state.document, paths);
+  BuildScreenObjects(state, prefix, entries, state.clock());
+}
+
+void BuildScreenObjects(EditorState& state, const QString& prefix, PageEntries& entries,
+                        const QDateTime& now) {
+  ScreenBuilder builder(state, prefix, now);
   BuildKeepingSelectionPlaced(state.canvas, [&] {
-    for (const std::string& path : paths)
-      builder.Entry(path);
+    for (std::size_t n = 0; n < entries.size(); ++n)
+      builder.Entry(entries.path(n), entries.element(n));
   });
 }
 

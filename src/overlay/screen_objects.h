@@ -1,10 +1,12 @@
 // The ButtonShapes of a screen or dialog, each with its label and records.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <string>
 #include <vector>
 
+#include "overlay/page_entries.h"
 #include "shell/editor_state.h"
 
 namespace pavona {
@@ -16,5 +18,9 @@ namespace pavona {
 // SkinError at the first bad value; the entries before keep their objects.
 void BuildScreenObjects(EditorState& state, const QString& prefix,
                         const std::vector<std::string>& paths);
+// The same over a page build's shared entries, with the sample texts' time read once for the
+// whole build.
+void BuildScreenObjects(EditorState& state, const QString& prefix, PageEntries& entries,
+                        const QDateTime& now);
 
 }  // namespace pavona

@@ -1,5 +1,6 @@
 #include "shell/image_variant.h"
 
+#include "document/skin_error.h"
 #include "overlay/menu_objects.h"
 #include "overlay/picture_loader.h"
 
@@ -33,6 +34,9 @@ StripPictures SwitchImageVariant(EditorState& state, const std::string& from,
   dialogs.imageFiles = Renamed(std::move(dialogs.imageFiles), from, to);
   std::vector<std::string> menu = Renamed(state.menuImageFiles, from, to);
   StripPictures pictures = LoadStripPictures(state.skinFolder, screens, dialogs);
+  const std::vector<std::string> failures = pictures.Failures();
+  if (!failures.empty())
+    throw SkinError(failures.front());
   // The menu shows its picture on the first screen: with screens to show, it must be there.
   if (!screens.imageFiles.empty())
     for (const std::string& file : menu)

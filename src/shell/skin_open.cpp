@@ -4,7 +4,6 @@
 
 #include "document/skin_files.h"
 #include "main/catalog.h"
-#include "overlay/picture_loader.h"
 #include "shell/available_pages.h"
 #include "shell/page_keys.h"
 
@@ -27,16 +26,12 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   AvailablePages available = FindAvailablePages(folder);
 
   OpenedSkin opened;
-  opened.thumbnails = LoadStripPictures(folder, available.screens, available.dialogs);
-  if (!available.screens.imageFiles.empty()) {
-    opened.firstPageKey = PageKeyFor(kScreenKeyPrefix, 0);
-    opened.firstPagePicture =
-        LoadSkinPicture(ScreensFolder(folder) + available.screens.imageFiles.front());
-  } else if (!available.dialogs.imageFiles.empty()) {
-    opened.firstPageKey = PageKeyFor(kDialogKeyPrefix, 0);
-    opened.firstPagePicture =
-        LoadSkinPicture(DialogsFolder(folder) + available.dialogs.imageFiles.front());
-  }
+  opened.thumbnails = LoadStripPictures(folder, available.screens, available.dialogs, true);
+  opened.firstPagePicture = std::move(opened.thumbnails.firstPagePicture);
+  if (!opened.firstPagePicture.isNull())
+    opened.firstPageKey = available.screens.imageFiles.empty() ? PageKeyFor(kDialogKeyPrefix, 0)
+                                                               : PageKeyFor(kScreenKeyPrefix, 0);
+  opened.brokenPicturesMessage = BrokenPicturesMessage(opened.thumbnails.Failures());
 
   state.document.Load(fileName);  // the last step that can fail
 
@@ -50,6 +45,17 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   // Every page list starts from the catalog's "off" names; the menu picture follows them.
   state.menuImageFiles = DefaultMenuImageFiles();
   return opened;
+}
+
+QString BrokenPicturesMessage(const std::vector<std::string>& failures) {
+  if (failures.empty())
+    return QString();
+  QString message = QStringLiteral(
+      "These page pictures could not be read. Their pages are marked on the page tabs and "
+      "cannot be shown until the pictures are repaired:");
+  for (const std::string& failure : failures)
+    message += QLatin1Char('\n') + QString::fromStdString(failure);
+  return message;
 }
 
 }  // namespace pavona

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "shell/editor_state.h"
 #include "shell/thumbnail_pictures.h"
@@ -13,8 +14,12 @@ namespace pavona {
 // What the window needs from an open to show the new skin.
 struct OpenedSkin {
   StripPictures thumbnails;
-  QString firstPageKey;  // "Screen_0"; "Dialog_0" when the skin offers no screen; empty: no page
+  // "Screen_0"; "Dialog_0" when the skin offers no screen; empty: no page, also when the first
+  // page's picture cannot be read.
+  QString firstPageKey;
   QImage firstPagePicture;
+  // Shown once the skin is open when some page pictures could not be read; else empty.
+  QString brokenPicturesMessage;
 };
 
 // The full name of the chosen file, its letter case taken from the disk when it exists.
@@ -22,8 +27,13 @@ std::string SkinFileFullName(const std::string& chosen);
 
 // Loads the skin file and every picture the strips and the first page show, then replaces the
 // document, SkinFileName, the folders and the page lists, and starts again from the "off"
-// pictures. All or nothing: throws SkinError and leaves the state untouched when the file
-// cannot be read or parsed or a picture cannot be loaded.
+// pictures. A page picture that cannot be read does not stop the open: its thumbnail is
+// null, its failure is in the strips' failures and in brokenPicturesMessage. All or nothing
+// for the skin file: throws SkinError and leaves the state untouched when it cannot be read
+// or parsed.
 OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile);
+
+// The message that lists the pictures an open could not read; empty when failures is empty.
+QString BrokenPicturesMessage(const std::vector<std::string>& failures);
 
 }  // namespace pavona

@@ -16,19 +16,26 @@ namespace pavona {
 struct StripPictures {
   std::vector<QImage> screens;
   std::vector<QImage> dialogs;
+  // Parallel to the pictures: why a page's picture could not be read (the loader's message),
+  // empty for a picture that was read. A failed picture has a null thumbnail.
+  std::vector<std::string> screenFailures;
+  std::vector<std::string> dialogFailures;
+  // The first page's full picture (the first screen's, else the first dialog's) when it was
+  // asked for and could be read.
+  QImage firstPagePicture;
+
+  // Every failure, the screens' first, each strip in its order.
+  std::vector<std::string> Failures() const;
 };
 
 // The picture scaled to fit inside box with its proportions kept.
 QImage ThumbnailOf(const QImage& picture, const QSize& box);
 
-// Loads every picture of folder + images[n] as a thumbnail; throws SkinError at the first that
-// is missing or not a picture.
-std::vector<QImage> LoadThumbnailPictures(const std::string& folder,
-                                          const std::vector<std::string>& images, const QSize& box);
-
 // Both strips' thumbnails for these lists of a skin in skinFolder, sized by the strip
-// geometries.
+// geometries; with keepFirstPage, also the first page's full picture from the same read.
+// Pictures are read and scaled on the global thread pool, one picture a task. A picture that
+// cannot be read is reported in the result, never thrown.
 StripPictures LoadStripPictures(const std::string& skinFolder, const PageList& screens,
-                                const PageList& dialogs);
+                                const PageList& dialogs, bool keepFirstPage = false);
 
 }  // namespace pavona

@@ -2,6 +2,7 @@
 // and the label font sizes.
 #include <QFontMetrics>
 #include <QTest>
+#include <stdexcept>
 
 #include "overlay/object_names.h"
 #include "overlay/overlay_model.h"
@@ -115,6 +116,55 @@ class OverlayModelTest : public QObject {
     label->setFont(big);
     QVERIFY(label->bounds.width() > canvasMetrics.horizontalAdvance("BUTTON1") * 2);
     QCOMPARE(label->bounds.height(), QFontMetrics(big).height());
+  }
+
+  // Held, a label keeps its size through text and font changes and takes the size of the
+  // final ones when the hold ends, also when an error ends it.
+  void heldLabelSizesItselfWhenTheHoldEnds_data() {
+    QTest::addColumn<bool>("error");
+    QTest::newRow("hold ends") << false;
+    QTest::newRow("error ends the hold") << true;
+  }
+  void heldLabelSizesItselfWhenTheHoldEnds() {
+    QFETCH(bool, error);
+    OverlayModel model;
+    OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "Screen_1_Label");
+    const QSize empty = label->bounds.size();
+    QCOMPARE(empty, QSize(0, QFontMetrics(CanvasFont()).height()));
+    QFont big = label->font();
+    big.setPixelSize(40);
+    try {
+      const OverlayObject::SizingHold outer(*label);
+      {
+        const OverlayObject::SizingHold inner(*label);
+        label->setFont(big);
+      }
+      label->setText("BUTTON1");
+      QCOMPARE(label->bounds.size(), empty);
+      if (error)
+        throw std::runtime_error("stopped");
+    } catch (const std::runtime_error&) {
+    }
+    const QFontMetrics metrics(big);
+    QCOMPARE(label->bounds.size(), QSize(metrics.horizontalAdvance("BUTTON1"), metrics.height()));
+  }
+
+  void placeAndBringToFrontKeepOneEntryEach() {
+    OverlayModel model;
+    OverlayObject* a = model.Create(ObjectKind::ButtonShape, "A");
+    OverlayObject* b = model.Create(ObjectKind::ButtonShape, "B");
+    OverlayObject* c = model.Create(ObjectKind::ButtonShape, "C");
+    model.BringToFront(c);  // not placed yet: placed on top
+    for (OverlayObject* object : {a, b, c, a})
+      model.Place(object);
+    QCOMPARE(model.StackingOrder(), (std::vector<OverlayObject*>{c, a, b}));
+    model.BringToFront(c);
+    model.BringToFront(a);
+    QCOMPARE(model.StackingOrder(), (std::vector<OverlayObject*>{b, c, a}));
+    model.Destroy(c);
+    QCOMPARE(model.StackingOrder(), (std::vector<OverlayObject*>{b, a}));
+    model.Place(b);
+    QCOMPARE(model.StackingOrder(), (std::vector<OverlayObject*>{b, a}));
   }
 
   void fontSizesInPointsBecomeHostPixels_data() {

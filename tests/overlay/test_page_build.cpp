@@ -3,8 +3,10 @@
 #include <QTest>
 
 #include "main/catalog.h"
+#include "overlay/element_values.h"
 #include "overlay/object_names.h"
 #include "overlay/page_build.h"
+#include "sample_skin_client/stress_skin.h"
 #include "skin_fixture.h"
 
 using namespace pavona;
@@ -115,6 +117,97 @@ class PageBuildTest : public QObject {
     QCOMPARE(skin.stackNames(),
              QStringList({"Logo_0", "Screen_1", "Screen_1_Label", "Screen_1_OffSet"}));
     QCOMPARE(skin.state.objectPathList.size(), std::size_t{4});
+  }
+
+  // The builders share the elements the page walk found, but every entry still names the
+  // element its path resolves to: a second element of one name, a group spelled in lower case
+  // or a name holding "_" is not the element the walk met. Resolving those paths creates
+  // elements once, at the first builder, and the later builders see what it created.
+  void entriesNameTheElementsTheirPathsResolveTo_data() {
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QList<QPoint>>("shapes");  // the top left of Screen_1, Screen_2, ...
+    QTest::addColumn<QList<QPoint>>("icons");
+    QTest::addColumn<QString>("created");  // the containers below RADIO afterwards
+    QTest::newRow("second of a name")
+        << "<BUTTONS><SEEK><X>3</X><Y>4</Y><ICONX>5</ICONX><ICONY>6</ICONY></SEEK>"
+           "<SEEK><X>30</X><Y>40</Y><ICONX>50</ICONX><ICONY>60</ICONY></SEEK></BUTTONS>"
+        << QList<QPoint>{{3, 4}, {3, 4}} << QList<QPoint>{{5, 6}, {5, 6}}
+        << "BUTTONS BUTTONS/SEEK BUTTONS/SEEK";
+    QTest::newRow("group in lower case")
+        << "<buttons><SEEK><X>3</X><Y>4</Y><ICONX>5</ICONX><ICONY>6</ICONY></SEEK></buttons>"
+        << QList<QPoint>{} << QList<QPoint>{} << "BUTTONS BUTTONS/SEEK buttons buttons/SEEK";
+    QTest::newRow("name holding _")
+        << "<BUTTONS><SEEK_UP><X>3</X><Y>4</Y><ICONX>5</ICONX><ICONY>6</ICONY></SEEK_UP>"
+           "</BUTTONS>"
+        << QList<QPoint>{} << QList<QPoint>{}
+        << "BUTTONS BUTTONS/SEEK BUTTONS/SEEK/UP BUTTONS/SEEK_UP";
+  }
+  void entriesNameTheElementsTheirPathsResolveTo() {
+    QFETCH(QString, buttons);
+    QFETCH(QList<QPoint>, shapes);
+    QFETCH(QList<QPoint>, icons);
+    QFETCH(QString, created);
+    SkinFixture skin;
+    prepare(skin, qPrintable("<SCREENS><RADIO>" + buttons + "</RADIO></SCREENS>"));
+    skin.picture("icons/radio.png", 16, 16);
+    skin.state.pageKey = "Screen_1";
+    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
+    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+
+    QList<QPoint> shapesAt;
+    QList<QPoint> iconsAt;
+    for (const OverlayObject* object : skin.state.canvas.CanvasOwned())
+      (object->isShape() ? shapesAt : iconsAt) << object->bounds.topLeft();
+    QCOMPARE(shapesAt, shapes);
+    QCOMPARE(iconsAt, icons);
+    // Every element below RADIO by its path from there, each created at most once.
+    QStringList below;
+    std::vector<std::pair<pugi::xml_node, QString>> pending = {{skin.element("SCREENS_RADIO"), ""}};
+    while (!pending.empty()) {
+      const auto [parent, path] = pending.back();
+      pending.pop_back();
+      for (pugi::xml_node child : parent.children()) {
+        const QString name = QString::fromUtf8(child.name());
+        if (child.type() != pugi::node_element || IsTextElement(child))
+          continue;
+        below << (path.isEmpty() ? name : path + "/" + name);
+        pending.push_back({child, below.back()});
+      }
+    }
+    below.sort();
+    QCOMPARE(below.join(' '), created);
+  }
+
+  // A page of 20,000 buttons side by side: every one is built, and the stacking order holds
+  // each shape with its label and offset record right above it.
+  void pageOfManyButtonsBuildsEveryOne() {
+    constexpr int kButtons = 20000;
+    SkinFixture skin;
+    const QByteArray xml = WideRadioSkin(kButtons);
+    QFile file(skin.dir.filePath("skin.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(xml), xml.size());
+    file.close();
+    skin.state.document.Load(file.fileName().toStdString());
+    skin.state.pageKey = "Screen_1";
+    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
+    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+
+    QCOMPARE(skin.state.objectPathList.size(), std::size_t{kButtons});
+    QCOMPARE(skin.state.canvas.CanvasOwned().size(), std::size_t{kButtons});
+    const std::vector<OverlayObject*>& stack = skin.state.canvas.StackingOrder();
+    QCOMPARE(stack.size(), std::size_t{3 * kButtons});
+    for (std::size_t n = 0; n < kButtons; ++n) {
+      const QString shape = "Screen_" + QString::number(n + 1);
+      if (stack[3 * n]->name != shape || stack[3 * n + 1]->name != shape + "_Label" ||
+          stack[3 * n + 2]->name != shape + "_OffSet")
+        QFAIL(qPrintable("stacked out of order at " + shape));
+    }
+    const ElementValues last(skin.element("SCREENS_RADIO_BUTTONS_BUTTON20000"));
+    QCOMPARE(
+        stack[3 * (kButtons - 1)]->bounds,
+        QRect(last.Integer("X"), last.Integer("Y"), last.Integer("WIDTH"), last.Integer("HEIGHT")));
+    QVERIFY(skin.prompts.messages.isEmpty());
   }
 
   void buildingAgainClearsAndRenumbers() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 
 #include "document/skin_document.h"
 #include "overlay/widgets/image_panel.h"
@@ -54,6 +55,9 @@ class OpenSkinTest : public QObject {
   void skinSpelledAsOnWindows();
   void failedOpenKeepsTheOpenSkin_data();
   void failedOpenKeepsTheOpenSkin();
+  void brokenPictureDoesNotStopTheOpen_data();
+  void brokenPictureDoesNotStopTheOpen();
+  void brokenFirstPictureShowsNoPage();
   void cancelledOpenChangesNothing();
   void skinWithoutScreensShowsTheFirstDialog();
   void skinWithoutPicturesShowsNoPage();
@@ -244,8 +248,9 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin_data() {
                                       << "skin.xml";
   QTest::newRow("missing skin.xml") << "missing"
                                     << "skin.xml";
-  QTest::newRow("page picture not a picture") << "bad picture"
-                                              << "radio_off.png";
+  // A broken page picture no longer stops an open; a broken skin.xml still does.
+  QTest::newRow("malformed skin.xml beside a broken picture") << "malformed, bad picture"
+                                                              << "skin.xml";
 }
 
 void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
@@ -258,11 +263,11 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   SkinFixture second;
   second.addCatalogPictures();
   QString secondFile = second.writeSkinXml();
-  if (fault == "malformed")
+  if (fault.startsWith("malformed"))
     second.writeText("skin.xml", "<SKIN><SCREENS></SKIN>");
   if (fault == "missing")
     secondFile = second.file("nothing/skin.xml");
-  if (fault == "bad picture")
+  if (fault.endsWith("bad picture"))
     second.writeText("Screens/radio_off.png", "not a picture");
 
   Editor editor;
@@ -298,6 +303,111 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   QCOMPARE(state.currentThumbnail, QStringLiteral("Dialog_1"));
   QCOMPARE(state.pageRecord, std::string("DIALOGS_CDRIPPER,cdripper_off.png"));
   QCOMPARE(state.canvas.CanvasOwned(), objects);
+}
+
+void OpenSkinTest::brokenPictureDoesNotStopTheOpen_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("zero bytes") << "empty"
+                              << "Unsupported image format";
+  QTest::newRow("truncated") << "truncated"
+                             << "Unable to read image data";
+  QTest::newRow("not a picture") << "garbage"
+                                 << "Unsupported image format";
+  QTest::newRow("a folder") << "folder"
+                            << "It is a folder, not a picture";
+}
+
+// The fifth picture of the catalog is broken; the pool reads the others as before.
+void OpenSkinTest::brokenPictureDoesNotStopTheOpen() {
+  QFETCH(QString, fault);
+  QFETCH(QString, reason);
+  const QString broken = QStringLiteral("Screens/mediamanagerart_off.png");
+  SkinFixture skin;
+  skin.addCatalogPictures();
+  const QString skinFile = skin.writeSkinXml();
+  if (fault == "empty")
+    skin.writeText(broken, QByteArray());
+  if (fault == "truncated")
+    skin.writeText(broken, skin.readText(broken).left(40));
+  if (fault == "garbage")
+    skin.writeText(broken, "not a picture");
+  if (fault == "folder") {
+    QVERIFY(QFile::remove(skin.file(broken)));
+    QVERIFY(QDir().mkpath(skin.file(broken)));
+  }
+
+  // Two pool threads, whatever this machine's core count.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int threads = pool->maxThreadCount();
+  pool->setMaxThreadCount(2);
+  Editor editor;
+  editor.open(skinFile);
+  pool->setMaxThreadCount(threads);
+
+  // One message, naming that picture and no other.
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  const QStringList lines = editor.prompts.messages.front().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QVERIFY2(lines[1].startsWith("Cannot open file \"" + skin.file(broken) + "\""),
+           qPrintable(lines[1]));
+  QVERIFY2(lines[1].endsWith(". " + reason), qPrintable(lines[1]));
+
+  // The skin is open, every page offered, only the broken one marked.
+  EditorState& state = editor.state();
+  QCOMPARE(state.skinFileName, skinFile.toStdString());
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
+  CheckStrip(editor, editor.c().dialogTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
+  for (QWidget* tab : {editor.c().screensTab, editor.c().dialogTab})
+    for (const PageThumbnail* thumbnail : editor.thumbnails(tab)) {
+      const bool isBroken = thumbnail->pageKey() == QStringLiteral("Screen_4");
+      QCOMPARE(thumbnail->isBroken(), isBroken);
+      QCOMPARE(thumbnail->picture().isNull(), isBroken);
+      if (!isBroken)
+        QCOMPARE(thumbnail->picture().pixelColor(0, 0), kOffColour);
+    }
+  const PageThumbnail* marked = editor.thumbnail("Screen_4");
+  QCOMPARE(marked->toolTip(), "Screen_4\n" + lines[1]);
+
+  // The first page is shown with its objects.
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(state.pagePicture.size(), kPictureSize);
+  QVERIFY(state.canvas.FindCanvasOwned("Screen_1"));
+
+  // Choosing the broken page says it again and stays; the next page still shows.
+  editor.click("Screen_4");
+  QCOMPARE(editor.prompts.messages.size(), 2);
+  QCOMPARE(editor.prompts.messages[1], editor.prompts.messages[0]);
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(state.currentThumbnail, QStringLiteral("Screen_0"));
+  editor.click("Screen_5");
+  QCOMPARE(editor.prompts.messages.size(), 2);
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_5"));
+}
+
+void OpenSkinTest::brokenFirstPictureShowsNoPage() {
+  SkinFixture skin;
+  skin.addCatalogPictures();
+  skin.writeText("Screens/main_off.png", "not a picture");
+  const QString skinFile = skin.writeSkinXml();
+  Editor editor;
+  editor.open(skinFile);
+
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.messages.front().contains("main_off.png"),
+           qPrintable(editor.prompts.messages.front()));
+  EditorState& state = editor.state();
+  QCOMPARE(state.skinFileName, skinFile.toStdString());
+  QVERIFY(editor.thumbnail("Screen_0")->isBroken());
+  QVERIFY(state.currentThumbnail.isEmpty());
+  QVERIFY(state.pagePicture.isNull());
+  QVERIFY(state.canvas.CanvasOwned().empty());
+  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().screensTab);
+
+  editor.click("Screen_1");
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_1"));
 }
 
 void OpenSkinTest::cancelledOpenChangesNothing() {

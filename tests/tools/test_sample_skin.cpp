@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <map>
 
 #include "document/skin_document.h"
 #include "document/skin_error.h"
@@ -89,7 +90,10 @@ class TestSampleSkin : public QObject {
   void everyPageShowsWithoutQuestionsOrChanges();
   void savingUnchangedGivesTheSameBytes();
   void largeVariantIsAFewMegabytes();
+  void scaleRepeatsEveryPagesPanels();
   void refusesAMissingFolderArgument();
+  void refusesABadScale_data();
+  void refusesABadScale();
 
  private:
   QTemporaryDir temporary_;
@@ -400,6 +404,51 @@ void TestSampleSkin::largeVariantIsAFewMegabytes() {
   const std::string copy = temporary_.filePath(QStringLiteral("large-saved.xml")).toStdString();
   large.SaveWorking(copy);
   QVERIFY(ReadFileBytes(copy) == ReadFileBytes(largeSkinFile_.toStdString()));
+}
+
+// Panels directly below each page element, as a count per page path.
+std::map<QString, int> PanelsPerPage(const QString& skinFile) {
+  SkinDocument document;
+  document.Load(skinFile.toStdString());
+  std::map<QString, int> counts;
+  for (const QString& path : PagePaths()) {
+    const pugi::xml_node page = ExistingElement(document, path.toStdString());
+    int& count = counts[path];
+    for (pugi::xml_node child : page.children())
+      count += QString::fromUtf8(child.name()).startsWith(QLatin1String("PANEL")) ? 1 : 0;
+  }
+  return counts;
+}
+
+void TestSampleSkin::scaleRepeatsEveryPagesPanels() {
+  const QString scaled = WriteSampleSkin(temporary_.filePath(QStringLiteral("scaled")), false, 3);
+  QVERIFY(!scaled.isEmpty());
+  const std::map<QString, int> large = PanelsPerPage(largeSkinFile_);
+  const std::map<QString, int> tripled = PanelsPerPage(scaled);
+  QCOMPARE(tripled.size(), large.size());
+  int panels = 0;
+  for (const auto& [path, count] : large) {
+    QCOMPARE(tripled.at(path), 3 * count);
+    panels += count;
+  }
+  QVERIFY(panels > 0);
+}
+
+void TestSampleSkin::refusesABadScale_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::newRow("zero") << QStringList{"--scale", "0"};
+  QTest::newRow("not a number") << QStringList{"--scale", "x"};
+  QTest::newRow("no number") << QStringList{"--scale"};
+}
+
+void TestSampleSkin::refusesABadScale() {
+  QFETCH(QStringList, arguments);
+  QProcess tool;
+  tool.start(SampleSkinToolPath(),
+             QStringList{temporary_.filePath(QStringLiteral("refused"))} + arguments);
+  QVERIFY(tool.waitForFinished());
+  QCOMPARE(tool.exitCode(), 2);
+  QVERIFY(!QFileInfo::exists(temporary_.filePath(QStringLiteral("refused"))));
 }
 
 void TestSampleSkin::refusesAMissingFolderArgument() {

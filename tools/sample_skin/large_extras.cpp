@@ -1,5 +1,6 @@
 // The large variant: every page gets panels of extra buttons, so that loading, page builds and
-// saving have a few megabytes of skin to work on.
+// saving have a few megabytes of skin to work on; scaled, each page gets that many times the
+// panels.
 #include "objects.h"
 #include "skin_content.h"
 
@@ -25,13 +26,13 @@ Element ExtraPanel(int panel) {
 
 // Pages inside pages (the secondary GPS display) must keep their values only, so the walk stops
 // at the first page on every branch.
-void AddLargeExtras(Element& root) {
+void AddLargeExtras(Element& root, int scale) {
   for (Element& child : root.children) {
     if (child.page) {
-      for (int panel = 0; panel < kPanelsPerPage; ++panel)
+      for (int panel = 0; panel < kPanelsPerPage * scale; ++panel)
         child.children.push_back(ExtraPanel(panel));
     } else {
-      AddLargeExtras(child);
+      AddLargeExtras(child, scale);
     }
   }
 }

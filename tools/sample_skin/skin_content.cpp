@@ -24,7 +24,7 @@ void Append(std::vector<T>& to, std::vector<T> from) {
 
 }  // namespace
 
-Element SampleSkin(bool large) {
+Element SampleSkin(bool large, int scale) {
   std::vector<Element> screens = {MainScreen()};
   Append(screens, MediaScreens());
   Append(screens, MixerScreens());
@@ -43,7 +43,7 @@ Element SampleSkin(bool large) {
   Element root = Group("SKIN", {Info(), Group("SCREENS", std::move(screens)),
                                 Group("DIALOGS", std::move(dialogs)), ExternalApps()});
   if (large)
-    AddLargeExtras(root);
+    AddLargeExtras(root, scale);
   return root;
 }
 

@@ -9,8 +9,8 @@
 namespace pavona::sample {
 
 // The root element with every section: SCREENS, DIALOGS and EXTERNALAPPS. large adds many
-// extra objects to the pages, for benchmarks.
-Element SampleSkin(bool large);
+// extra objects to the pages, for benchmarks; scale repeats those objects that many times.
+Element SampleSkin(bool large, int scale = 1);
 
 Element MainScreen();                           // MAIN: menu, logo, phone status icons, launcher
 std::vector<Element> MediaScreens();            // MEDIA, MEDIAMANAGER
@@ -24,7 +24,8 @@ std::vector<Element> GpsDialogs();     // ADDFAVORITE, ADDRESS, MENUDIALOG, VIEW
 std::vector<Element> KeypadDialogs();  // DIALER, NUMBERPAD, OSK
 std::vector<Element> OtherDialogs();   // the remaining dialogs
 
-// Appends groups of extra objects to every page element below root.
-void AddLargeExtras(Element& root);
+// Appends groups of extra objects to every page element below root, scale times the usual
+// number.
+void AddLargeExtras(Element& root, int scale);
 
 }  // namespace pavona::sample

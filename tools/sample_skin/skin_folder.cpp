@@ -54,7 +54,7 @@ void WriteMenuPictures(const Element& root, const fs::path& screens) {
 
 }  // namespace
 
-void WriteSampleSkinFolder(const std::string& folder, bool large) {
+void WriteSampleSkinFolder(const std::string& folder, bool large, int scale) {
   const fs::path top(folder);
   const fs::path screens = top / "Screens";
   const fs::path dialogs = top / "Dialogs";
@@ -63,7 +63,7 @@ void WriteSampleSkinFolder(const std::string& folder, bool large) {
   for (const fs::path& each : {screens, dialogs, icons, phoneIcons})
     fs::create_directories(each);
 
-  const Element root = SampleSkin(large);
+  const Element root = SampleSkin(large, scale);
   WriteSkinXml(root, (top / "skin.xml").string());
 
   WritePagePictures(root, ScreenCatalog(), screens);

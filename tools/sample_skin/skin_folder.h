@@ -8,7 +8,8 @@
 namespace pavona::sample {
 
 // Creates folder and its sub-folders when missing and (over)writes every file. Throws
-// std::runtime_error (SkinError for the XML file) naming what failed.
-void WriteSampleSkinFolder(const std::string& folder, bool large);
+// std::runtime_error (SkinError for the XML file) naming what failed. large adds extra
+// objects to every page, scale times as many.
+void WriteSampleSkinFolder(const std::string& folder, bool large, int scale = 1);
 
 }  // namespace pavona::sample

@@ -9,10 +9,12 @@ QString SampleSkinToolPath() {
   return QStringLiteral(PAVONA_SAMPLE_SKIN_TOOL);
 }
 
-QString WriteSampleSkin(const QString& folder, bool large) {
+QString WriteSampleSkin(const QString& folder, bool large, int scale) {
   QStringList arguments{folder};
   if (large)
     arguments << QStringLiteral("--large");
+  if (scale > 1)
+    arguments << QStringLiteral("--scale") << QString::number(scale);
   QProcess tool;
   tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   tool.start(SampleSkinToolPath(), arguments);

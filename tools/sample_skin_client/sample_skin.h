@@ -7,8 +7,9 @@ namespace pavona {
 
 // Writes a complete sample skin into folder (created when missing) and returns the path of its
 // skin.xml; empty when the tool could not be run or failed. large adds many extra objects to
-// every page (a skin.xml of a few MB).
-QString WriteSampleSkin(const QString& folder, bool large = false);
+// every page (a skin.xml of a few MB); a scale above 1 gives every page that many times those
+// objects (and implies large).
+QString WriteSampleSkin(const QString& folder, bool large = false, int scale = 1);
 
 // Where the sample skin tool was built.
 QString SampleSkinToolPath();

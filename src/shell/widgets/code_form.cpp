@@ -146,6 +146,9 @@ bool CodeForm::OpenSkinFile(const QString& fileName) {
                                                            : controls_.dialogTab);
     if (state_.availableScreens.imageFiles.empty())
       prompts_.Message(kNoScreenMessage);
+    brokenPicturesMessage_ = opened.brokenPicturesMessage;
+    if (!brokenPicturesMessage_.isEmpty())
+      prompts_.Message(brokenPicturesMessage_);
     if (first)
       BuildShownPageObjects(state_);
     state_.canvas.setSelected(nullptr);
@@ -160,9 +163,9 @@ void CodeForm::BuildStrips(const StripPictures& pictures, const StripGeometry& d
       });
   };
   bind(BuildThumbnailStrip(*controls_.screensTab, kScreenKeyPrefix, state_.availableScreens,
-                           pictures.screens, ScreensStripGeometry()));
+                           pictures.screens, ScreensStripGeometry(), pictures.screenFailures));
   bind(BuildThumbnailStrip(*controls_.dialogTab, kDialogKeyPrefix, state_.availableDialogs,
-                           pictures.dialogs, dialogStrip));
+                           pictures.dialogs, dialogStrip, pictures.dialogFailures));
 }
 
 PageThumbnail* CodeForm::currentThumbnail() const {
@@ -175,6 +178,10 @@ PageThumbnail* CodeForm::currentThumbnail() const {
 void CodeForm::SaveState(PageThumbnail* thumbnail) {
   if (!thumbnail)
     return;
+  if (thumbnail->isBroken()) {
+    prompts_.Message(brokenPicturesMessage_);
+    return;
+  }
   // Read the picture first: a page that cannot be shown leaves the page shown as it was.
   const QImage picture = LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey()));
   state_.currentThumbnail = thumbnail->pageKey();

@@ -123,7 +123,8 @@ class CodeForm : public QMainWindow {
 
   // The thumbnail of the page shown, or nullptr before a page is shown.
   PageThumbnail* currentThumbnail() const;
-  // Shows the thumbnail's page and clears the selection; does nothing for nullptr. Throws
+  // Shows the thumbnail's page and clears the selection; does nothing for nullptr. A thumbnail
+  // marked broken by the open shows the open's message about its picture instead. Throws
   // SkinError; a page whose picture cannot be read leaves the page shown as it was.
   void SaveState(PageThumbnail* thumbnail);
   // Shows the current page again from the working document; throws as SaveState.
@@ -205,6 +206,9 @@ class CodeForm : public QMainWindow {
   CodeFormControls controls_;
   FileDialogSettings openDialog_;  // MainOpenDialog
   FileDialogSettings saveDialog_;  // SaveDialog1
+  // What the last open said about the page pictures it could not read; said again when the
+  // page of such a picture is chosen.
+  QString brokenPicturesMessage_;
 };
 
 }  // namespace pavona

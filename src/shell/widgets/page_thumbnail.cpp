@@ -13,8 +13,24 @@ PageThumbnail::PageThumbnail(const QString& pageKey, const std::string& pageReco
   setCursor(Qt::PointingHandCursor);
 }
 
+void PageThumbnail::markBroken(const QString& reason) {
+  brokenReason_ = reason;
+  setToolTip(pageKey() + QLatin1Char('\n') + reason);
+  update();
+}
+
 void PageThumbnail::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (isBroken()) {
+    // A crossed-out frame where the picture would be.
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(frame, QColor(230, 230, 230));
+    painter.setPen(QPen(QColor(200, 30, 30), 2));
+    painter.drawRect(frame);
+    painter.drawLine(frame.topLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomLeft());
+    return;
+  }
   const QRect at(QPoint(0, 0), picture_.size());
   painter.drawImage(at.translated(rect().center() - at.center()), picture_);
 }

@@ -19,6 +19,12 @@ class PageThumbnail : public QWidget {
   const std::string& pageRecord() const { return pageRecord_; }
   const QImage& picture() const { return picture_; }
 
+  // A page whose picture could not be read: the thumbnail draws a placeholder and its tooltip
+  // adds the reason.
+  void markBroken(const QString& reason);
+  bool isBroken() const { return !brokenReason_.isEmpty(); }
+  const QString& brokenReason() const { return brokenReason_; }
+
  signals:
   void clicked(PageThumbnail* thumbnail);
 
@@ -30,6 +36,7 @@ class PageThumbnail : public QWidget {
  private:
   std::string pageRecord_;
   QImage picture_;  // already scaled to fit
+  QString brokenReason_;
   bool pressed_ = false;
 };
 

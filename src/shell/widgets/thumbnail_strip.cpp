@@ -26,7 +26,8 @@ void AddCaption(QWidget& tab, int n, const std::string& caption, const QRect& bo
 std::vector<PageThumbnail*> BuildThumbnailStrip(QWidget& tab, const QString& prefix,
                                                 const PageList& pages,
                                                 const std::vector<QImage>& thumbnails,
-                                                const StripGeometry& geometry) {
+                                                const StripGeometry& geometry,
+                                                const std::vector<std::string>& failures) {
   qDeleteAll(tab.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 
   std::vector<PageThumbnail*> built;
@@ -44,6 +45,8 @@ std::vector<PageThumbnail*> BuildThumbnailStrip(QWidget& tab, const QString& pre
     auto* thumbnail = new PageThumbnail(PageKeyFor(prefix, static_cast<int>(n)),
                                         PageRecordOf(pages, n), thumbnails.at(n), &tab);
     thumbnail->setGeometry(left, rowTop, geometry.thumbWidth, geometry.thumbHeight);
+    if (n < failures.size() && !failures[n].empty())
+      thumbnail->markBroken(QString::fromStdString(failures[n]));
     thumbnail->show();
     built.push_back(thumbnail);
     ++column;

@@ -1,0 +1,19 @@
+// Prompts for the benchmarks: messages are kept, questions answered no, dialogs cancelled.
+#pragma once
+
+#include <QStringList>
+
+#include "shell/prompts.h"
+
+namespace pavona {
+
+class SilentPrompts : public Prompts {
+ public:
+  void Message(const QString& text) override { messages << text; }
+  bool AskYesNo(const QString&) override { return false; }
+  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
+  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
+  QStringList messages;
+};
+
+}  // namespace pavona

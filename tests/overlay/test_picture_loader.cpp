@@ -1,0 +1,87 @@
+// Loading a skin picture: what the failure says about a missing file, a folder, a file that
+// cannot be read, a picture too large to decode and a file that is not a picture.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/skin_error.h"
+#include "overlay/picture_loader.h"
+
+using namespace pavona;
+
+class PictureLoaderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsAPicture();
+  void failureSaysWhatIsWrong_data();
+  void failureSaysWhatIsWrong();
+};
+
+void PictureLoaderTest::readsAPicture() {
+  QTemporaryDir dir;
+  QImage written(7, 5, QImage::Format_RGB32);
+  written.fill(Qt::red);
+  QVERIFY(written.save(dir.filePath("Logo.Png"), "PNG"));
+  // Found ignoring letter case.
+  const QImage read = LoadSkinPicture(dir.filePath("logo.png").toStdString());
+  QCOMPARE(read.size(), written.size());
+  QCOMPARE(read.pixelColor(3, 2), QColor(Qt::red));
+}
+
+void PictureLoaderTest::failureSaysWhatIsWrong_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<int>("limitMegabytes");  // the reader's allocation limit; 0 keeps Qt's
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("missing") << "missing" << 0 << "No such file or directory";
+  QTest::newRow("a folder") << "folder" << 0 << "It is a folder, not a picture";
+  QTest::newRow("no permission") << "unreadable" << 0 << "Permission denied";
+  QTest::newRow("not a picture") << "garbage" << 0 << "Unsupported image format";
+  // 1000 x 1000 pixels take about 4 MB decoded.
+  QTest::newRow("too large") << "large" << 1
+                             << "The picture is too large: 1000 x 1000 pixels, more than the 1 MB "
+                                "a picture may take";
+}
+
+void PictureLoaderTest::failureSaysWhatIsWrong() {
+  QFETCH(QString, fault);
+  QFETCH(int, limitMegabytes);
+  QFETCH(QString, reason);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("radio_off.png");
+  QImage picture(fault == "large" ? QSize(1000, 1000) : QSize(4, 4), QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  if (fault == "folder")
+    QVERIFY(QDir().mkpath(file));
+  if (fault == "unreadable" || fault == "large")
+    QVERIFY(picture.save(file, "PNG"));
+  if (fault == "garbage") {
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("not a picture");
+  }
+  if (fault == "unreadable") {
+    QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    QFile probe(file);
+    if (probe.open(QIODevice::ReadOnly))
+      QSKIP("this user reads files without read permission");
+  }
+
+  const int limit = QImageReader::allocationLimit();
+  if (limitMegabytes > 0)
+    QImageReader::setAllocationLimit(limitMegabytes);
+  QString message;
+  try {
+    LoadSkinPicture(file.toStdString());
+  } catch (const SkinError& error) {
+    message = error.what();
+  }
+  QImageReader::setAllocationLimit(limit);
+  QCOMPARE(message, "Cannot open file \"" + file + "\". " + reason);
+}
+
+QTEST_MAIN(PictureLoaderTest)
+#include "test_picture_loader.moc"
