@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QFont>
 
+#include "main/file_size_signal.h"
 #include "main/startup_values.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/qt_prompts.h"
 
 int main(int argc, char* argv[]) {
+  pavona::IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
   // Skins and the window are laid out for Tahoma; where it is missing, prefer faces of similar
