@@ -1,9 +1,12 @@
 #!/bin/sh
 # Installs what building, running and testing Pavona needs on Debian 12; quiet and quick
-# when everything is already there.
+# when everything is already there. --fuzz adds clang and its libFuzzer for the fuzz targets.
 set -eu
 packages="g++ make cmake pkg-config qt6-base-dev libpugixml-dev libbenchmark-dev \
   fontconfig fonts-dejavu-core fonts-liberation"
+if [ "${1:-}" = "--fuzz" ]; then
+  packages="$packages clang libclang-rt-14-dev"
+fi
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
