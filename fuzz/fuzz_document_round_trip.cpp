@@ -68,10 +68,31 @@ void ExerciseValues(pugi::xml_node root) {
   }
 }
 
-bool SameLayout(const XmlFileStyle& a, const XmlFileStyle& b) {
-  return a.encoding == b.encoding && a.byteOrderMark == b.byteOrderMark &&
-         a.lineEnding == b.lineEnding && a.indent == b.indent && a.indented == b.indented &&
-         a.singleQuotes == b.singleQuotes && a.finalLineEnding == b.finalLineEnding;
+// The layout fields that differ, named; empty when none does.
+std::string LayoutDifference(const XmlFileStyle& a, const XmlFileStyle& b) {
+  std::string names;
+  const auto check = [&](bool same, const std::string& name) {
+    if (!same)
+      names += (names.empty() ? "" : ", ") + name;
+  };
+  check(a.encoding == b.encoding, "encoding");
+  check(a.byteOrderMark == b.byteOrderMark, "byte-order mark");
+  check(a.lineEnding == b.lineEnding, "line ending");
+  check(a.indent == b.indent, "indent (\"" + a.indent + "\" and \"" + b.indent + "\")");
+  check(a.indented == b.indented, "indented");
+  check(a.singleQuotes == b.singleQuotes, "quotes");
+  check(a.finalLineEnding == b.finalLineEnding, "final line ending");
+  return names;
+}
+
+// Where two saves of the same document part, with the bytes around it.
+std::string FirstByteDifference(const std::string& a, const std::string& b) {
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at])
+    ++at;
+  const std::size_t from = at < 20 ? 0 : at - 20;
+  return "at byte " + std::to_string(at) + ": \"" + a.substr(from, 40) + "\" and \"" +
+         b.substr(from, 40) + "\"";
 }
 
 }  // namespace
@@ -100,9 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string difference = FirstTreeDifference(working, reopened);
   if (!difference.empty())
     FuzzFailure("the reopened document differs: " + difference);
-  if (!SameLayout(style, reopenedStyle))
-    FuzzFailure("the reopened file's layout differs");
-  if (SerializeXml(reopened, reopenedStyle) != saved)
-    FuzzFailure("a second save changes the file");
+  const std::string layout = LayoutDifference(style, reopenedStyle);
+  if (!layout.empty())
+    FuzzFailure("the reopened file's layout differs: " + layout);
+  const std::string savedAgain = SerializeXml(reopened, reopenedStyle);
+  if (savedAgain != saved)
+    FuzzFailure("a second save changes the file " + FirstByteDifference(saved, savedAgain));
   return 0;
 }

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "document/file_bytes.h"
+#include "fuzz_failure.h"
 #include "main/catalog.h"
 #include "shell/prompts.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/page_thumbnail.h"
-#include "fuzz_failure.h"
 
 using namespace pavona;
 
@@ -28,7 +28,10 @@ namespace {
 class FuzzPrompts : public Prompts {
  public:
   explicit FuzzPrompts(QString saveTo) : saveTo_(std::move(saveTo)) {}
-  void Message(const QString& text) override { lastMessage = text; ++messages; }
+  void Message(const QString& text) override {
+    lastMessage = text;
+    ++messages;
+  }
   bool AskYesNo(const QString&) override { return true; }
   bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
   bool ChooseFileToSave(FileDialogSettings& settings) override {
@@ -69,8 +72,8 @@ void ShowEveryPage(CodeForm& form) {
   for (QWidget* tab : {c.screensTab, c.dialogTab}) {
     const QList<PageThumbnail*> found =
         tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly);
-    for (const QPointer<PageThumbnail> thumbnail : QList<QPointer<PageThumbnail>>(
-             found.begin(), found.end())) {
+    for (const QPointer<PageThumbnail> thumbnail :
+         QList<QPointer<PageThumbnail>>(found.begin(), found.end())) {
       if (!thumbnail)
         continue;
       emit thumbnail->clicked(thumbnail);

@@ -53,8 +53,8 @@ std::string NodeDifference(const Child& a, const Child& b) {
     return "node types differ: " + std::to_string(a.node.type()) + " and " +
            std::to_string(b.node.type());
   if (aText)
-    return a.text == b.text ? std::string() : "texts differ: " + Shown(a.text) + " and " +
-                                                  Shown(b.text);
+    return a.text == b.text ? std::string()
+                            : "texts differ: " + Shown(a.text) + " and " + Shown(b.text);
   if (std::string(a.node.name()) != b.node.name())
     return "names differ: " + Shown(a.node.name()) + " and " + Shown(b.node.name());
   if (std::string(a.node.value()) != b.node.value())
@@ -74,8 +74,9 @@ std::string NodeDifference(const Child& a, const Child& b) {
 std::string PathOf(pugi::xml_node node) {
   std::string path;
   for (; node && node.type() != pugi::node_document; node = node.parent())
-    path = "/" + (node.type() == pugi::node_element ? std::string(node.name())
-                                                    : "#" + std::to_string(node.type())) +
+    path = "/" +
+           (node.type() == pugi::node_element ? std::string(node.name())
+                                              : "#" + std::to_string(node.type())) +
            path;
   return path.empty() ? "/" : path;
 }

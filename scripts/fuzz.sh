@@ -25,5 +25,6 @@ if [ ! -d "$corpus" ]; then
 fi
 mkdir -p "$findings"
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/leak-suppressions.txt"
 exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -dict=fuzz/skin.dict \
   -artifact_prefix="$findings/" "$@" "$corpus"

@@ -10,4 +10,5 @@ cmake --build build-sanitize -j"$(nproc)"
 cd build-sanitize
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/../scripts/leak-suppressions.txt"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -28,8 +28,8 @@ void WriteSeed(const QString& folder, const std::string& name, const std::string
 }
 
 // The page element at path inside a copy of the root with nothing else.
-std::string PageOnly(const pugi::xml_document& sample, const std::string& path,
-                     const char* indent, unsigned flags) {
+std::string PageOnly(const pugi::xml_document& sample, const std::string& path, const char* indent,
+                     unsigned flags) {
   pugi::xml_document page;
   pugi::xml_node into = page.append_child(sample.document_element().name());
   pugi::xml_node from = sample.document_element();
@@ -87,8 +87,7 @@ int main(int argc, char* argv[]) {
   WriteSeed(folder, "layout-crlf.xml", Replaced(main, "\n", "\r\n"));
   WriteSeed(folder, "layout-bom.xml", "\xEF\xBB\xBF" + main);
   WriteSeed(folder, "layout-tabs.xml", Replaced(main, "  ", "\t"));
-  WriteSeed(folder, "layout-single-quotes.xml",
-            "<?xml version='1.0' encoding='utf-8'?>" + body);
+  WriteSeed(folder, "layout-single-quotes.xml", "<?xml version='1.0' encoding='utf-8'?>" + body);
   WriteSeed(folder, "layout-latin1.xml",
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
                 Replaced(Replaced(body, "\xC3\xA9", "\xE9"), "\xE2\x82\xAC", "&#8364;"));
