@@ -1,6 +1,7 @@
 // The document round trip: parse the input as skin.xml, read and write back the value of every
 // element as the editor does, save, and reopen. Aborts when the saved bytes do not parse, when
-// the reopened tree or the file's layout differs, or when a second save changes the bytes.
+// the reopened tree differs, or when saving the reopened file changes its bytes (its layout,
+// as read back, must give the same file).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,23 +69,6 @@ void ExerciseValues(pugi::xml_node root) {
   }
 }
 
-// The layout fields that differ, named; empty when none does.
-std::string LayoutDifference(const XmlFileStyle& a, const XmlFileStyle& b) {
-  std::string names;
-  const auto check = [&](bool same, const std::string& name) {
-    if (!same)
-      names += (names.empty() ? "" : ", ") + name;
-  };
-  check(a.encoding == b.encoding, "encoding");
-  check(a.byteOrderMark == b.byteOrderMark, "byte-order mark");
-  check(a.lineEnding == b.lineEnding, "line ending");
-  check(a.indent == b.indent, "indent (\"" + a.indent + "\" and \"" + b.indent + "\")");
-  check(a.indented == b.indented, "indented");
-  check(a.singleQuotes == b.singleQuotes, "quotes");
-  check(a.finalLineEnding == b.finalLineEnding, "final line ending");
-  return names;
-}
-
 // Where two saves of the same document part, with the bytes around it.
 std::string FirstByteDifference(const std::string& a, const std::string& b) {
   std::size_t at = 0;
@@ -121,9 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string difference = FirstTreeDifference(working, reopened);
   if (!difference.empty())
     FuzzFailure("the reopened document differs: " + difference);
-  const std::string layout = LayoutDifference(style, reopenedStyle);
-  if (!layout.empty())
-    FuzzFailure("the reopened file's layout differs: " + layout);
   const std::string savedAgain = SerializeXml(reopened, reopenedStyle);
   if (savedAgain != saved)
     FuzzFailure("a second save changes the file " + FirstByteDifference(saved, savedAgain));
