@@ -70,10 +70,12 @@ QTemporaryDir* gFolder = nullptr;
 void ShowEveryPage(CodeForm& form) {
   const CodeFormControls& c = form.controls();
   for (QWidget* tab : {c.screensTab, c.dialogTab}) {
-    const QList<PageThumbnail*> found =
-        tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly);
-    for (const QPointer<PageThumbnail> thumbnail :
-         QList<QPointer<PageThumbnail>>(found.begin(), found.end())) {
+    // Held weakly: the sequence must not click a thumbnail a handler has since replaced.
+    QList<QPointer<PageThumbnail>> thumbnails;
+    for (PageThumbnail* found :
+         tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly))
+      thumbnails.append(found);
+    for (const QPointer<PageThumbnail>& thumbnail : thumbnails) {
       if (!thumbnail)
         continue;
       emit thumbnail->clicked(thumbnail);
