@@ -7,8 +7,31 @@
 
 namespace pavona {
 
+namespace {
+
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
+}
+
+}  // namespace
+
+std::string QuotedText(const std::string& text) {
+  std::size_t characters = 0;
+  std::size_t cut = text.size();  // where the first kQuotedTextLimit characters end
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!StartsCharacter(text[i]))
+      continue;
+    if (characters == kQuotedTextLimit)
+      cut = i;
+    ++characters;
+  }
+  if (characters <= kQuotedTextLimit)
+    return "'" + text + "'";
+  return "'" + text.substr(0, cut) + "...' (" + std::to_string(characters) + " characters)";
+}
+
 int StrToIntStrict(const std::string& text) {
-  const auto fail = [&]() { return SkinError("'" + text + "' is not a valid integer value"); };
+  const auto fail = [&]() { return SkinError(QuotedText(text) + " is not a valid integer value"); };
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+'))
@@ -39,7 +62,7 @@ bool StrToBoolStrict(const std::string& text) {
   try {
     return StrToIntStrict(text) != 0;
   } catch (const SkinError&) {
-    throw SkinError("'" + text + "' is not a valid boolean value");
+    throw SkinError(QuotedText(text) + " is not a valid boolean value");
   }
 }
 
@@ -124,7 +147,7 @@ Colour TextToColour(const std::string& text) {
       const int d = HexDigit(c);
       // A "#" after the first place passes the character check but is no number.
       if (d < 0)
-        throw SkinError("'" + digits + "' is not a valid integer value");
+        throw SkinError(QuotedText(digits) + " is not a valid integer value");
       value = value * 16 + d;
     }
     result |= static_cast<Colour>(value) << (8 * pair);

@@ -2,6 +2,7 @@
 // "name,value" texts and colours.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,11 +11,17 @@ namespace pavona {
 // Colour as the skin editor holds it: red + 256 * green + 65536 * blue.
 using Colour = std::uint32_t;
 
+// The text as a message quotes it: whole up to kQuotedTextLimit characters, else its start,
+// "..." and how many characters it held ("'abc...' (1048576 characters)"), so a huge value
+// cannot flood a message box. Cuts only between UTF-8 characters.
+inline constexpr std::size_t kQuotedTextLimit = 60;
+std::string QuotedText(const std::string& text);
+
 // Decimal integer with an optional sign and nothing else; throws
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value" (the text quoted as QuotedText does).
 int StrToIntStrict(const std::string& text);
 // "true"/"false" in any letter case, or a decimal integer (0 is false); throws
-// "'<text>' is not a valid boolean value".
+// "'<text>' is not a valid boolean value" (quoted as QuotedText does).
 bool StrToBoolStrict(const std::string& text);
 
 std::string UpperAscii(std::string text);

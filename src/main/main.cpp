@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "main/file_size_signal.h"
 #include "main/startup_values.h"
 #include "shell/desktop_identity.h"
 #include "shell/widgets/code_form.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/startup_skin.h"
 
 int main(int argc, char* argv[]) {
+  pavona::IgnoreFileSizeSignal();
   QCoreApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(PAVONA_VERSION));
   QCommandLineParser parser;

@@ -40,6 +40,35 @@ class ValueTextTest : public QObject {
              "'" + text + "' is not a valid integer value");
   }
 
+  // A value of any length shows in a message by its start and its length.
+  void quotesLongTextsCut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+    const int limit = static_cast<int>(kQuotedTextLimit);
+    const QString atLimit(limit, 'x');
+    QTest::newRow("empty") << ""
+                           << "''";
+    QTest::newRow("at the limit") << atLimit << "'" + atLimit + "'";
+    QTest::newRow("one over") << atLimit + "y"
+                              << "'" + atLimit + "...' (61 characters)";
+    QTest::newRow("a megabyte") << "12" + QString((1 << 20) - 2, 'z')
+                                << "'12" + QString(limit - 2, 'z') + "...' (1048576 characters)";
+    // Two-byte characters are counted and cut as characters.
+    QTest::newRow("accents") << QString(limit + 5, QChar(0xE9))
+                             << "'" + QString(limit, QChar(0xE9)) + "...' (65 characters)";
+    QTest::newRow("accents at the limit")
+        << QString(limit, QChar(0xE9)) << "'" + QString(limit, QChar(0xE9)) + "'";
+  }
+  void quotesLongTextsCut() {
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    QCOMPARE(QString::fromStdString(QuotedText(text.toStdString())), quoted);
+    QCOMPARE(ErrorFrom([&] { StrToIntStrict(text.toStdString()); }),
+             quoted + " is not a valid integer value");
+    QCOMPARE(ErrorFrom([&] { StrToBoolStrict(text.toStdString()); }),
+             quoted + " is not a valid boolean value");
+  }
+
   void convertsTruthValues_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("value");

@@ -35,6 +35,7 @@ class PageSwitchingTest : public QObject {
   void sizeCheckGoesByPageKey_data();
   void sizeCheckGoesByPageKey();
   void pageWhosePictureVanishedStaysUnshown();
+  void hugeValueShowsCutInTheMessage();
   void downAndOffSwitchEveryPicture();
   void downWithAMissingPictureChangesNothing();
 
@@ -227,6 +228,22 @@ void PageSwitchingTest::pageWhosePictureVanishedStaysUnshown() {
   QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
   QCOMPARE(editor.state().currentThumbnail, QStringLiteral("Screen_0"));
   QCOMPARE(editor.state().pageRecord, std::string("SCREENS_MAIN,main_off.png"));
+}
+
+// A megabyte in one coordinate must not go whole into the message box on every page show.
+void PageSwitchingTest::hugeValueShowsCutInTheMessage() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  const std::string huge = "12" + std::string(1 << 20, 'q');
+  SetValue(editor.state(), "SCREENS_RADIO_BUTTONS_BUTTON1", "X", huge);
+
+  editor.click("Screen_9");
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  const QString& message = editor.prompts.messages.front();
+  QVERIFY2(message.size() < 200, qPrintable(message.left(200)));
+  QVERIFY2(message.startsWith("'12qqq"), qPrintable(message));
+  QVERIFY2(message.contains(QString(" (%1 characters)").arg(huge.size())), qPrintable(message));
+  QVERIFY2(message.endsWith(" is not a valid integer value"), qPrintable(message));
 }
 
 void PageSwitchingTest::downAndOffSwitchEveryPicture() {
