@@ -25,15 +25,17 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
   AvailablePages available = FindAvailablePages(folder);
 
+  // The pictures are read on the pool while this thread reads the skin file.
+  StripPicturesReading reading(folder, available.screens, available.dialogs, true);
+  state.document.Load(fileName);  // the last step that can fail
+
   OpenedSkin opened;
-  opened.thumbnails = LoadStripPictures(folder, available.screens, available.dialogs, true);
+  opened.thumbnails = reading.Take();
   opened.firstPagePicture = std::move(opened.thumbnails.firstPagePicture);
   if (!opened.firstPagePicture.isNull())
     opened.firstPageKey = available.screens.imageFiles.empty() ? PageKeyFor(kDialogKeyPrefix, 0)
                                                                : PageKeyFor(kScreenKeyPrefix, 0);
   opened.brokenPicturesMessage = BrokenPicturesMessage(opened.thumbnails.Failures());
-
-  state.document.Load(fileName);  // the last step that can fail
 
   state.skinFileName = fileName;
   state.skinFolder = folder;

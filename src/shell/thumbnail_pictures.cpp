@@ -1,6 +1,5 @@
 #include "shell/thumbnail_pictures.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 #include <exception>
 
@@ -8,8 +7,6 @@
 #include "shell/available_pages.h"
 
 namespace pavona {
-
-namespace {
 
 struct PictureTask {
   std::string file;
@@ -22,6 +19,8 @@ struct PictureRead {
   QImage full;
   std::string failure;
 };
+
+namespace {
 
 // Runs on a pool thread: nothing may escape it.
 PictureRead ReadPicture(const PictureTask& task) {
@@ -37,23 +36,6 @@ PictureRead ReadPicture(const PictureTask& task) {
     read.failure = "Cannot open file \"" + task.file + "\"";
   }
   return read;
-}
-
-// Every task on the global pool, which has one thread a core. The calling thread only waits:
-// Qt's smooth scaling spreads a large picture over that same pool unless it already runs on
-// one of its threads, so each task decodes and scales its picture on one thread, with no
-// pool inside the pool.
-std::vector<PictureRead> ReadOnPool(const std::vector<PictureTask>& tasks) {
-  std::vector<PictureRead> reads(tasks.size());
-  QSemaphore finished;
-  QThreadPool* pool = QThreadPool::globalInstance();
-  for (std::size_t n = 0; n < tasks.size(); ++n)
-    pool->start([&tasks, &reads, &finished, n] {
-      reads[n] = ReadPicture(tasks[n]);
-      finished.release();
-    });
-  finished.acquire(static_cast<int>(tasks.size()));
-  return reads;
 }
 
 void AddTasks(std::vector<PictureTask>& tasks, const std::string& folder,
@@ -77,30 +59,59 @@ QImage ThumbnailOf(const QImage& picture, const QSize& box) {
   return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-StripPictures LoadStripPictures(const std::string& skinFolder, const PageList& screens,
-                                const PageList& dialogs, bool keepFirstPage) {
+StripPicturesReading::StripPicturesReading(const std::string& skinFolder, const PageList& screens,
+                                           const PageList& dialogs, bool keepFirstPage)
+    : screenCount_(screens.imageFiles.size()) {
   const StripGeometry screenStrip = ScreensStripGeometry();
   // The per-row count does not change the thumbnail size.
   const StripGeometry dialogStrip = DialogsStripGeometry(13);
-  std::vector<PictureTask> tasks;
-  AddTasks(tasks, ScreensFolder(skinFolder), screens.imageFiles,
+  AddTasks(tasks_, ScreensFolder(skinFolder), screens.imageFiles,
            QSize(screenStrip.thumbWidth, screenStrip.thumbHeight));
-  AddTasks(tasks, DialogsFolder(skinFolder), dialogs.imageFiles,
+  AddTasks(tasks_, DialogsFolder(skinFolder), dialogs.imageFiles,
            QSize(dialogStrip.thumbWidth, dialogStrip.thumbHeight));
-  if (keepFirstPage && !tasks.empty())
-    tasks.front().keepFull = true;
+  if (keepFirstPage && !tasks_.empty())
+    tasks_.front().keepFull = true;
+  reads_.resize(tasks_.size());
 
-  std::vector<PictureRead> reads = ReadOnPool(tasks);
+  // The global pool has one thread a core. Qt's smooth scaling spreads a large picture over
+  // that same pool unless it already runs on one of its threads, so each task decodes and
+  // scales its picture on one thread, with no pool inside the pool.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  for (std::size_t n = 0; n < tasks_.size(); ++n)
+    pool->start([this, n] {
+      reads_[n] = ReadPicture(tasks_[n]);
+      finished_.release();
+    });
+}
+
+StripPicturesReading::~StripPicturesReading() {
+  Wait();
+}
+
+void StripPicturesReading::Wait() {
+  if (waited_)
+    return;
+  finished_.acquire(static_cast<int>(tasks_.size()));
+  waited_ = true;
+}
+
+StripPictures StripPicturesReading::Take() {
+  Wait();
   StripPictures pictures;
-  for (std::size_t n = 0; n < reads.size(); ++n) {
-    const bool screen = n < screens.imageFiles.size();
-    (screen ? pictures.screens : pictures.dialogs).push_back(std::move(reads[n].thumbnail));
+  for (std::size_t n = 0; n < reads_.size(); ++n) {
+    const bool screen = n < screenCount_;
+    (screen ? pictures.screens : pictures.dialogs).push_back(std::move(reads_[n].thumbnail));
     (screen ? pictures.screenFailures : pictures.dialogFailures)
-        .push_back(std::move(reads[n].failure));
+        .push_back(std::move(reads_[n].failure));
   }
-  if (!reads.empty())
-    pictures.firstPagePicture = std::move(reads.front().full);
+  if (!reads_.empty())
+    pictures.firstPagePicture = std::move(reads_.front().full);
   return pictures;
+}
+
+StripPictures LoadStripPictures(const std::string& skinFolder, const PageList& screens,
+                                const PageList& dialogs, bool keepFirstPage) {
+  return StripPicturesReading(skinFolder, screens, dialogs, keepFirstPage).Take();
 }
 
 }  // namespace pavona

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSemaphore>
 #include <QSize>
 #include <string>
 #include <vector>
@@ -31,10 +32,37 @@ struct StripPictures {
 // The picture scaled to fit inside box with its proportions kept.
 QImage ThumbnailOf(const QImage& picture, const QSize& box);
 
+struct PictureTask;
+struct PictureRead;
+
 // Both strips' thumbnails for these lists of a skin in skinFolder, sized by the strip
 // geometries; with keepFirstPage, also the first page's full picture from the same read.
-// Pictures are read and scaled on the global thread pool, one picture a task. A picture that
-// cannot be read is reported in the result, never thrown.
+// Pictures are read and scaled on the global thread pool, one picture a task, from the
+// moment this is made; the caller's thread is free meanwhile. A picture that cannot be read
+// is reported in the result, never thrown.
+class StripPicturesReading {
+ public:
+  StripPicturesReading(const std::string& skinFolder, const PageList& screens,
+                       const PageList& dialogs, bool keepFirstPage);
+  // Waits for the reads that are still running: they never outlive what they read into.
+  ~StripPicturesReading();
+  StripPicturesReading(const StripPicturesReading&) = delete;
+  StripPicturesReading& operator=(const StripPicturesReading&) = delete;
+
+  // Waits for every read and hands the pictures over; call once.
+  StripPictures Take();
+
+ private:
+  void Wait();
+
+  std::vector<PictureTask> tasks_;
+  std::vector<PictureRead> reads_;
+  std::size_t screenCount_;
+  QSemaphore finished_;
+  bool waited_ = false;
+};
+
+// StripPicturesReading(...).Take().
 StripPictures LoadStripPictures(const std::string& skinFolder, const PageList& screens,
                                 const PageList& dialogs, bool keepFirstPage = false);
 
