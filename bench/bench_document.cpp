@@ -150,38 +150,30 @@ void SaveSkin(benchmark::State& state) {
 
 // Save after one edit (only the edited value's bytes are written anew), against pugixml's own
 // save of the same document in the same run.
-void SaveAfterOneEdit(benchmark::State& state) {
+template <typename Save>
+void SaveEditedSkin(benchmark::State& state, Save save) {
   SkinDocument document;
   document.Load(Skins().SkinFile(state.range(0) != 0));
   pavona::WriteValue(pavona::ResolveElementPath(document, "SCREENS_MAIN"), "WIDTH", "801");
   std::size_t size = 0;
   for (auto _ : state) {
-    const std::string bytes = document.SavedBytes();
+    const std::string bytes = save(document);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
-struct CountingWriter : pugi::xml_writer {
-  std::string out;
-  void write(const void* data, size_t size) override {
-    out.append(static_cast<const char*>(data), size);
-  }
-};
+void SaveAfterOneEdit(benchmark::State& state) {
+  SaveEditedSkin(state, [](const SkinDocument& document) { return document.SavedBytes(); });
+}
 
 void PugixmlSave(benchmark::State& state) {
-  SkinDocument document;
-  document.Load(Skins().SkinFile(state.range(0) != 0));
-  pavona::WriteValue(pavona::ResolveElementPath(document, "SCREENS_MAIN"), "WIDTH", "801");
-  std::size_t size = 0;
-  for (auto _ : state) {
-    CountingWriter writer;
+  SaveEditedSkin(state, [](const SkinDocument& document) {
+    pavona::XmlStringWriter writer;
     document.Working().save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    size = writer.out.size();
-    benchmark::DoNotOptimize(writer.out.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    return writer.out;
+  });
 }
 
 // A prolog of many declarations before the root: the layout scan stays linear in its size

@@ -33,11 +33,13 @@ void Report(const DocumentChange& change) {
     document->Report(change);
 }
 
-pugi::xml_node Restore(pugi::xml_node placed, const DetachedElement& detached) {
+// gap: the blanks before the element it takes the place of, if any.
+pugi::xml_node Restore(pugi::xml_node placed, const DetachedElement& detached,
+                       const std::string& gap = std::string()) {
   if (!placed)
     throw SkinError(std::string("Cannot insert the element <") + detached.element().name() + ">");
   if (SkinDocument* document = SkinDocument::Holding(placed))
-    document->Source().RememberRestored(placed, detached);
+    document->Source().RememberRestored(placed, detached, gap);
   return placed;
 }
 
@@ -121,8 +123,8 @@ pugi::xml_node InsertElement(pugi::xml_node parent, pugi::xml_node nextSibling,
 pugi::xml_node SwapElement(pugi::xml_node element, const DetachedElement& replacement) {
   std::shared_ptr<const DetachedElement> old = DetachCopy(element);
   pugi::xml_node parent = element.parent();
-  const pugi::xml_node placed =
-      Restore(parent.insert_copy_before(replacement.element(), element), replacement);
+  const pugi::xml_node placed = Restore(parent.insert_copy_before(replacement.element(), element),
+                                        replacement, old->sourceGap);
   parent.remove_child(element);
   DocumentChange change;
   change.kind = DocumentChange::Kind::ElementReplaced;

@@ -77,12 +77,12 @@ void SkinDocument::Load(const std::string& fileName) {
     return;
 
   // Read and parse everything first so a failure leaves the document as it was.
-  const std::string bytes = ReadFileBytes(fileName);
+  std::string bytes = ReadFileBytes(fileName);
   XmlFileStyle style;
   std::string text;
   pugi::xml_document fresh;
   try {
-    text = DecodeXmlText(bytes, style);
+    text = DecodeXmlText(std::move(bytes), style);
     ParseXmlText(text, fresh);
   } catch (const SkinError& error) {
     throw SkinError("Error reading \"" + fileName + "\": " + error.what());

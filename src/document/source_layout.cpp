@@ -44,11 +44,12 @@ void SourceLayout::RenderElement(pugi::xml_node element, std::string& gap,
   text.erase(0, start);
 }
 
-void SourceLayout::RememberRestored(pugi::xml_node element, const DetachedElement& detached) {
-  if (detached.sourceText.empty())
+void SourceLayout::RememberRestored(pugi::xml_node element, const DetachedElement& detached,
+                                    const std::string& gap) {
+  if (detached.sourceText.empty() && gap.empty())
     return;
   restored_[element.internal_object()] = {ElementMarkup(detached.element()), detached.sourceText,
-                                          detached.sourceGap};
+                                          detached.sourceText.empty() ? gap : detached.sourceGap};
 }
 
 }  // namespace pavona

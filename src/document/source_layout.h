@@ -31,8 +31,10 @@ class SourceLayout {
   void RenderElement(pugi::xml_node element, std::string& gap, std::string& text) const;
 
   // element was put back from detached: while its markup is unchanged it is written with the
-  // bytes it had before it was taken out.
-  void RememberRestored(pugi::xml_node element, const DetachedElement& detached);
+  // bytes it had before it was taken out. An element without such bytes (a replacement made
+  // elsewhere) still takes the place of what it replaced: the blanks gap before it.
+  void RememberRestored(pugi::xml_node element, const DetachedElement& detached,
+                        const std::string& gap);
 
  private:
   struct Restored {

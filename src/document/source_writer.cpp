@@ -296,14 +296,17 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     }
   } else {
     parent.lastWasNew = true;
-    const auto restored = layout_.restored_.find(node.internal_object());
-    if (restored != layout_.restored_.end() && ElementMarkup(node) == restored->second.markup) {
-      if (restored->second.sourceGap.empty())
-        NewChildGap(parent);
-      Out() += restored->second.sourceGap + restored->second.sourceText;
+    const auto found = layout_.restored_.find(node.internal_object());
+    const SourceLayout::Restored* restored =
+        found == layout_.restored_.end() ? nullptr : &found->second;
+    if (restored && !restored->sourceGap.empty())
+      Out() += restored->sourceGap;
+    else
+      NewChildGap(parent);
+    if (restored && !restored->sourceText.empty() && ElementMarkup(node) == restored->markup) {
+      Out() += restored->sourceText;
       return false;
     }
-    NewChildGap(parent);
     AppendStartTag(Out(), node, !hasChildren);
     if (!hasChildren)
       return false;
@@ -323,8 +326,12 @@ bool SourceWriter::Enter(pugi::xml_node node) {
 }
 
 void SourceWriter::Leave() {
-  Frame frame = std::move(frames_.back());
+  Frame& frame = frames_.back();
+  LeaveFrame(frame);
   frames_.pop_back();
+}
+
+void SourceWriter::LeaveFrame(Frame& frame) {
   const char* name = frame.node.name();
   const bool breakBeforeEnd = frame.lastWasNew && !frame.inlineChildren && layout_.style_.indented;
   if (breakBeforeEnd && !frame.childLayoutKnown)
@@ -369,13 +376,15 @@ void SourceWriter::Walk(pugi::xml_node top, Frame* documentFrame) {
       continue;
     }
     // Next in document order, leaving the elements walked out of, but never past top.
-    while (node != top && !node.next_sibling() && frames_.size() > base) {
+    pugi::xml_node next = node.next_sibling();
+    while (!next && node != top && frames_.size() > base) {
       node = node.parent();
       Leave();
+      next = node.next_sibling();
     }
     if (node == top && !documentFrame)
       break;
-    node = node.next_sibling();
+    node = next;
   }
   if (documentFrame) {
     const SourceSpan& span = *frames_.back().span;

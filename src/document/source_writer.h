@@ -35,6 +35,7 @@ class SourceWriter {
   // Writes node; returns true when a frame was pushed for its children.
   bool Enter(pugi::xml_node node);
   void Leave();
+  void LeaveFrame(Frame& frame);
   void WriteText(pugi::xml_node node, const SourceSpan* span);
   void WriteOther(pugi::xml_node node, const SourceSpan* span);
   void NewChildGap(Frame& parent);

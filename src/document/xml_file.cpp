@@ -79,8 +79,8 @@ std::string PrintNodes(const pugi::xml_document& doc, const XmlFileStyle& style)
 
 }  // namespace
 
-std::string DecodeXmlText(const std::string& bytes, XmlFileStyle& style) {
-  std::string text = bytes;
+std::string DecodeXmlText(std::string bytes, XmlFileStyle& style) {
+  std::string text = std::move(bytes);
   style.encoding = ByteOrderEncoding(text, style.byteOrderMark);
   if (style.encoding == XmlEncoding::Utf8)
     style.encoding = DeclaredEncoding(text);

@@ -22,7 +22,7 @@ struct XmlStringWriter : pugi::xml_writer {
 extern const unsigned kXmlParseOptions;
 
 // The file's text in UTF-8 without byte-order mark; style gets its encoding and layout.
-std::string DecodeXmlText(const std::string& bytes, XmlFileStyle& style);
+std::string DecodeXmlText(std::string bytes, XmlFileStyle& style);
 // UTF-8 text back to the file's encoding, with its byte-order mark.
 std::string EncodeXmlText(std::string text, const XmlFileStyle& style);
 

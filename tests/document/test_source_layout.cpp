@@ -218,6 +218,22 @@ class SourceLayoutTest : public QObject {
     QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
   }
 
+  // An element made elsewhere (an imported template) stands where the one it replaces stood,
+  // indented like it; everything around stays.
+  void replacementTakesThePlaceOfTheOld() {
+    const std::string file = folder_.write(
+        "<SKIN>\r\n\r\n  <MAIN>\r\n    <X>1</X>\r\n  </MAIN>\r\n  <RADIO/>\r\n</SKIN>");
+    SkinDocument document;
+    document.Load(file);
+    pugi::xml_document imported;
+    imported.load_string("<MAIN><X>2</X><BUTTONS><B1><Y>3</Y></B1></BUTTONS></MAIN>");
+    SwapElement(ResolveElementPath(document, "MAIN"), *DetachCopy(imported.first_child()));
+    QCOMPARE(Bytes(document.SavedBytes()),
+             QByteArray("<SKIN>\r\n\r\n  <MAIN>\r\n    <X>2</X>\r\n    <BUTTONS>\r\n"
+                        "      <B1>\r\n        <Y>3</Y>\r\n      </B1>\r\n    </BUTTONS>\r\n"
+                        "  </MAIN>\r\n  <RADIO/>\r\n</SKIN>"));
+  }
+
   // Every change taken back through the change functions: texts set back and created
   // elements removed; then a replaced and a removed element put back.
   void revertedChangesSaveAsOpened_data() { corpus(); }

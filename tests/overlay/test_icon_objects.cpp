@@ -168,13 +168,7 @@ class IconObjectsTest : public QObject {
               "</BUTTON1></BUTTONS></MAIN></SCREENS>");
     const pugi::xml_node button = skin.element("SCREENS_MAIN_BUTTONS_BUTTON1");
     const QString before = QString::fromStdString(ElementMarkup(button));
-    QString error;
-    try {
-      build(skin, Buttons(1));
-    } catch (const SkinError& e) {
-      error = e.what();
-    }
-    QCOMPARE(error, message);
+    QCOMPARE(ErrorOf([&] { build(skin, Buttons(1)); }), message);
     QCOMPARE(QString::fromStdString(ElementMarkup(button)), before);
     QVERIFY(skin.prompts.messages.isEmpty());
   }
