@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/change_observer.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 
@@ -41,11 +42,14 @@ pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
   // The blank content of an empty element was its indentation; it goes once the element
   // holds elements, or it would become text mixed with them.
   const pugi::xml_node only = parent.first_child();
-  if (only && !only.next_sibling() && IsBlankText(only))
+  if (only && !only.next_sibling() && IsBlankText(only)) {
+    NoteRemoving(only);
     parent.remove_child(only);
+  }
   child = parent.append_child(name.c_str());
   if (!child)
     throw SkinError("Cannot create the element <" + name + ">");
+  NoteInserted(child);
   return child;
 }
 
@@ -136,15 +140,17 @@ void WriteValue(pugi::xml_node element, const std::string& name, const std::stri
   pugi::xml_node value = ChildCreating(element, name);
   if (!HoldsSingleText(value))
     throw NotSingleText(name);
+  const TextContent before = TextContent::Of(value);
   if (text.empty()) {
     while (value.first_child())
       value.remove_child(value.first_child());
-    return;
+  } else {
+    pugi::xml_node content = value.first_child();
+    if (!content)
+      content = value.append_child(pugi::node_pcdata);
+    content.set_value(text.c_str());
   }
-  pugi::xml_node content = value.first_child();
-  if (!content)
-    content = value.append_child(pugi::node_pcdata);
-  content.set_value(text.c_str());
+  NoteTextReplaced(value, before);
 }
 
 std::string ElementMarkup(pugi::xml_node element) {

@@ -14,6 +14,7 @@
 #include "document/skin_document.h"
 #include "overlay/overlay_model.h"
 #include "shell/prompts.h"
+#include "shell/undo_history.h"
 
 namespace pavona {
 
@@ -39,8 +40,12 @@ struct ObjectBoxState {
 
 struct EditorState {
   EditorState();  // the start-up values
+  EditorState(const EditorState&) = delete;
+  EditorState& operator=(const EditorState&) = delete;
 
   SkinDocument document;
+  // Every change of the working document, as steps the user can undo and redo.
+  UndoHistory history;
 
   std::string skinsRootFolder;
   std::string templatesFolder;

@@ -39,6 +39,7 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   }
 
   state.document.Load(fileName);  // the last step that can fail
+  state.history.Clear();
 
   state.skinFileName = fileName;
   state.skinFolder = folder;

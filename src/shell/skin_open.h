@@ -22,7 +22,7 @@ std::string SkinFileFullName(const std::string& chosen);
 
 // Loads the skin file and every picture the strips and the first page show, then replaces the
 // document, SkinFileName, the folders and the page lists, and starts again from the "off"
-// pictures. All or nothing: throws SkinError and leaves the state untouched when the file
+// pictures, with an empty undo history. All or nothing: throws SkinError and leaves the state untouched when the file
 // cannot be read or parsed or a picture cannot be loaded.
 OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile);
 

@@ -21,6 +21,7 @@
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
 #include "shell/skin_save.h"
+#include "shell/step_texts.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell/widgets/thumbnail_strip.h"
@@ -78,26 +79,48 @@ void CodeForm::ConnectHandlers() {
   bindBox(c.checkIcons, box.icons, &CodeForm::CheckIconsClick);
   bindBox(c.checkFonts, box.fonts, &CodeForm::CheckFontsClick);
   bindBox(c.checkMenu, box.menu, &CodeForm::CheckMenuClick);
+  // After an undo or redo the page is built again; nothing offers text properties until the
+  // user selects again, as after any page show.
+  const std::function<void()> rebuild = state_.history.afterMove;
+  state_.history.afterMove = [this, rebuild] {
+    rebuild();
+    DisableTextControls();
+  };
   c.imagePanel->onObjectMouse = [this](OverlayObject&, MouseHandler handler, QMouseEvent&) {
     if (handler == MouseHandler::UpdateMenuObjects)
-      RunGuarded(prompts_, [this] { UpdateMenuObjects(state_); });
+      RunGuarded(prompts_, [this] {
+        const UserAction action(state_.history, PageCorrectionsStep(state_));
+        UpdateMenuObjects(state_);
+      });
   };
 }
 
 void CodeForm::CheckButtonsClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckButtonsClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckButtonsClick(state_);
+  });
 }
 
 void CodeForm::CheckIconsClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckIconsClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckIconsClick(state_);
+  });
 }
 
 void CodeForm::CheckMenuClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckMenuClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckMenuClick(state_);
+  });
 }
 
 void CodeForm::CheckFontsClick() {
-  pavona::CheckFontsClick(state_);
+  {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckFontsClick(state_);
+  }
   if (!state_.objectBox.fonts)
     DisableTextControls();
   else if (state_.objectBox.buttons)
@@ -149,8 +172,10 @@ bool CodeForm::OpenSkinFile(const QString& fileName) {
                                                            : controls_.dialogTab);
     if (state_.availableScreens.imageFiles.empty())
       prompts_.Message(kNoScreenMessage);
-    if (first)
+    if (first) {
+      const UserAction action(state_.history, PageCorrectionsStep(state_));
       BuildShownPageObjects(state_);
+    }
     state_.canvas.setSelected(nullptr);
   });
 }
@@ -195,6 +220,7 @@ void CodeForm::ShowPage() {
 void CodeForm::ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture) {
   SetPageImage(state_, thumbnail.pageKey(), thumbnail.pageRecord(), picture);
   ShowPageImage();
+  const UserAction action(state_.history, PageCorrectionsStep(state_));
   BuildShownPageObjects(state_);
   CheckShownPageSize(state_);
   controls_.checkFonts->setChecked(true);
