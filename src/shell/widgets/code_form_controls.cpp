@@ -266,6 +266,8 @@ void CodeForm::CreateMenus() {
   c.saveAs1 = c.file1->addAction(QStringLiteral("Save &As"));
   c.saveAs1->setObjectName(QStringLiteral("SaveAs1"));
   c.saveAs1->setShortcuts(QKeySequence::SaveAs);
+  if (c.saveAs1->shortcuts().isEmpty())  // platforms without a standard key for it
+    c.saveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
   c.edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
   c.edit1->setObjectName(QStringLiteral("Edit1"));
