@@ -6,14 +6,14 @@ namespace pavona {
 
 ChangeJournal::~ChangeJournal() {
   if (watched_)
-    WatchDocument(*watched_, nullptr);
+    watched_->SetChangeObserver(nullptr);
 }
 
-void ChangeJournal::Watch(const pugi::xml_document& document) {
+void ChangeJournal::Watch(SkinDocument& document) {
   if (watched_)
-    WatchDocument(*watched_, nullptr);
+    watched_->SetChangeObserver(nullptr);
   watched_ = &document;
-  WatchDocument(document, this);
+  document.SetChangeObserver([this](const DocumentChange& change) { Record(change); });
 }
 
 void ChangeJournal::Open() {
@@ -23,8 +23,7 @@ void ChangeJournal::Open() {
 std::optional<ChangeSet> ChangeJournal::Close() {
   if (depth_ == 0 || --depth_ > 0)
     return std::nullopt;
-  ChangeSet done = std::move(open_);
-  open_ = ChangeSet();
+  ChangeSet done = std::exchange(open_, ChangeSet());
   done.Compact();
   return done;
 }
@@ -45,28 +44,38 @@ void ChangeJournal::RecordApart(const std::function<void()>& run, ChangeSet& mad
   restore();
 }
 
-template <typename Add>
-void ChangeJournal::Record(Add add) {
+void ChangeJournal::Undo(const ChangeSet& changes) {
+  Replay([&changes](pugi::xml_node documentNode) { changes.Undo(documentNode); });
+}
+
+void ChangeJournal::Redo(const ChangeSet& changes) {
+  Replay([&changes](pugi::xml_node documentNode) { changes.Redo(documentNode); });
+}
+
+void ChangeJournal::Replay(const std::function<void(pugi::xml_node)>& apply) {
+  if (!watched_)
+    return;
+  replaying_ = true;
+  try {
+    apply(watched_->Working());
+  } catch (...) {
+    replaying_ = false;
+    throw;
+  }
+  replaying_ = false;
+}
+
+void ChangeJournal::Record(const DocumentChange& change) {
+  if (replaying_)
+    return;
   if (depth_ > 0) {
-    add(open_);
+    open_.Add(change);
     return;
   }
   ChangeSet loose;
-  add(loose);
+  loose.Add(change);
   if (onLooseChange)
     onLooseChange(std::move(loose));
-}
-
-void ChangeJournal::Inserted(pugi::xml_node node) {
-  Record([&](ChangeSet& set) { set.AddInserted(node); });
-}
-
-void ChangeJournal::Removing(pugi::xml_node node) {
-  Record([&](ChangeSet& set) { set.AddRemoving(node); });
-}
-
-void ChangeJournal::TextReplaced(pugi::xml_node element, const TextContent& before) {
-  Record([&](ChangeSet& set) { set.AddTextReplaced(element, before); });
 }
 
 }  // namespace pavona

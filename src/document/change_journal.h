@@ -3,22 +3,21 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 
-#include "document/change_observer.h"
 #include "document/change_set.h"
+#include "document/skin_document.h"
 
 namespace pavona {
 
-class ChangeJournal : public DocumentChangeObserver {
+class ChangeJournal {
  public:
   ChangeJournal() = default;
   ChangeJournal(const ChangeJournal&) = delete;
   ChangeJournal& operator=(const ChangeJournal&) = delete;
-  ~ChangeJournal() override;
+  ~ChangeJournal();
 
-  // Starts hearing of every change of document (which must outlive the journal's watch).
-  void Watch(const pugi::xml_document& document);
+  // Becomes the document's change observer (which must outlive the journal's watch).
+  void Watch(SkinDocument& document);
 
   // A user action begins; handlers that run inside another's action join it.
   void Open();
@@ -30,19 +29,20 @@ class ChangeJournal : public DocumentChangeObserver {
   // holds those changes also when run throws.
   void RecordApart(const std::function<void()>& run, ChangeSet& made);
 
+  // Undoes or redoes changes in the watched document without recording them.
+  void Undo(const ChangeSet& changes);
+  void Redo(const ChangeSet& changes);
+
   // Changes made while no action is open arrive here one by one.
   std::function<void(ChangeSet&&)> onLooseChange;
 
-  void Inserted(pugi::xml_node node) override;
-  void Removing(pugi::xml_node node) override;
-  void TextReplaced(pugi::xml_node element, const TextContent& before) override;
-
  private:
-  template <typename Add>
-  void Record(Add add);
+  void Record(const DocumentChange& change);
+  void Replay(const std::function<void(pugi::xml_node)>& apply);
 
-  const pugi::xml_document* watched_ = nullptr;
+  SkinDocument* watched_ = nullptr;
   int depth_ = 0;
+  bool replaying_ = false;
   ChangeSet open_;
 };
 

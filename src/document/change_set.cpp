@@ -1,13 +1,31 @@
 #include "document/change_set.h"
 
+#include "document/document_edit.h"
 #include "document/skin_error.h"
 
 namespace pavona {
 
 namespace {
 
+using Kind = DocumentChange::Kind;
+
 SkinError LostNode() {
   return SkinError("The undo history no longer matches the document");
+}
+
+pugi::xml_node ElementAt(pugi::xml_node documentNode, const NodePath& path) {
+  const pugi::xml_node node = NodeAt(documentNode, path);
+  if (node.type() != pugi::node_element)
+    throw LostNode();
+  return node;
+}
+
+// The number of children, which is where a new last child goes.
+std::uint32_t ChildCount(pugi::xml_node parent) {
+  std::uint32_t count = 0;
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+    ++count;
+  return count;
 }
 
 // A copied tree holds at least one page of pugixml's allocator.
@@ -18,45 +36,57 @@ std::size_t StringBytes(const std::string& text) {
   return text.capacity() > 15 ? text.capacity() + 1 : 0;
 }
 
+std::size_t DetachedBytes(const std::shared_ptr<const DetachedElement>& detached) {
+  return detached ? sizeof(DetachedElement) + kTreePageBytes + StringBytes(detached->sourceText)
+                  : 0;
+}
+
 }  // namespace
 
 bool ChangeSet::ChangesNothing() const {
   for (const Change& change : changes_) {
     const auto* text = std::get_if<TextChange>(&change);
-    if (!text || !(text->before == text->after))
+    if (!text || text->before != text->after)
       return false;
   }
   return true;
 }
 
-void ChangeSet::AddInserted(pugi::xml_node node) {
-  AddNode(node, true);
-}
-
-void ChangeSet::AddRemoving(pugi::xml_node node) {
-  AddNode(node, false);
-}
-
-void ChangeSet::AddNode(pugi::xml_node node, bool inserted) {
-  NodeChange change;
-  change.inserted = inserted;
-  change.path = PathOf(node);
-  if (node.first_child() || node.first_attribute()) {
-    auto tree = std::make_shared<pugi::xml_document>();
-    tree->append_copy(node);
-    change.tree = std::move(tree);
-  } else {
-    change.type = node.type();
-    change.name = node.name();
-    change.value = node.value();
+void ChangeSet::Add(const DocumentChange& change) {
+  switch (change.kind) {
+    case Kind::TextSet:
+      AddText(TextChange{PathOf(change.element), change.oldText, change.newText});
+      break;
+    case Kind::ElementCreated: {
+      ElementChange created;
+      created.path = PathOf(change.element);
+      if (change.element.first_child() || change.element.first_attribute())
+        created.put = DetachCopy(change.element);
+      else
+        created.name = change.element.name();
+      AddElement(std::move(created));
+      break;
+    }
+    case Kind::ElementRemoved: {
+      ElementChange removed;
+      removed.kind = ElementChange::Kind::Removed;
+      removed.path = PathOf(change.parent);
+      const pugi::xml_node next = change.nextSibling;
+      removed.path.push_back(next ? PathOf(next).back() : ChildCount(change.parent));
+      removed.taken = change.detached;
+      AddElement(std::move(removed));
+      break;
+    }
+    case Kind::ElementReplaced: {
+      ElementChange replaced;
+      replaced.kind = ElementChange::Kind::Replaced;
+      replaced.path = PathOf(change.element);
+      replaced.taken = change.detached;
+      replaced.put = DetachCopy(change.element);
+      AddElement(std::move(replaced));
+      break;
+    }
   }
-  IndexAll();
-  Unfold(change.path);
-  changes_.emplace_back(std::move(change));
-}
-
-void ChangeSet::AddTextReplaced(pugi::xml_node element, const TextContent& before) {
-  AddText(TextChange{PathOf(element), before, TextContent::Of(element)});
 }
 
 void ChangeSet::AddText(TextChange change) {
@@ -72,6 +102,12 @@ void ChangeSet::AddText(TextChange change) {
   changes_.emplace_back(std::move(change));
 }
 
+void ChangeSet::AddElement(ElementChange change) {
+  IndexAll();
+  Unfold(change.path);
+  changes_.emplace_back(std::move(change));
+}
+
 void ChangeSet::IndexAll() {
   if (indexed_)
     return;
@@ -80,14 +116,14 @@ void ChangeSet::IndexAll() {
     if (const auto* text = std::get_if<TextChange>(&changes_[n]))
       foldable_[text->path] = n;
     else
-      Unfold(std::get<NodeChange>(changes_[n]).path);
+      Unfold(std::get<ElementChange>(changes_[n]).path);
   }
   indexed_ = true;
 }
 
 void ChangeSet::Unfold(const NodePath& path) {
-  // A node inserted or removed at position k of its parent moves the siblings from k on, with
-  // everything below them: in path order, one run from parent + [k] to the parent's end.
+  // An element put in or taken out at position k of its parent moves the siblings from k on,
+  // with everything below them: in path order, one run from parent + [k] to the parent's end.
   if (path.empty())
     return;
   const auto first = foldable_.lower_bound(path);
@@ -103,13 +139,10 @@ void ChangeSet::Unfold(const NodePath& path) {
 void ChangeSet::Append(ChangeSet&& later) {
   changes_.reserve(changes_.size() + later.changes_.size());
   for (Change& change : later.changes_) {
-    if (auto* text = std::get_if<TextChange>(&change)) {
+    if (auto* text = std::get_if<TextChange>(&change))
       AddText(std::move(*text));
-    } else {
-      IndexAll();
-      Unfold(std::get<NodeChange>(change).path);
-      changes_.emplace_back(std::move(change));
-    }
+    else
+      AddElement(std::move(std::get<ElementChange>(change)));
   }
   later.changes_.clear();
   later.foldable_.clear();
@@ -118,13 +151,23 @@ void ChangeSet::Append(ChangeSet&& later) {
 void ChangeSet::Undo(pugi::xml_node documentNode) const {
   for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
     if (const auto* text = std::get_if<TextChange>(&*change)) {
-      PutText(documentNode, text->path, text->before);
-    } else {
-      const NodeChange& node = std::get<NodeChange>(*change);
-      if (node.inserted)
-        Remove(documentNode, node.path);
-      else
-        Insert(documentNode, node);
+      SetElementText(ElementAt(documentNode, text->path), text->before);
+      continue;
+    }
+    const ElementChange& element = std::get<ElementChange>(*change);
+    switch (element.kind) {
+      case ElementChange::Kind::Created:
+        RemoveElement(ElementAt(documentNode, element.path));
+        break;
+      case ElementChange::Kind::Removed: {
+        const pugi::xml_node parent =
+            ElementAt(documentNode, NodePath(element.path.begin(), element.path.end() - 1));
+        InsertElement(parent, ChildAt(parent, element.path.back()), *element.taken);
+        break;
+      }
+      case ElementChange::Kind::Replaced:
+        SwapElement(ElementAt(documentNode, element.path), *element.taken);
+        break;
     }
   }
 }
@@ -132,38 +175,38 @@ void ChangeSet::Undo(pugi::xml_node documentNode) const {
 void ChangeSet::Redo(pugi::xml_node documentNode) const {
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
-      PutText(documentNode, text->path, text->after);
-    } else {
-      const NodeChange& node = std::get<NodeChange>(change);
-      if (node.inserted)
-        Insert(documentNode, node);
-      else
-        Remove(documentNode, node.path);
+      SetElementText(ElementAt(documentNode, text->path), text->after);
+      continue;
+    }
+    const ElementChange& element = std::get<ElementChange>(change);
+    switch (element.kind) {
+      case ElementChange::Kind::Created:
+        Create(documentNode, element);
+        break;
+      case ElementChange::Kind::Removed:
+        RemoveElement(ElementAt(documentNode, element.path));
+        break;
+      case ElementChange::Kind::Replaced:
+        SwapElement(ElementAt(documentNode, element.path), *element.put);
+        break;
     }
   }
 }
 
-void ChangeSet::Insert(pugi::xml_node documentNode, const NodeChange& change) {
-  const pugi::xml_node inserted =
-      change.tree ? InsertCopyAt(documentNode, change.path, change.tree->first_child())
-                  : InsertAt(documentNode, change.path, change.type, change.name.c_str(),
-                             change.value.c_str());
-  if (!inserted)
+void ChangeSet::Create(pugi::xml_node documentNode, const ElementChange& change) {
+  const pugi::xml_node parent =
+      ElementAt(documentNode, NodePath(change.path.begin(), change.path.end() - 1));
+  const std::uint32_t position = change.path.back();
+  if (position > ChildCount(parent))
     throw LostNode();
-}
-
-void ChangeSet::Remove(pugi::xml_node documentNode, const NodePath& path) {
-  const pugi::xml_node node = NodeAt(documentNode, path);
-  if (!node || !node.parent().remove_child(node))
-    throw LostNode();
-}
-
-void ChangeSet::PutText(pugi::xml_node documentNode, const NodePath& path,
-                        const TextContent& content) {
-  const pugi::xml_node element = NodeAt(documentNode, path);
-  if (!element)
-    throw LostNode();
-  content.PutInto(element);
+  const pugi::xml_node next = ChildAt(parent, position);
+  if (change.put) {
+    InsertElement(parent, next, *change.put);
+    return;
+  }
+  DetachedElement empty;
+  empty.copy.append_child(change.name.c_str());
+  InsertElement(parent, next, empty);
 }
 
 void ChangeSet::Compact() {
@@ -177,16 +220,16 @@ std::size_t ChangeSet::MemoryBytes() const {
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
       bytes += text->path.capacity() * sizeof(NodePath::value_type);
-      bytes += StringBytes(text->before.text) + StringBytes(text->after.text);
+      bytes += StringBytes(text->before) + StringBytes(text->after);
     } else {
-      const NodeChange& node = std::get<NodeChange>(change);
-      bytes += node.path.capacity() * sizeof(NodePath::value_type);
-      bytes += StringBytes(node.name) + StringBytes(node.value);
-      if (node.tree)
-        bytes += sizeof(pugi::xml_document) + kTreePageBytes;
+      const ElementChange& element = std::get<ElementChange>(change);
+      bytes += element.path.capacity() * sizeof(NodePath::value_type);
+      bytes +=
+          StringBytes(element.name) + DetachedBytes(element.taken) + DetachedBytes(element.put);
     }
   }
-  return bytes + foldable_.size() * (sizeof(NodePath) + 4 * sizeof(void*) + sizeof(std::size_t));
+  const std::size_t mapNode = sizeof(NodePath) + sizeof(std::size_t) + 4 * sizeof(void*);
+  return bytes + foldable_.size() * mapNode;
 }
 
 }  // namespace pavona

@@ -1,16 +1,18 @@
-// The changes one user action made to a document, oldest first, each with what it replaced,
-// so the action can be undone and redone. Changes are kept, not copies of the document: a
-// value set again and again keeps one entry with its first and its latest text.
+// The changes one user action made to the working document, oldest first, each with what it
+// replaced, so the action can be undone and redone. Changes are kept, not copies of the
+// document: a value set again and again keeps one entry with its first and its latest text.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <string>
 #include <variant>
 #include <vector>
 
-#include "document/change_observer.h"
+#include "document/document_change.h"
 #include "document/node_path.h"
 
 namespace pavona {
@@ -22,16 +24,17 @@ class ChangeSet {
   // Whether undoing would change nothing: every entry set a text back to what it was.
   bool ChangesNothing() const;
 
-  void AddInserted(pugi::xml_node node);
-  void AddRemoving(pugi::xml_node node);
-  // A text set of an element set before in this set folds into that entry, unless an
-  // insertion or removal since then moved or replaced the element.
-  void AddTextReplaced(pugi::xml_node element, const TextContent& before);
+  // A change as the document reports it, just after it happened. A text set of an element set
+  // before in this set folds into that entry, unless an element created, removed or replaced
+  // since then moved or replaced the element.
+  void Add(const DocumentChange& change);
   // Adds the changes of a later action after these, folding text sets as above.
   void Append(ChangeSet&& later);
 
   // Puts the document back as it was before the changes, newest first; Redo replays them.
-  // Both throw SkinError when the document does not hold the nodes the changes name.
+  // Both go through the document's own edit functions, so a save afterwards writes the bytes
+  // the file had. Both throw SkinError when the document does not hold the nodes the changes
+  // name.
   void Undo(pugi::xml_node documentNode) const;
   void Redo(pugi::xml_node documentNode) const;
 
@@ -41,31 +44,29 @@ class ChangeSet {
   std::size_t MemoryBytes() const;
 
  private:
-  // A node inserted or removed: childless ones by type, name and text; larger ones as a copy.
-  struct NodeChange {
-    bool inserted = true;
-    NodePath path;
-    pugi::xml_node_type type = pugi::node_null;
-    std::string name;
-    std::string value;
-    std::shared_ptr<const pugi::xml_document> tree;
-  };
   struct TextChange {
     NodePath path;
-    TextContent before;
-    TextContent after;
+    std::string before;
+    std::string after;
   };
-  using Change = std::variant<NodeChange, TextChange>;
+  // An element created (put in), removed (taken out) or replaced. An element created empty is
+  // kept by its name only.
+  struct ElementChange {
+    enum class Kind : std::uint8_t { Created, Removed, Replaced };
+    Kind kind = Kind::Created;
+    NodePath path;  // where the element is, or was before its removal
+    std::string name;
+    std::shared_ptr<const DetachedElement> taken;  // removed or replaced: what went out
+    std::shared_ptr<const DetachedElement> put;    // created with content or replaced: came in
+  };
+  using Change = std::variant<ElementChange, TextChange>;
 
-  void AddNode(pugi::xml_node node, bool inserted);
   void AddText(TextChange change);
+  void AddElement(ElementChange change);
   void IndexAll();
-  // Forgets the text entries whose elements a change of the node at path moves or replaces.
+  // Forgets the text entries whose elements a change of the element at path moves or replaces.
   void Unfold(const NodePath& path);
-  static void Insert(pugi::xml_node documentNode, const NodeChange& change);
-  static void Remove(pugi::xml_node documentNode, const NodePath& path);
-  static void PutText(pugi::xml_node documentNode, const NodePath& path,
-                      const TextContent& content);
+  static void Create(pugi::xml_node documentNode, const ElementChange& change);
 
   std::vector<Change> changes_;
   // The text entries later sets may fold into, by path; rebuilt on demand after Compact.

@@ -1,8 +1,9 @@
 #include "document/skin_document.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "document/change_observer.h"
+#include "document/document_edit.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 
@@ -10,47 +11,10 @@ namespace pavona {
 
 namespace {
 
-// Names the editor may create: ASCII letters, digits, "-" and ".", starting with a letter.
-// Anything else would make the saved file unreadable (or not encodable in its code page).
-bool IsCreatableName(const std::string& name) {
-  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  if (name.empty() || !letter(name[0]))
-    return false;
-  for (char c : name)
-    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.')
-      return false;
-  return true;
-}
-
-bool IsBlankText(pugi::xml_node node) {
-  if (node.type() != pugi::node_pcdata)
-    return false;
-  for (const char* c = node.value(); *c; ++c)
-    if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r')
-      return false;
-  return true;
-}
-
-pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
-  if (name.empty())
-    throw SkinError("An element name cannot be empty");
-  pugi::xml_node child = parent.child(name.c_str());
-  if (child)
-    return child;
-  if (!IsCreatableName(name))
-    throw SkinError("'" + name + "' is not a valid element name");
-  // The blank content of an empty element was its indentation; it goes once the element
-  // holds elements, or it would become text mixed with them.
-  const pugi::xml_node only = parent.first_child();
-  if (only && !only.next_sibling() && IsBlankText(only)) {
-    NoteRemoving(only);
-    parent.remove_child(only);
-  }
-  child = parent.append_child(name.c_str());
-  if (!child)
-    throw SkinError("Cannot create the element <" + name + ">");
-  NoteInserted(child);
-  return child;
+// The documents alive, so that a change made through a node reaches its document's observer.
+std::vector<SkinDocument*>& LiveDocuments() {
+  static std::vector<SkinDocument*> documents;
+  return documents;
 }
 
 bool HoldsSingleText(pugi::xml_node element) {
@@ -66,47 +30,88 @@ SkinError NotSingleText(const std::string& name) {
   return SkinError("The element <" + name + "> holds more than a single text");
 }
 
+pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
+  if (name.empty())
+    throw SkinError("An element name cannot be empty");
+  const pugi::xml_node child = parent.child(name.c_str());
+  return child ? child : CreateChildElement(parent, name);
+}
+
 }  // namespace
 
+SkinDocument::SkinDocument() {
+  LiveDocuments().push_back(this);
+}
+
+SkinDocument::~SkinDocument() {
+  auto& documents = LiveDocuments();
+  documents.erase(std::find(documents.begin(), documents.end(), this));
+}
+
+SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
+  doc_ = std::move(other.doc_);
+  source_ = std::move(other.source_);
+  workingFileName_ = std::move(other.workingFileName_);
+  openedFileName_ = std::move(other.openedFileName_);
+  loaded_ = std::exchange(other.loaded_, false);
+  observer_ = std::move(other.observer_);
+  return *this;
+}
+
+SkinDocument* SkinDocument::Holding(pugi::xml_node node) {
+  const pugi::xml_node root = node.root();
+  for (SkinDocument* document : LiveDocuments())
+    if (document->loaded_ && root == document->doc_)
+      return document;
+  return nullptr;
+}
+
+void SkinDocument::Report(const DocumentChange& change) const {
+  if (observer_)
+    observer_(change);
+}
+
 void SkinDocument::Load(const std::string& fileName) {
-  const bool workingHolds = working_.loaded && working_.fileName == fileName;
-  const bool openedHolds = opened_.loaded && opened_.fileName == fileName;
-  if (workingHolds && openedHolds)
+  const bool workingHolds = loaded_ && workingFileName_ == fileName;
+  if (workingHolds && openedFileName_ == fileName)
     return;
 
-  // Parse everything first so a failure leaves both documents as they were.
+  // Read and parse everything first so a failure leaves the document as it was.
+  const std::string bytes = ReadFileBytes(fileName);
+  XmlFileStyle style;
+  std::string text;
   pugi::xml_document fresh;
-  const XmlFileStyle style = ReadXmlFile(fileName, fresh);
+  try {
+    text = DecodeXmlText(bytes, style);
+    ParseXmlText(text, fresh);
+  } catch (const SkinError& error) {
+    throw SkinError("Error reading \"" + fileName + "\": " + error.what());
+  }
 
-  if (!openedHolds) {
-    opened_.doc.reset(fresh);
-    opened_.style = style;
-    opened_.fileName = fileName;
-    opened_.loaded = true;
-  }
-  if (!workingHolds) {
-    working_.doc = std::move(fresh);  // no second copy for the working document
-    working_.style = style;
-    working_.fileName = fileName;
-    working_.loaded = true;
-  }
+  openedFileName_ = fileName;
+  if (workingHolds)
+    return;
+  doc_ = std::move(fresh);
+  source_.Adopt(std::move(text), doc_, style);
+  workingFileName_ = fileName;
+  loaded_ = true;
+}
+
+std::string SkinDocument::SavedBytes() const {
+  WorkingRoot();  // throws without a document
+  return source_.Render(doc_);
 }
 
 void SkinDocument::SaveWorking(const std::string& fileName) {
-  WorkingRoot();  // throws without a document
-  WriteXmlFile(working_.doc, working_.style, fileName);
-  pugi::xml_document reread;
-  const XmlFileStyle style = ReadXmlFile(fileName, reread);
-  opened_.doc = std::move(reread);
-  opened_.style = style;
-  opened_.fileName = fileName;
-  opened_.loaded = true;
+  // The whole text is made before the file is touched.
+  WriteFileAtomically(fileName, SavedBytes());
+  openedFileName_ = fileName;
 }
 
 pugi::xml_node SkinDocument::WorkingRoot() const {
-  if (!working_.loaded)
+  if (!loaded_)
     throw SkinError("No active document");
-  return working_.doc.document_element();
+  return doc_.document_element();
 }
 
 std::vector<std::string> SplitElementPath(const std::string& path) {
@@ -137,20 +142,10 @@ std::string ReadValue(pugi::xml_node element, const std::string& name) {
 }
 
 void WriteValue(pugi::xml_node element, const std::string& name, const std::string& text) {
-  pugi::xml_node value = ChildCreating(element, name);
+  const pugi::xml_node value = ChildCreating(element, name);
   if (!HoldsSingleText(value))
     throw NotSingleText(name);
-  const TextContent before = TextContent::Of(value);
-  if (text.empty()) {
-    while (value.first_child())
-      value.remove_child(value.first_child());
-  } else {
-    pugi::xml_node content = value.first_child();
-    if (!content)
-      content = value.append_child(pugi::node_pcdata);
-    content.set_value(text.c_str());
-  }
-  NoteTextReplaced(value, before);
+  SetElementText(value, text);
 }
 
 std::string ElementMarkup(pugi::xml_node element) {

@@ -1,45 +1,64 @@
-// The skin's skin.xml held in memory as two documents: the working one every read and edit
-// goes to (and that Save writes), and the one as last opened or saved (whose name the window
-// caption shows).
+// The skin's skin.xml held in memory: the working document every read and edit goes to (and
+// that Save writes), the text it was read from (so a save changes only what was edited), and
+// the name of the file as last opened or saved (which the window caption shows).
 #pragma once
 
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "document/document_change.h"
+#include "document/source_layout.h"
 #include "document/xml_file.h"
 
 namespace pavona {
 
 class SkinDocument {
  public:
-  // Loads fileName into both documents. A document that already holds exactly that file is
-  // not read again (the working document keeps its unsaved edits). All or nothing: when the
-  // file cannot be read or parsed, nothing changes and SkinError is thrown.
+  SkinDocument();
+  ~SkinDocument();
+  SkinDocument(const SkinDocument&) = delete;
+  SkinDocument& operator=(const SkinDocument&) = delete;
+  // Takes over other's content, its file names and its observer.
+  SkinDocument& operator=(SkinDocument&& other);
+
+  // Loads fileName. A working document that already holds exactly that file is not read
+  // again (it keeps its unsaved edits); the file is still read to check it when the opened
+  // file was another. All or nothing: when the file cannot be read or parsed, nothing changes
+  // and SkinError is thrown.
   void Load(const std::string& fileName);
 
-  // Writes the working document to fileName (atomically), then reads that file anew into the
-  // opened document. On failure nothing changes and SkinError is thrown.
+  // Writes the working document to fileName, changing only the bytes of what was edited; the
+  // opened file is then fileName. On failure nothing changes and SkinError is thrown.
   void SaveWorking(const std::string& fileName);
+  // The bytes SaveWorking would write.
+  std::string SavedBytes() const;
 
-  bool IsLoaded() const { return working_.loaded; }
+  bool IsLoaded() const { return loaded_; }
   // Throws SkinError "No active document" before the first successful load.
   pugi::xml_node WorkingRoot() const;
-  const pugi::xml_document& Working() const { return working_.doc; }
-  const XmlFileStyle& WorkingStyle() const { return working_.style; }
+  const pugi::xml_document& Working() const { return doc_; }
+  const XmlFileStyle& WorkingStyle() const { return source_.style(); }
 
-  const std::string& WorkingFileName() const { return working_.fileName; }
-  const std::string& OpenedFileName() const { return opened_.fileName; }
+  const std::string& WorkingFileName() const { return workingFileName_; }
+  const std::string& OpenedFileName() const { return openedFileName_; }
+
+  // Told of every change of the working document (document_edit.h), after it happened.
+  void SetChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }
+
+  // The loaded document that node belongs to, or none.
+  static SkinDocument* Holding(pugi::xml_node node);
+  void Report(const DocumentChange& change) const;
+  const SourceLayout& Source() const { return source_; }
+  SourceLayout& Source() { return source_; }
 
  private:
-  struct Held {
-    pugi::xml_document doc;
-    XmlFileStyle style;
-    std::string fileName;
-    bool loaded = false;
-  };
-  Held working_;  // TempXML
-  Held opened_;   // OrgXML
+  pugi::xml_document doc_;
+  SourceLayout source_;
+  std::string workingFileName_;
+  std::string openedFileName_;
+  bool loaded_ = false;
+  ChangeObserver observer_;
 };
 
 // "a_b_C" -> A, B, C. Empty names are kept ("A__B" gives three names).

@@ -69,9 +69,98 @@ int CodePageByte(char32_t c, XmlEncoding encoding) {
   return Cp1252Byte(c);
 }
 
+// UTF-16 to UTF-8. A lone surrogate is kept as its own three bytes (as the reverse does),
+// so even a damaged file comes back as it was.
+std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+    const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+    return (char32_t(hi) << 8) | lo;
+  };
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    AppendUtf8(out, c);
+  }
+  if (i < bytes.size())
+    AppendUtf8(out, 0xFFFD);  // half a character at the end
+  return out;
+}
+
+std::string Utf8ToUtf16(const std::string& utf8, bool bigEndian) {
+  std::string out;
+  out.reserve(utf8.size() * 2);
+  const auto put = [&](char32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCodePoint(utf8, i);
+    if (c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
+XmlEncoding ByteOrderEncoding(std::string& text, bool& byteOrderMark) {
+  const auto starts = [&](const char* prefix, std::size_t length) {
+    return text.compare(0, length, prefix, length) == 0;
+  };
+  XmlEncoding encoding = XmlEncoding::Utf8;
+  std::size_t mark = 0;
+  if (starts("\xEF\xBB\xBF", 3)) {
+    mark = 3;
+  } else if (starts("\xFF\xFE", 2)) {
+    encoding = XmlEncoding::Utf16Le;
+    mark = 2;
+  } else if (starts("\xFE\xFF", 2)) {
+    encoding = XmlEncoding::Utf16Be;
+    mark = 2;
+  } else if (starts("<\0", 2)) {
+    encoding = XmlEncoding::Utf16Le;
+  } else if (starts("\0<", 2)) {
+    encoding = XmlEncoding::Utf16Be;
+  }
+  byteOrderMark = mark > 0;
+  text.erase(0, mark);
+  return encoding;
+}
+
+std::string ByteOrderMark(XmlEncoding encoding) {
+  switch (encoding) {
+    case XmlEncoding::Utf16Le:
+      return "\xFF\xFE";
+    case XmlEncoding::Utf16Be:
+      return "\xFE\xFF";
+    default:
+      return "\xEF\xBB\xBF";
+  }
+}
+
+bool IsUnicode(XmlEncoding encoding) {
+  return encoding == XmlEncoding::Utf8 || encoding == XmlEncoding::Utf16Le ||
+         encoding == XmlEncoding::Utf16Be;
+}
+
 std::string DecodeToUtf8(const std::string& bytes, XmlEncoding encoding) {
+  if (encoding == XmlEncoding::Utf16Le || encoding == XmlEncoding::Utf16Be)
+    return Utf16ToUtf8(bytes, encoding == XmlEncoding::Utf16Be);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char raw : bytes) {
@@ -87,6 +176,8 @@ std::string DecodeToUtf8(const std::string& bytes, XmlEncoding encoding) {
 std::string EncodeFromUtf8(const std::string& utf8, XmlEncoding encoding) {
   if (encoding == XmlEncoding::Utf8)
     return utf8;
+  if (encoding == XmlEncoding::Utf16Le || encoding == XmlEncoding::Utf16Be)
+    return Utf8ToUtf16(utf8, encoding == XmlEncoding::Utf16Be);
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
@@ -101,7 +192,7 @@ std::string EncodeFromUtf8(const std::string& utf8, XmlEncoding encoding) {
 }
 
 bool IsEncodable(const std::string& utf8, XmlEncoding encoding) {
-  if (encoding == XmlEncoding::Utf8)
+  if (IsUnicode(encoding))
     return true;
   for (std::size_t i = 0; i < utf8.size();)
     if (CodePageByte(NextCodePoint(utf8, i), encoding) < 0)

@@ -1,4 +1,5 @@
-// Conversions between UTF-8 and the 8-bit code pages Windows skins are written in.
+// Conversions between UTF-8 and the encodings Windows skins are written in: two 8-bit code
+// pages and UTF-16 in either byte order.
 #pragma once
 
 #include <string>
@@ -6,6 +7,12 @@
 #include "document/xml_style.h"
 
 namespace pavona {
+
+// The encoding a byte-order mark or the first character shows (UTF-8 when neither tells);
+// a byte-order mark found is taken off text and noted in byteOrderMark.
+XmlEncoding ByteOrderEncoding(std::string& text, bool& byteOrderMark);
+std::string ByteOrderMark(XmlEncoding encoding);
+bool IsUnicode(XmlEncoding encoding);
 
 std::string DecodeToUtf8(const std::string& bytes, XmlEncoding encoding);
 // Characters the code page lacks are written as numeric character references.

@@ -7,14 +7,10 @@
 
 namespace pavona {
 
-namespace {
-
-const char kUtf8Bom[] = "\xEF\xBB\xBF";
-
-// Whitespace between elements is indentation and is dropped; whitespace that is the whole
-// content of an element is its value. Attribute values are kept as written.
-const unsigned kParseOptions =
+const unsigned kXmlParseOptions =
     (pugi::parse_full & ~pugi::parse_wconv_attribute) | pugi::parse_ws_pcdata_single;
+
+namespace {
 
 std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
   std::size_t line = 1;
@@ -24,28 +20,44 @@ std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
   return line;
 }
 
-bool CdataNeedsReferences(pugi::xml_node node, XmlEncoding encoding) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_cdata && !IsEncodable(child.value(), encoding))
+// Whether a CDATA section below node holds a character the code page lacks. Walked without
+// recursion: the file decides how deep elements nest.
+bool CdataNeedsReferences(pugi::xml_node top, XmlEncoding encoding) {
+  for (pugi::xml_node node = top.first_child(); node;) {
+    if (node.type() == pugi::node_cdata && !IsEncodable(node.value(), encoding))
       return true;
-    if (CdataNeedsReferences(child, encoding))
-      return true;
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling() && node != top)
+      node = node.parent();
+    if (!node || node == top)
+      break;
+    node = node.next_sibling();
   }
   return false;
 }
 
 // A character the file's code page lacks is written as a character reference, which a CDATA
 // section would take literally; such sections become plain text.
-void CdataToText(pugi::xml_node node, XmlEncoding encoding) {
-  for (pugi::xml_node child = node.first_child(); child;) {
-    const pugi::xml_node next = child.next_sibling();
-    if (child.type() == pugi::node_cdata && !IsEncodable(child.value(), encoding)) {
-      node.insert_child_before(pugi::node_pcdata, child).set_value(child.value());
-      node.remove_child(child);
-    } else {
-      CdataToText(child, encoding);
+void CdataToText(pugi::xml_node top, XmlEncoding encoding) {
+  for (pugi::xml_node node = top.first_child(); node;) {
+    if (node.type() == pugi::node_cdata && !IsEncodable(node.value(), encoding)) {
+      pugi::xml_node text = node.parent().insert_child_before(pugi::node_pcdata, node);
+      text.set_value(node.value());
+      node.parent().remove_child(node);
+      node = text;
     }
-    child = next;
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling() && node != top)
+      node = node.parent();
+    if (!node || node == top)
+      break;
+    node = node.next_sibling();
   }
 }
 
@@ -67,21 +79,28 @@ std::string PrintNodes(const pugi::xml_document& doc, const XmlFileStyle& style)
 
 }  // namespace
 
-XmlFileStyle ParseXmlBytes(const std::string& bytes, pugi::xml_document& doc) {
-  XmlFileStyle style;
+std::string DecodeXmlText(const std::string& bytes, XmlFileStyle& style) {
   std::string text = bytes;
-  if (text.compare(0, 3, kUtf8Bom) == 0) {
-    style.byteOrderMark = true;
-    text.erase(0, 3);
-  }
-  style.encoding = DeclaredEncoding(text);
-  // pugixml knows no windows-1252, so both code pages are converted here, around it.
+  style.encoding = ByteOrderEncoding(text, style.byteOrderMark);
+  if (style.encoding == XmlEncoding::Utf8)
+    style.encoding = DeclaredEncoding(text);
+  // pugixml knows no windows-1252, so every other encoding is converted here, around it.
   if (style.encoding != XmlEncoding::Utf8)
     text = DecodeToUtf8(text, style.encoding);
   DetectLayout(text, style);
+  return text;
+}
 
+std::string EncodeXmlText(const std::string& text, const XmlFileStyle& style) {
+  std::string bytes = EncodeFromUtf8(text, style.encoding);
+  if (style.byteOrderMark)
+    bytes.insert(0, ByteOrderMark(style.encoding));
+  return bytes;
+}
+
+void ParseXmlText(const std::string& text, pugi::xml_document& doc) {
   const pugi::xml_parse_result result =
-      doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+      doc.load_buffer(text.data(), text.size(), kXmlParseOptions, pugi::encoding_utf8);
   if (!result) {
     doc.reset();
     std::ostringstream message;
@@ -89,6 +108,11 @@ XmlFileStyle ParseXmlBytes(const std::string& bytes, pugi::xml_document& doc) {
             << LineOfOffset(text, static_cast<std::size_t>(result.offset));
     throw SkinError(message.str());
   }
+}
+
+XmlFileStyle ParseXmlBytes(const std::string& bytes, pugi::xml_document& doc) {
+  XmlFileStyle style;
+  ParseXmlText(DecodeXmlText(bytes, style), doc);
   return style;
 }
 
@@ -103,7 +127,7 @@ XmlFileStyle ReadXmlFile(const std::string& fileName, pugi::xml_document& doc) {
 
 std::string SerializeXml(const pugi::xml_document& doc, const XmlFileStyle& style) {
   std::string text;
-  if (style.encoding != XmlEncoding::Utf8 && CdataNeedsReferences(doc, style.encoding)) {
+  if (!IsUnicode(style.encoding) && CdataNeedsReferences(doc, style.encoding)) {
     pugi::xml_document copy;
     copy.reset(doc);
     CdataToText(copy, style.encoding);
@@ -121,19 +145,17 @@ std::string SerializeXml(const pugi::xml_document& doc, const XmlFileStyle& styl
   if (style.lineEnding != "\n") {
     std::string converted;
     converted.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-      if (c == '\n')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      // A line end the document kept as it was read (in a comment or a processing
+      // instruction) is already the file's.
+      if (text[i] == '\n' && !(i > 0 && text[i - 1] == '\r'))
         converted += style.lineEnding;
       else
-        converted += c;
+        converted += text[i];
     }
     text = std::move(converted);
   }
-  if (style.encoding != XmlEncoding::Utf8)
-    text = EncodeFromUtf8(text, style.encoding);
-  if (style.byteOrderMark)
-    text.insert(0, kUtf8Bom);
-  return text;
+  return EncodeXmlText(text, style);
 }
 
 void WriteXmlFile(const pugi::xml_document& doc, const XmlFileStyle& style,

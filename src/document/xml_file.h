@@ -1,5 +1,4 @@
-// Reading and writing skin.xml so that a designer's diff shows only what changed: the file's
-// declaration, encoding, byte-order mark, line endings and indentation unit are kept.
+// Reading and writing skin.xml in the file's own encoding and layout.
 #pragma once
 
 #include <pugixml.hpp>
@@ -18,13 +17,24 @@ struct XmlStringWriter : pugi::xml_writer {
   }
 };
 
-// Parses bytes into doc. Whitespace between elements is not kept as nodes; whitespace that is
-// an element's whole content is (a value of one blank stays a blank). Throws SkinError with
-// the parser's message and the line; doc is then empty.
+// Whitespace between elements is not kept as nodes; whitespace that is an element's whole
+// content is (a value of one blank stays a blank). Attribute values are kept as written.
+extern const unsigned kXmlParseOptions;
+
+// The file's text in UTF-8 without byte-order mark; style gets its encoding and layout.
+std::string DecodeXmlText(const std::string& bytes, XmlFileStyle& style);
+// UTF-8 text back to the file's encoding, with its byte-order mark.
+std::string EncodeXmlText(const std::string& text, const XmlFileStyle& style);
+
+// Parses decoded text into doc. Throws SkinError with the parser's message and the line; doc
+// is then empty.
+void ParseXmlText(const std::string& text, pugi::xml_document& doc);
+// DecodeXmlText and ParseXmlText.
 XmlFileStyle ParseXmlBytes(const std::string& bytes, pugi::xml_document& doc);
 // As ParseXmlBytes; the messages name the file.
 XmlFileStyle ReadXmlFile(const std::string& fileName, pugi::xml_document& doc);
 
+// The whole document written anew in the style's layout (for documents not read from a file).
 std::string SerializeXml(const pugi::xml_document& doc, const XmlFileStyle& style);
 // SerializeXml then WriteFileAtomically.
 void WriteXmlFile(const pugi::xml_document& doc, const XmlFileStyle& style,

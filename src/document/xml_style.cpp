@@ -1,5 +1,7 @@
 #include "document/xml_style.h"
 
+#include <algorithm>
+
 #include "document/value_text.h"
 
 namespace pavona {
@@ -22,9 +24,12 @@ std::size_t RootStart(const std::string& text) {
       end = text.find("-->", at);
     } else if (StartsWith(text, at, "<!")) {
       end = text.find('>', at);
-      const std::size_t subset = text.find('[', at);
-      if (subset < end)
-        end = text.find("]>", subset);
+      // Only a "[" before that ">" opens an internal subset; looking further would scan the
+      // rest of the file for every declaration.
+      const auto stop = end == std::string::npos ? text.end() : text.begin() + end;
+      const auto subset = std::find(text.begin() + at, stop, '[');
+      if (subset != stop)
+        end = text.find("]>", subset - text.begin());
     } else {
       return at;
     }
@@ -35,19 +40,29 @@ std::size_t RootStart(const std::string& text) {
   return text.size();
 }
 
+// Where the declaration starts: at the start, or after blank lines.
+std::size_t DeclarationStart(const std::string& text) {
+  const std::size_t at = text.find_first_not_of(" \t\r\n");
+  return at != std::string::npos && StartsWith(text, at, "<?xml") ? at : std::string::npos;
+}
+
+std::string DeclarationText(const std::string& text) {
+  const std::size_t at = DeclarationStart(text);
+  if (at == std::string::npos)
+    return std::string();
+  const std::size_t end = text.find("?>", at);
+  return text.substr(at, end == std::string::npos ? end : end - at);
+}
+
 bool DeclarationUsesSingleQuotes(const std::string& text) {
-  if (!StartsWith(text, 0, "<?xml"))
-    return false;
-  const std::string declaration = text.substr(0, text.find("?>"));
+  const std::string declaration = DeclarationText(text);
   return declaration.find('\'') != std::string::npos && declaration.find('"') == std::string::npos;
 }
 
 }  // namespace
 
 XmlEncoding DeclaredEncoding(const std::string& text) {
-  if (!StartsWith(text, 0, "<?xml"))
-    return XmlEncoding::Utf8;
-  const std::string declaration = LowerAscii(text.substr(0, text.find("?>")));
+  const std::string declaration = LowerAscii(DeclarationText(text));
   const auto at = declaration.find("encoding");
   if (at == std::string::npos)
     return XmlEncoding::Utf8;
@@ -76,7 +91,8 @@ void DetectLayout(const std::string& text, XmlFileStyle& style) {
   style.prologLineBreaks = text.find_first_of("\r\n") < root;
 
   // Indented when a tag inside the root starts a line; the unit is the whitespace before the
-  // first such tag that has any.
+  // first such tag that has some, and not too much of it (one line pushed far to the right
+  // is no unit for the whole file).
   style.indented = false;
   style.indent.clear();
   for (std::size_t line = text.find(eol, root); line != std::string::npos;
@@ -88,7 +104,7 @@ void DetectLayout(const std::string& text, XmlFileStyle& style) {
     if (first >= text.size() || text[first] != '<')
       continue;
     style.indented = true;
-    if (first > line) {
+    if (first > line && first - line <= kLongestIndentUnit) {
       style.indent = text.substr(line, first - line);
       break;
     }

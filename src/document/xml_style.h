@@ -2,11 +2,12 @@
 // again keeps the designer's layout.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace pavona {
 
-enum class XmlEncoding { Utf8, Latin1, Windows1252 };
+enum class XmlEncoding { Utf8, Latin1, Windows1252, Utf16Le, Utf16Be };
 
 struct XmlFileStyle {
   XmlEncoding encoding = XmlEncoding::Utf8;
@@ -19,8 +20,12 @@ struct XmlFileStyle {
   bool finalLineEnding = true;
 };
 
-// The encoding the XML declaration names; UTF-8 when there is none or it names another.
+// The encoding the XML declaration names (it may follow blank lines); UTF-8 when there is
+// none or it names another.
 XmlEncoding DeclaredEncoding(const std::string& text);
+
+// The longest indentation taken as the unit new elements are indented by.
+constexpr std::size_t kLongestIndentUnit = 8;
 
 // Line ending, indentation, quoting and the final line ending of text (without byte-order
 // mark); encoding and byte-order mark are left as they are in style.

@@ -16,7 +16,7 @@ EditorState::EditorState()
       iconsFolder(skinFolder + "icons\\"),
       phoneIconsFolder(skinFolder + "phoneicons\\"),
       menuImageFiles(DefaultMenuImageFiles()) {
-  history.Watch(document.Working());
+  history.Watch(document);
   history.afterMove = [this] { RebuildPageAfterHistoryMove(*this); };
   history.onError = [this](const std::string& message) {
     if (prompts)

@@ -10,8 +10,7 @@ namespace {
 
 // The object of that name and element among objects and everything they own.
 template <typename Objects>
-OverlayObject* FindNamed(const Objects& objects, const QString& name,
-                         const QString& elementPath) {
+OverlayObject* FindNamed(const Objects& objects, const QString& name, const QString& elementPath) {
   for (const auto& each : objects) {
     OverlayObject* object = &*each;
     if (object->name == name && object->elementPath == elementPath)

@@ -20,11 +20,6 @@ UndoHistory::UndoHistory() {
   };
 }
 
-void UndoHistory::Watch(const pugi::xml_document& document) {
-  journal_.Watch(document);
-  documentNode_ = document;
-}
-
 void UndoHistory::BeginAction(const QString& text, const StepMerge& merge) {
   if (!journal_.IsOpen()) {
     actionText_ = text;
@@ -78,18 +73,18 @@ void UndoHistory::RunWithoutChanges(const std::function<void()>& build) {
   try {
     journal_.RecordApart(build, made);
   } catch (...) {
-    made.Undo(documentNode_);
+    journal_.Undo(made);
     throw;
   }
-  made.Undo(documentNode_);
+  journal_.Undo(made);
 }
 
 void UndoHistory::Apply(const ChangeSet& changes, bool undo) {
   try {
     if (undo)
-      changes.Undo(documentNode_);
+      journal_.Undo(changes);
     else
-      changes.Redo(documentNode_);
+      journal_.Redo(changes);
     if (afterMove)
       afterMove();
   } catch (const std::exception& error) {

@@ -28,7 +28,7 @@ class UndoHistory {
   UndoHistory();
 
   // Records every change of document from now on.
-  void Watch(const pugi::xml_document& document);
+  void Watch(SkinDocument& document) { journal_.Watch(document); }
 
   // A user action begins: the changes until its end are one step named text ("Move VOLUME").
   // An action that begins inside another joins it; only the outermost one names the step.
@@ -71,7 +71,6 @@ class UndoHistory {
   QPointer<QAction> undoAction_;
   QPointer<QAction> redoAction_;
   ChangeJournal journal_;
-  pugi::xml_node documentNode_;
   QUndoStack stack_;
   QString actionText_;
   StepMerge actionMerge_;

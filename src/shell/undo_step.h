@@ -10,8 +10,7 @@ namespace pavona {
 
 class UndoStep : public QUndoCommand {
  public:
-  UndoStep(UndoHistory& history, const QString& text, const StepMerge& merge,
-           ChangeSet&& changes);
+  UndoStep(UndoHistory& history, const QString& text, const StepMerge& merge, ChangeSet&& changes);
 
   void undo() override;
   // The first call comes from the push, when the changes are already in the document.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/change_journal.h"
+#include "document/document_edit.h"
 #include "document/skin_document.h"
 #include "skin_fixture.h"
 
@@ -29,9 +30,9 @@ void Write(const SkinDocument& document, const std::string& path, const std::str
   WriteValue(ResolveElementPath(document, path), name, text);
 }
 
-// The whole document as a save writes it, declaration and all.
+// The whole file as a save writes it.
 std::string Saved(const SkinDocument& document) {
-  return SerializeXml(document.Working(), document.WorkingStyle());
+  return document.SavedBytes();
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ class ChangeJournalTest : public QObject {
   void init() {
     document_ = SkinDocument();
     document_.Load(folder_.write(kSkin));
-    journal_.Watch(document_.Working());
+    journal_.Watch(document_);
   }
 
   void undoRestoresAndRedoReplays_data() {
@@ -69,13 +70,11 @@ class ChangeJournalTest : public QObject {
         << Edit([](auto& d) { Write(d, "DIALOGS_OKBOX_BUTTON", "X", "5"); }) << 5;
     QTest::newRow("blank content gives way to an element")
         << Edit([](auto& d) { Write(d, "SCREENS_MAIN_EMPTY", "X", "1"); }) << 3;
-    QTest::newRow("set, a sibling created after it, set again")
-        << Edit([](auto& d) {
-             Write(d, "SCREENS_MAIN", "WIDTH", "1");
-             ResolveElementPath(d, "SCREENS_AUDIO");
-             Write(d, "SCREENS_MAIN", "WIDTH", "2");
-           })
-        << 2;
+    QTest::newRow("set, a sibling created after it, set again") << Edit([](auto& d) {
+      Write(d, "SCREENS_MAIN", "WIDTH", "1");
+      ResolveElementPath(d, "SCREENS_AUDIO");
+      Write(d, "SCREENS_MAIN", "WIDTH", "2");
+    }) << 2;
   }
 
   void undoRestoresAndRedoReplays() {
@@ -90,11 +89,11 @@ class ChangeJournalTest : public QObject {
     const std::string after = Saved(document_);
     QVERIFY(after != before);
 
-    changes->Undo(document_.Working());
+    journal_.Undo(*changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(before));
-    changes->Redo(document_.Working());
+    journal_.Redo(*changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(after));
-    changes->Undo(document_.Working());
+    journal_.Undo(*changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(before));
   }
 
@@ -110,9 +109,9 @@ class ChangeJournalTest : public QObject {
     QCOMPARE(static_cast<int>(changes->size()), 1 + 6 + 6);
     const std::string after = Saved(document_);
     QVERIFY(after.find("<XOFFSET>200</XOFFSET>") != std::string::npos);
-    changes->Undo(document_.Working());
+    journal_.Undo(*changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(before));
-    changes->Redo(document_.Working());
+    journal_.Redo(*changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(after));
   }
 
@@ -131,7 +130,7 @@ class ChangeJournalTest : public QObject {
     Write(document_, "SCREENS_MAIN", "WIDTH", "2");
     first.Append(*journal_.Close());
     QCOMPARE(static_cast<int>(first.size()), 1);
-    first.Undo(document_.Working());
+    journal_.Undo(first);
     QCOMPARE(Bytes(Saved(document_)), Bytes(before));
 
     // Back where it started: nothing to undo.
@@ -177,10 +176,10 @@ class ChangeJournalTest : public QObject {
     });
     QVERIFY(!error.isEmpty());
     QCOMPARE(static_cast<int>(apart.size()), 3);
-    apart.Undo(document_.Working());
+    journal_.Undo(apart);
     const ChangeSet action = *journal_.Close();
     QCOMPARE(static_cast<int>(action.size()), 1);
-    action.Undo(document_.Working());
+    journal_.Undo(action);
     QCOMPARE(Bytes(Saved(document_)), Bytes(before));
   }
 
@@ -190,17 +189,15 @@ class ChangeJournalTest : public QObject {
     pugi::xml_document incoming;
     incoming.load_string("<MAIN a=\"1\"><X>5</X><LIST><ITEM>t</ITEM></LIST></MAIN>");
     journal_.Open();
-    pugi::xml_node old = ResolveElementPath(document_, "SCREENS_MAIN");
-    pugi::xml_node parent = old.parent();
-    NoteRemoving(old);
-    const pugi::xml_node copy = parent.insert_copy_after(incoming.first_child(), old);
-    parent.remove_child(old);
-    NoteInserted(copy);
+    SwapElement(ResolveElementPath(document_, "SCREENS_MAIN"), *DetachCopy(incoming.first_child()));
+    Write(document_, "SCREENS_MAIN_LIST", "ITEM", "u");
+    RemoveElement(ResolveElementPath(document_, "SCREENS_MAIN_X"));
     const ChangeSet changes = *journal_.Close();
+    QCOMPARE(static_cast<int>(changes.size()), 3);
     const std::string after = Saved(document_);
-    changes.Undo(document_.Working());
+    journal_.Undo(changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(before));
-    changes.Redo(document_.Working());
+    journal_.Redo(changes);
     QCOMPARE(Bytes(Saved(document_)), Bytes(after));
   }
 
@@ -209,7 +206,7 @@ class ChangeJournalTest : public QObject {
     Write(document_, "SCREENS_RADIO", "X", "1");
     const ChangeSet changes = *journal_.Close();
     document_.WorkingRoot().remove_child("SCREENS");
-    QCOMPARE(ErrorFrom([&] { changes.Undo(document_.Working()); }),
+    QCOMPARE(ErrorFrom([&] { journal_.Undo(changes); }),
              QStringLiteral("The undo history no longer matches the document"));
   }
 };

@@ -1,0 +1,34 @@
+// Where each node of a parsed document lies in the text it was parsed from. pugixml gives a
+// node's start (offset_debug); the ends are found by scanning the text, which the parser has
+// already found well-formed.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pavona {
+
+struct SourceSpan {
+  std::uint32_t key = 0;       // the node's offset_debug at load, unique and ascending
+  std::uint32_t gapStart = 0;  // end of the previous sibling (or of the parent's start tag)
+  std::uint32_t begin = 0;
+  std::uint32_t tagEnd = 0;      // elements: past the start tag's ">"
+  std::uint32_t trailStart = 0;  // elements: end of the last child (or tagEnd)
+  std::uint32_t contentEnd = 0;  // elements: start of the end tag (tagEnd when self-closing)
+  std::uint32_t end = 0;
+  std::uint32_t onlyText = 0;  // elements whose one child was a text: 1 + that span's index
+  bool selfClosing = false;
+};
+
+// The spans of every node of doc in document order (which is ascending key order), and one
+// for the document itself at the end; empty when the text does not match the document, or is
+// too large for 32-bit offsets.
+std::vector<SourceSpan> FindSourceSpans(const std::string& text, const pugi::xml_document& doc);
+
+// The offset that identifies node in a document as parsed; -1 for a node made later.
+std::ptrdiff_t NodeKey(pugi::xml_node node);
+
+}  // namespace pavona

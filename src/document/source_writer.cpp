@@ -1,0 +1,376 @@
+#include "document/source_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "document/document_change.h"
+#include "document/skin_document.h"
+#include "document/text_encoding.h"
+#include "document/xml_file.h"
+
+namespace pavona {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+bool IsText(pugi::xml_node node) {
+  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+void AppendEscaped(std::string& out, const char* s, bool attribute) {
+  for (; *s; ++s) {
+    switch (*s) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        if (attribute) {
+          out += "&quot;";
+          break;
+        }
+        out += '"';
+        break;
+      default:
+        out += *s;
+    }
+  }
+}
+
+// The start tag written anew: "<NAME a="v">", or "<NAME />" for an empty element.
+void AppendStartTag(std::string& out, pugi::xml_node node, bool empty) {
+  out += '<';
+  out += node.name();
+  for (pugi::xml_attribute attribute : node.attributes()) {
+    out += ' ';
+    out += attribute.name();
+    out += "=\"";
+    AppendEscaped(out, attribute.value(), true);
+    out += '"';
+  }
+  out += empty ? " />" : ">";
+}
+
+// The text of the one text node that markup (an element holding it) parses to.
+std::string ParsedText(const std::string& markup) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(markup.data(), markup.size(), kXmlParseOptions, pugi::encoding_utf8))
+    return std::string(1, '\0');  // never equal to a node's value
+  return doc.first_child().first_child().value();
+}
+
+}  // namespace
+
+std::string& SourceWriter::Out() {
+  if (pendingTo_ > pendingFrom_)
+    out_.append(text(), pendingFrom_, pendingTo_ - pendingFrom_);
+  pendingFrom_ = pendingTo_ = 0;
+  return out_;
+}
+
+void SourceWriter::Copy(std::size_t from, std::size_t to) {
+  if (from == to)
+    return;
+  if (pendingTo_ > pendingFrom_ && from == pendingTo_) {
+    pendingTo_ = to;
+    return;
+  }
+  Out();
+  pendingFrom_ = from;
+  pendingTo_ = to;
+}
+
+const SourceSpan* SourceWriter::SpanOf(pugi::xml_node node) {
+  const std::vector<SourceSpan>& spans = layout_.spans_;
+  const std::ptrdiff_t key = NodeKey(node);
+  if (key < 0 || spans.size() < 2)
+    return nullptr;
+  const auto wanted = static_cast<std::uint32_t>(key);
+  // Nodes mostly come in the order of their spans.
+  if (hint_ + 1 < spans.size() && spans[hint_].key == wanted)
+    return &spans[hint_++];
+  const auto last = spans.end() - 1;  // the document's own span has no key
+  const auto found = std::lower_bound(
+      spans.begin(), last, wanted, [](const SourceSpan& s, std::uint32_t k) { return s.key < k; });
+  if (found == last || found->key != wanted)
+    return nullptr;
+  hint_ = static_cast<std::size_t>(found - spans.begin()) + 1;
+  return &*found;
+}
+
+bool SourceWriter::TextUnchanged(pugi::xml_node node, const SourceSpan& span) const {
+  const char* source = text().data() + span.begin;
+  const std::size_t length = span.end - span.begin;
+  if (node.type() == pugi::node_pcdata && !std::memchr(source, '&', length) &&
+      !std::memchr(source, '\r', length))
+    return std::strlen(node.value()) == length && std::memcmp(node.value(), source, length) == 0;
+  // References and line ends are compared as the parser read them.
+  return ParsedText("<a>" + text().substr(span.begin, length) + "</a>") == node.value();
+}
+
+bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) const {
+  const char* name = node.name();
+  const std::size_t length = std::strlen(name);
+  const std::size_t after = span.begin + 1 + length;
+  if (after >= span.tagEnd || text().compare(span.begin + 1, length, name) != 0)
+    return false;
+  const char next = text()[after];
+  if (next != '>' && next != '/' && !IsBlank(next) && next != '\n' && next != '\r')
+    return false;
+  bool sourceAttributes = false;
+  for (std::size_t i = after; i < span.tagEnd && !sourceAttributes; ++i)
+    sourceAttributes = !std::strchr(" \t\r\n/>", text()[i]);
+  if (!sourceAttributes && !node.first_attribute())
+    return true;
+  // Rare: compare the attributes as the parser reads the source tag.
+  std::string tag = text().substr(span.begin, span.tagEnd - span.begin);
+  if (!span.selfClosing)
+    tag += std::string("</") + name + ">";
+  pugi::xml_document doc;
+  if (!doc.load_buffer(tag.data(), tag.size(), kXmlParseOptions, pugi::encoding_utf8))
+    return false;
+  pugi::xml_attribute a = doc.first_child().first_attribute();
+  pugi::xml_attribute b = node.first_attribute();
+  for (; a && b; a = a.next_attribute(), b = b.next_attribute())
+    if (std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0)
+      return false;
+  return !a && !b;
+}
+
+std::string SourceWriter::IndentBefore(std::size_t begin) const {
+  std::size_t start = begin;
+  while (start > 0 && IsBlank(text()[start - 1]))
+    --start;
+  return text().substr(start, begin - start);
+}
+
+// New children take the line end and indentation of their first original sibling element;
+// without one, the parent's indentation and one unit more.
+void SourceWriter::FindChildLayout(Frame& frame) {
+  frame.childLayoutKnown = true;
+  const std::string& unit = layout_.style_.indent;
+  frame.eol = layout_.style_.lineEnding;
+  frame.childIndent = frame.node.type() == pugi::node_document ? "" : frame.indent + unit;
+  if (!frame.span)
+    return;
+  for (pugi::xml_node child = frame.node.first_child(); child; child = child.next_sibling()) {
+    const std::ptrdiff_t key = NodeKey(child);
+    if (child.type() != pugi::node_element || key < 0)
+      continue;
+    const std::size_t begin = static_cast<std::size_t>(key) - 1;
+    const std::size_t lineEnd = text().find_last_of("\r\n", begin);
+    if (lineEnd == std::string::npos || lineEnd < frame.span->tagEnd)
+      continue;
+    const bool crlf = text()[lineEnd] == '\n' && lineEnd > 0 && text()[lineEnd - 1] == '\r';
+    frame.eol = crlf ? "\r\n" : text().substr(lineEnd, 1);
+    frame.childIndent = IndentBefore(begin);
+    return;
+  }
+}
+
+void SourceWriter::NewChildGap(Frame& parent) {
+  if (parent.inlineChildren || !layout_.style_.indented)
+    return;
+  if (!parent.childLayoutKnown)
+    FindChildLayout(parent);
+  Out() += parent.eol;
+  out_ += parent.childIndent;
+}
+
+void SourceWriter::WriteText(pugi::xml_node node, const SourceSpan* span) {
+  Frame& parent = frames_.back();
+  if (span && TextUnchanged(node, *span)) {
+    Copy(span->gapStart, span->end);
+    return;
+  }
+  // A value set back to what it was, after the text was taken out and put in again.
+  const SourceSpan* parentSpan = parent.span;
+  if (!span && parentSpan && parentSpan->onlyText && node.type() == pugi::node_pcdata &&
+      !node.previous_sibling() && !node.next_sibling()) {
+    const SourceSpan& was = layout_.spans_[parentSpan->onlyText - 1];
+    if (TextUnchanged(node, was)) {
+      Copy(was.begin, was.end);
+      return;
+    }
+  }
+  if (span)
+    Copy(span->gapStart, span->begin);
+  std::string& out = Out();
+  const XmlEncoding encoding = layout_.style_.encoding;
+  if (node.type() == pugi::node_cdata && IsEncodable(node.value(), encoding)) {
+    // "]]>" cannot stand inside a section: it is split over two.
+    std::string value = node.value();
+    for (std::size_t at = 0; (at = value.find("]]>", at)) != std::string::npos; at += 12)
+      value.replace(at, 3, "]]]]><![CDATA[>");
+    out += "<![CDATA[" + value + "]]>";
+  } else {
+    // A character the code page lacks becomes a reference, which a section would keep as is.
+    AppendEscaped(out, node.value(), false);
+  }
+  parent.lastWasNew = false;
+}
+
+void SourceWriter::WriteOther(pugi::xml_node node, const SourceSpan* span) {
+  Frame& parent = frames_.back();
+  if (span) {
+    Copy(span->gapStart, span->end);
+    parent.lastWasNew = false;
+    return;
+  }
+  NewChildGap(parent);
+  XmlStringWriter writer;
+  node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  Out() += writer.out;
+  parent.lastWasNew = true;
+}
+
+bool SourceWriter::Enter(pugi::xml_node node) {
+  const SourceSpan* span = SpanOf(node);
+  if (node.type() != pugi::node_element) {
+    if (IsText(node))
+      WriteText(node, span);
+    else
+      WriteOther(node, span);
+    return false;
+  }
+  Frame& parent = frames_.back();
+  Frame frame;
+  frame.node = node;
+  frame.span = span;
+  frame.eol = parent.eol;
+  const bool hasChildren = static_cast<bool>(node.first_child());
+  if (span) {
+    Copy(span->gapStart, span->begin);
+    parent.lastWasNew = false;
+    const bool tagUnchanged = TagUnchanged(node, *span);
+    if (span->selfClosing && !hasChildren) {
+      if (tagUnchanged)
+        Copy(span->begin, span->end);
+      else
+        AppendStartTag(Out(), node, true);
+      return false;
+    }
+    if (span->selfClosing) {
+      frame.reopened = true;
+      std::string& out = Out();
+      AppendStartTag(out, node, false);
+    } else if (tagUnchanged) {
+      Copy(span->begin, span->tagEnd);
+    } else {
+      AppendStartTag(Out(), node, false);
+    }
+    frame.indent = IndentBefore(span->begin);
+  } else {
+    NewChildGap(parent);
+    parent.lastWasNew = true;
+    const auto restored = layout_.restored_.find(node.internal_object());
+    if (restored != layout_.restored_.end() && ElementMarkup(node) == restored->second.markup) {
+      Out() += restored->second.sourceText;
+      return false;
+    }
+    AppendStartTag(Out(), node, !hasChildren);
+    if (!hasChildren)
+      return false;
+    if (!parent.childLayoutKnown)
+      FindChildLayout(parent);
+    frame.indent = parent.childIndent;
+    for (pugi::xml_node child : node.children())
+      frame.inlineChildren = frame.inlineChildren || IsText(child);
+  }
+  frames_.push_back(std::move(frame));
+  return hasChildren;
+}
+
+void SourceWriter::Leave() {
+  Frame frame = std::move(frames_.back());
+  frames_.pop_back();
+  const std::string name = frame.node.name();
+  const bool breakBeforeEnd = frame.lastWasNew && !frame.inlineChildren && layout_.style_.indented;
+  if (!frame.span || frame.reopened) {
+    if (breakBeforeEnd)
+      Out() += frame.eol + frame.indent;
+    Out() += "</" + name + ">";
+    return;
+  }
+  const SourceSpan& span = *frame.span;
+  const std::string trailing = text().substr(span.trailStart, span.contentEnd - span.trailStart);
+  if (breakBeforeEnd && trailing.find_first_of("\r\n") == std::string::npos)
+    Out() += frame.eol + frame.indent;
+  else
+    Copy(span.trailStart, span.contentEnd);
+  if (text().compare(span.contentEnd + 2, name.size(), name) == 0)
+    Copy(span.contentEnd, span.end);
+  else
+    Out() += "</" + name + ">";
+}
+
+void SourceWriter::Walk(pugi::xml_node top, Frame* documentFrame) {
+  if (documentFrame) {
+    frames_.push_back(*documentFrame);
+    top = top.first_child();
+  }
+  const std::size_t base = frames_.size();
+  pugi::xml_node node = top;
+  while (node) {
+    if (Enter(node)) {
+      node = node.first_child();
+      continue;
+    }
+    // Next in document order, leaving the elements walked out of, but never past top.
+    while (node != top && !node.next_sibling() && frames_.size() > base) {
+      node = node.parent();
+      Leave();
+    }
+    if (node == top && !documentFrame)
+      break;
+    node = node.next_sibling();
+  }
+  if (documentFrame) {
+    const SourceSpan& span = *frames_.back().span;
+    Copy(span.trailStart, span.end);
+    frames_.pop_back();
+  }
+}
+
+std::string SourceWriter::Document(const pugi::xml_document& doc) {
+  Frame frame;
+  frame.node = doc;
+  frame.span = &layout_.spans_.back();
+  frame.eol = layout_.style_.lineEnding;
+  frame.childLayoutKnown = true;
+  Walk(doc, &frame);
+  Out();
+  return std::move(out_);
+}
+
+std::string SourceWriter::Element(pugi::xml_node element) {
+  Frame frame;
+  frame.node = element.parent();
+  frame.span = element.parent().type() == pugi::node_document ? &layout_.spans_.back()
+                                                              : SpanOf(element.parent());
+  frame.eol = layout_.style_.lineEnding;
+  if (frame.span)
+    frame.indent = IndentBefore(frame.span->begin);
+  frames_.push_back(frame);
+  const SourceSpan* span = SpanOf(element);
+  // Written without what precedes it: start the copy at the element itself.
+  Walk(element, nullptr);
+  frames_.clear();
+  Out();
+  std::string result = std::move(out_);
+  if (span && span->begin > span->gapStart)
+    result.erase(0, span->begin - span->gapStart);
+  else if (!span && !result.empty())
+    result.erase(0, result.find('<'));
+  return result;
+}
+
+}  // namespace pavona

@@ -1,0 +1,27 @@
+#include "shell/widgets/field_binding.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace pavona {
+
+void BindField(TextField& field, QLineEdit* edit) {
+  edit->setText(field.value());
+  // textEdited comes from the user only; text set by code reaches the model first.
+  QObject::connect(edit, &QLineEdit::textEdited, edit,
+                   [&field](const QString& text) { field.Set(text); });
+  field.onShow = [edit](const QString& text) {
+    if (edit->text() != text)
+      edit->setText(text);
+  };
+}
+
+void BindField(CheckField& field, QCheckBox* box) {
+  box->setChecked(field.value());
+  // toggled fires for clicks and for setChecked alike; a value the model holds already runs
+  // nothing, so showing a value from code does not run the handler twice.
+  QObject::connect(box, &QCheckBox::toggled, box, [&field](bool on) { field.Set(on); });
+  field.onShow = [box](bool on) { box->setChecked(on); };
+}
+
+}  // namespace pavona
