@@ -140,6 +140,19 @@ struct Editor {
   }
 };
 
+// The value named name of the element at path in the working document.
+inline std::string Value(EditorState& state, const std::string& path, const std::string& name) {
+  return ReadValue(ResolveElementPath(state.document, path), name);
+}
+
+// The first canvas object built for the element path.
+inline const OverlayObject* ObjectFor(const EditorState& state, const QString& elementPath) {
+  for (const OverlayObject* object : state.canvas.CanvasOwned())
+    if (object->elementPath == elementPath)
+      return object;
+  return nullptr;
+}
+
 // The colour in the middle of a picture.
 inline QColor ColourOf(const QImage& picture) {
   return picture.pixelColor(picture.width() / 2, picture.height() / 2);

@@ -15,21 +15,9 @@ const QString kWidthQuestion =
 const QString kHeightQuestion =
     QStringLiteral("Image Height is out of sync with XML Would you like me to Fix the XML?");
 
-std::string Value(EditorState& state, const std::string& path, const std::string& name) {
-  return ReadValue(ResolveElementPath(state.document, path), name);
-}
-
 void SetValue(EditorState& state, const std::string& path, const std::string& name,
               const std::string& text) {
   WriteValue(ResolveElementPath(state.document, path), name, text);
-}
-
-// The first canvas object built for the element path.
-const OverlayObject* ObjectFor(const EditorState& state, const QString& elementPath) {
-  for (const OverlayObject* object : state.canvas.CanvasOwned())
-    if (object->elementPath == elementPath)
-      return object;
-  return nullptr;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell/widgets/thumbnail_strip.h"
+#include "templates/template_transfer.h"
 
 namespace pavona {
 
@@ -66,6 +67,8 @@ void CodeForm::ConnectHandlers() {
   connect(c.saveAs1, &QAction::triggered, this, &CodeForm::SaveAs1Click);
   connect(c.downButton, &QPushButton::clicked, this, &CodeForm::DownButtonClick);
   connect(c.offButton, &QPushButton::clicked, this, &CodeForm::OffButtonClick);
+  connect(c.exportItem, &QAction::triggered, this, &CodeForm::ExportClick);
+  connect(c.import1, &QAction::triggered, this, &CodeForm::ImportClick);
   // The builders read the Object Box from the state; it follows every change of the boxes,
   // whether the user or the editor makes it, and the box's handler runs after it.
   ObjectBoxState& box = state_.objectBox;
@@ -266,6 +269,17 @@ void CodeForm::SaveAs1Click() {
   RunGuarded(prompts_, [&] {
     SaveSkinAs(state_, saveDialog_.fileName.toStdString());
     setWindowTitle(WindowCaption(state_));
+  });
+}
+
+void CodeForm::ExportClick() {
+  RunGuarded(prompts_, [this] { ExportTemplate(state_, saveDialog_); });
+}
+
+void CodeForm::ImportClick() {
+  RunGuarded(prompts_, [this] {
+    if (ImportTemplate(state_, openDialog_))
+      ShowPage();  // rebuilt from the document, whichever page the template named
   });
 }
 

@@ -113,6 +113,8 @@ class CodeForm : public QMainWindow {
   const CodeFormControls& controls() const { return controls_; }
   // SaveDialog1: Save As and the template export share it and what it showed last.
   FileDialogSettings& saveDialog() { return saveDialog_; }
+  // MainOpenDialog: Open and the template import share it.
+  FileDialogSettings& openDialog() { return openDialog_; }
 
   // File, Open once the file is chosen; also what the command line does. Shows a failure and
   // returns false; a failed open leaves the open skin as it was.
@@ -142,6 +144,8 @@ class CodeForm : public QMainWindow {
   void SaveAs1Click();
   void DownButtonClick();
   void OffButtonClick();
+  void ExportClick();
+  void ImportClick();
   // The Object Box boxes; they run on every change of their box, by the user or the editor.
   void CheckButtonsClick();
   void CheckIconsClick();

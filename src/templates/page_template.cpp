@@ -1,0 +1,100 @@
+#include "templates/page_template.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "document/skin_document.h"
+#include "document/skin_error.h"
+#include "document/xml_file.h"
+#include "templates/template_encoding.h"
+
+namespace pavona {
+
+namespace {
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n')
+      out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// CR LF and lone CR become LF, as the parser itself reads them.
+std::string WithLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r')
+      out += text[i];
+    else if (i + 1 == text.size() || text[i + 1] != '\n')
+      out += '\n';
+  }
+  return out;
+}
+
+// pugixml takes several top-level elements without complaint; a template holds one.
+void CheckSingleElement(const pugi::xml_document& body, const std::string& text) {
+  bool seen = false;
+  for (pugi::xml_node node : body.children()) {
+    if (node.type() != pugi::node_element)
+      continue;
+    if (seen) {
+      const auto offset = std::max<std::ptrdiff_t>(node.offset_debug(), 0);
+      const auto line = std::count(text.begin(), text.begin() + offset, '\n') + 1;
+      throw SkinError("A second element <" + std::string(node.name()) + "> at line " +
+                      std::to_string(line));
+    }
+    seen = true;
+  }
+}
+
+// A first line is shown in a message; a file that is no template may have a long one.
+std::string Shortened(const std::string& line) {
+  const std::size_t kShown = 60;
+  return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
+}
+
+}  // namespace
+
+std::string ComposeTemplate(const std::string& elementPath, pugi::xml_node element,
+                            const XmlFileStyle& skinStyle) {
+  XmlStringWriter markup;
+  element.print(markup, skinStyle.indent.c_str(),
+                skinStyle.indented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+  std::string text = elementPath + "\n" + markup.out;
+  if (text.back() != '\n')
+    text += '\n';
+  return EncodeTemplateText(WithCrLf(text), skinStyle.encoding);
+}
+
+PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
+  const std::string text = WithLf(DecodeTemplateText(bytes, skinEncoding));
+  if (text.empty())
+    throw SkinError("The file is empty");
+
+  const std::size_t lineEnd = text.find('\n');
+  PageTemplate parsed;
+  parsed.elementPath = text.substr(0, lineEnd);
+  if (!IsElementPath(parsed.elementPath))
+    throw SkinError("Line 1 \"" + Shortened(parsed.elementPath) + "\" is no element path");
+
+  // The path's line stays as an empty line, so the parser counts the file's lines.
+  const std::string markup = lineEnd == std::string::npos ? "\n" : text.substr(lineEnd);
+  ParseXmlBytes(markup, parsed.body);
+  CheckSingleElement(parsed.body, markup);
+  return parsed;
+}
+
+bool IsElementPath(const std::string& path) {
+  static const std::regex name("[A-Z][A-Z0-9.-]*");
+  for (const std::string& part : SplitElementPath(path))
+    if (!std::regex_match(part, name))
+      return false;
+  return true;
+}
+
+}  // namespace pavona

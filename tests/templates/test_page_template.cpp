@@ -1,0 +1,177 @@
+// The .xlt file: composed in the skin's layout and encoding, read back from any of them, and
+// refused with the line where it goes wrong.
+#include <QTest>
+
+#include "document/skin_document.h"
+#include "document/skin_error.h"
+#include "document/skin_fixture.h"
+#include "document/xml_file.h"
+#include "templates/page_template.h"
+
+using namespace pavona;
+
+Q_DECLARE_METATYPE(pavona::XmlEncoding)
+
+namespace {
+
+const char kCafe[] = "Caf\xc3\xa9";
+const char kEuro[] = "\xe2\x82\xac";
+
+std::string Page(const std::string& fontName) {
+  return "<MAIN><WIDTH>80</WIDTH><FONTNAME>" + fontName + "</FONTNAME><BLANK> </BLANK></MAIN>";
+}
+
+// The page's lines as a template holds them, each with its indentation.
+std::string PageLines(const std::string& unit, const std::string& fontBytes) {
+  return "<MAIN>\r\n" + unit + "<WIDTH>80</WIDTH>\r\n" + unit + "<FONTNAME>" + fontBytes +
+         "</FONTNAME>\r\n" + unit + "<BLANK> </BLANK>\r\n</MAIN>\r\n";
+}
+
+QString ErrorOf(const std::string& bytes) {
+  try {
+    ParseTemplate(bytes, XmlEncoding::Utf8);
+  } catch (const SkinError& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return QString();
+}
+
+}  // namespace
+
+class PageTemplateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void composeInTheSkinsLayoutAndEncoding_data() {
+    QTest::addColumn<XmlEncoding>("encoding");
+    QTest::addColumn<QString>("indent");
+    QTest::addColumn<bool>("indented");
+    QTest::addColumn<QByteArray>("fontName");
+    QTest::addColumn<QByteArray>("expected");
+    const auto row = [](const char* name, XmlEncoding encoding, const std::string& indent,
+                        bool indented, const std::string& font, const std::string& expected) {
+      QTest::newRow(name) << encoding << QString::fromStdString(indent) << indented << Bytes(font)
+                          << Bytes("SCREENS_MAIN\r\n" + expected);
+    };
+    row("utf-8, tabs", XmlEncoding::Utf8, "\t", true, kCafe, PageLines("\t", kCafe));
+    row("latin-1, two spaces", XmlEncoding::Latin1, "  ", true, kCafe, PageLines("  ", "Caf\xe9"));
+    row("windows-1252 euro", XmlEncoding::Windows1252, "\t", true, kEuro, PageLines("\t", "\x80"));
+    // Latin-1 has no euro sign: the template stays UTF-8 rather than hold a reference.
+    row("latin-1 without euro", XmlEncoding::Latin1, "\t", true, kEuro, PageLines("\t", kEuro));
+    row("one element a line", XmlEncoding::Utf8, "", true, kCafe, PageLines("", kCafe));
+    row("unindented", XmlEncoding::Utf8, "", false, kCafe, Page(kCafe) + "\r\n");
+  }
+
+  void composeInTheSkinsLayoutAndEncoding() {
+    QFETCH(XmlEncoding, encoding);
+    QFETCH(QString, indent);
+    QFETCH(bool, indented);
+    QFETCH(QByteArray, fontName);
+    QFETCH(QByteArray, expected);
+    pugi::xml_document page;
+    ParseXmlBytes(Page(fontName.toStdString()), page);
+    XmlFileStyle style;
+    style.encoding = encoding;
+    style.indent = indent.toStdString();
+    style.indented = indented;
+    style.lineEnding = "\n";  // the skin's own line ends do not matter: templates use CR LF
+
+    const std::string bytes = ComposeTemplate("SCREENS_MAIN", page.document_element(), style);
+    QCOMPARE(Bytes(bytes), expected);
+
+    const PageTemplate read = ParseTemplate(bytes, encoding);
+    QCOMPARE(read.elementPath, std::string("SCREENS_MAIN"));
+    QCOMPARE(Bytes(ElementMarkup(read.body.document_element())),
+             Bytes(ElementMarkup(page.document_element())));
+  }
+
+  void readsUtf8AndEightBitTemplates_data() {
+    QTest::addColumn<QByteArray>("byteOrderMark");
+    QTest::addColumn<QByteArray>("fontBytes");
+    QTest::addColumn<XmlEncoding>("skinEncoding");
+    QTest::addColumn<QByteArray>("fontName");  // as the document holds it, UTF-8
+    const QByteArray none;
+    QTest::newRow("latin-1 into latin-1")
+        << none << QByteArray("Caf\xe9") << XmlEncoding::Latin1 << QByteArray(kCafe);
+    QTest::newRow("utf-8 into latin-1")
+        << none << QByteArray(kCafe) << XmlEncoding::Latin1 << QByteArray(kCafe);
+    QTest::newRow("latin-1 into utf-8")
+        << none << QByteArray("Caf\xe9") << XmlEncoding::Utf8 << QByteArray(kCafe);
+    QTest::newRow("windows-1252 into utf-8")
+        << none << QByteArray("\x80uro") << XmlEncoding::Utf8 << QByteArray(kEuro) + "uro";
+    QTest::newRow("windows-1252 into windows-1252")
+        << none << QByteArray("\x80uro") << XmlEncoding::Windows1252 << QByteArray(kEuro) + "uro";
+    // A truncated UTF-8 sequence is no UTF-8.
+    QTest::newRow("utf-8 with byte-order mark into latin-1")
+        << QByteArray("\xEF\xBB\xBF") << QByteArray(kCafe) << XmlEncoding::Latin1
+        << QByteArray(kCafe);
+    QTest::newRow("cut utf-8 into latin-1")
+        << none << QByteArray("Caf\xc3") << XmlEncoding::Latin1 << QByteArray("Caf\xc3\x83");
+  }
+
+  void readsUtf8AndEightBitTemplates() {
+    QFETCH(QByteArray, byteOrderMark);
+    QFETCH(QByteArray, fontBytes);
+    QFETCH(XmlEncoding, skinEncoding);
+    QFETCH(QByteArray, fontName);
+    const std::string bytes = byteOrderMark.toStdString() + "SCREENS_MAIN\r\n<MAIN><FONTNAME>" +
+                              fontBytes.toStdString() + "</FONTNAME></MAIN>\r\n";
+    const PageTemplate read = ParseTemplate(bytes, skinEncoding);
+    QCOMPARE(Bytes(read.body.document_element().child_value("FONTNAME")), fontName);
+  }
+
+  void refusesWhatIsNoTemplate_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QByteArray() << "The file is empty";
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << "The file is empty";
+    QTest::newRow("no path") << QByteArray("\r\n<MAIN/>\r\n") << "Line 1 \"\" is no element path";
+    QTest::newRow("empty name") << QByteArray("SCREENS__MAIN\r\n<MAIN/>\r\n")
+                                << "Line 1 \"SCREENS__MAIN\" is no element path";
+    QTest::newRow("markup on line 1") << QByteArray("<MAIN>\r\n<WIDTH>1</WIDTH>\r\n</MAIN>\r\n")
+                                      << "Line 1 \"<MAIN>\" is no element path";
+    const QByteArray longLine = "SCREENS_MAIN " + QByteArray(100, 'x');
+    QTest::newRow("long first line")
+        << longLine + "\r\n<MAIN/>\r\n"
+        << QString::fromLatin1("Line 1 \"" + longLine.left(60) + "...\" is no element path");
+    QTest::newRow("only the path")
+        << QByteArray("SCREENS_MAIN") << "No document element found at line 2";
+    QTest::newRow("path and line end")
+        << QByteArray("SCREENS_MAIN\r\n") << "No document element found at line 2";
+    const QByteArray mismatch("SCREENS_MAIN\r\n<MAIN>\r\n  <WIDTH>1</WIDTH>\r\n</MIAN>\r\n");
+    const QString atLine4 = QStringLiteral("Start-end tags mismatch at line 4");
+    QTest::newRow("mismatch, cr lf") << mismatch << atLine4;
+    QTest::newRow("mismatch, lf") << QByteArray(mismatch).replace("\r\n", "\n") << atLine4;
+    QTest::newRow("mismatch, cr") << QByteArray(mismatch).replace("\r\n", "\r") << atLine4;
+    QTest::newRow("two elements") << QByteArray("SCREENS_MAIN\r\n<MAIN/>\r\n\r\n<RADIO/>\r\n")
+                                  << "A second element <RADIO> at line 4";
+  }
+
+  void refusesWhatIsNoTemplate() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(ErrorOf(bytes.toStdString()), message);
+  }
+
+  void elementPaths_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("main screen") << "SCREENS_MAIN" << true;
+    QTest::newRow("lower case") << "screens_gps_maingps" << true;
+    QTest::newRow("digits, dot, dash") << "DIALOGS_BOX2.A-B" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("trailing bar") << "SCREENS_" << false;
+    QTest::newRow("starts with a digit") << "SCREENS_2ND" << false;
+    QTest::newRow("page record") << "SCREENS_MAIN,main_off.png" << false;
+    QTest::newRow("blank") << "SCREENS MAIN" << false;
+  }
+
+  void elementPaths() {
+    QFETCH(QString, path);
+    QFETCH(bool, valid);
+    QCOMPARE(IsElementPath(path.toStdString()), valid);
+  }
+};
+
+QTEST_MAIN(PageTemplateTest)
+#include "test_page_template.moc"
