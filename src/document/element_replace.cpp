@@ -1,5 +1,6 @@
 #include "document/element_replace.h"
 
+#include "document/document_edit.h"
 #include "document/skin_error.h"
 
 namespace pavona {
@@ -11,12 +12,8 @@ pugi::xml_node ReplaceElement(SkinDocument& document, pugi::xml_node old,
     throw SkinError("Only an element inside the skin can be replaced");
   if (replacement.type() != pugi::node_element)
     throw SkinError("Only an element can take an element's place");
-  pugi::xml_node parent = old.parent();
-  const pugi::xml_node copy = parent.insert_copy_before(replacement, old);
-  if (!copy)
-    throw SkinError("Cannot copy the element <" + std::string(replacement.name()) + ">");
-  parent.remove_child(old);
-  return copy;
+  // Through the document's own swap, so the change is reported and can be undone.
+  return SwapElement(old, *DetachCopy(replacement));
 }
 
 }  // namespace pavona

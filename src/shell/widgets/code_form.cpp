@@ -273,11 +273,15 @@ void CodeForm::SaveAs1Click() {
 }
 
 void CodeForm::ExportClick() {
-  RunGuarded(prompts_, [this] { ExportTemplate(state_, saveDialog_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, QStringLiteral("Export Template"));
+    ExportTemplate(state_, saveDialog_);
+  });
 }
 
 void CodeForm::ImportClick() {
   RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, QStringLiteral("Import Template"));
     if (ImportTemplate(state_, openDialog_))
       ShowPage();  // rebuilt from the document, whichever page the template named
   });
