@@ -1,9 +1,12 @@
 #!/bin/sh
-# Installs what building, running and testing Pavona needs on Debian 12; quiet and quick
-# when everything is already there.
+# Installs what building, running, testing and packaging Pavona needs on Debian 12; quiet and
+# quick when everything is already there. librsvg2-bin draws the icon's pictures; the tests
+# check the menu entry and store description with desktop-file-utils and appstream; dpkg-dev
+# gives the Debian package its dependencies.
 set -eu
 packages="g++ make cmake pkg-config qt6-base-dev libpugixml-dev libbenchmark-dev \
-  fontconfig fonts-dejavu-core fonts-liberation"
+  fontconfig fonts-dejavu-core fonts-liberation librsvg2-bin desktop-file-utils appstream \
+  dpkg-dev file"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -12,7 +12,8 @@ pugi::xml_node ReplaceElement(SkinDocument& document, pugi::xml_node old,
     throw SkinError("Only an element inside the skin can be replaced");
   if (replacement.type() != pugi::node_element)
     throw SkinError("Only an element can take an element's place");
-  // Through the document's own swap, so the change is reported and can be undone.
+  // Through the document's own edit, so the change is reported and the element's old text
+  // comes back byte for byte when it is put back.
   return SwapElement(old, *DetachCopy(replacement));
 }
 

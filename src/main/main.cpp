@@ -1,14 +1,46 @@
 // Starts the editor; an optional argument names a skin.xml to open at once.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
+#include <cstdio>
+#include <cstdlib>
 
 #include "main/startup_values.h"
+#include "shell/desktop_identity.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/qt_prompts.h"
+#include "shell/widgets/startup_skin.h"
 
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PAVONA_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Edits skins of the Velmora car front end."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("skin"), QStringLiteral("The skin.xml to open."),
+                               QStringLiteral("[skin]"));
+
+  // Help and version answer on the terminal without a window, so they need no display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  parser.parse(arguments);
+  if (parser.isSet(help) || parser.isSet(version) || parser.isSet(QStringLiteral("help-all"))) {
+    QCoreApplication terminal(argc, argv);
+    parser.process(terminal);  // prints the answer and ends the program
+  }
+
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
+  parser.process(application);  // an unknown option ends the program with a message
+  const QStringList skins = parser.positionalArguments();
+  if (skins.size() > 1) {
+    std::fputs(qPrintable(QCoreApplication::applicationName() +
+                          QStringLiteral(": Give one skin file at most.\n")),
+               stderr);
+    return EXIT_FAILURE;
+  }
+  pavona::SetDesktopIdentity();
   // Skins and the window are laid out for Tahoma; where it is missing, prefer faces of similar
   // width over fontconfig's wider default so fixed-size captions still fit.
   QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"),
@@ -19,8 +51,7 @@ int main(int argc, char* argv[]) {
   prompts.setParentWidget(&form);
   form.show();
 
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1)
-    form.OpenSkinFile(arguments.at(1));
+  if (!skins.isEmpty())
+    pavona::OpenStartupSkin(form, prompts, skins.front());
   return QApplication::exec();
 }

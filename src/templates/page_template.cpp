@@ -84,7 +84,7 @@ PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
 
   // The path's line stays as an empty line, so the parser counts the file's lines.
   const std::string markup = lineEnd == std::string::npos ? "\n" : text.substr(lineEnd);
-  ParseXmlBytes(markup, parsed.body);
+  ParseXmlText(markup, parsed.body);
   CheckSingleElement(parsed.body, markup);
   return parsed;
 }

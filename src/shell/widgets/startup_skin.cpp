@@ -1,0 +1,34 @@
+#include "shell/widgets/startup_skin.h"
+
+#include <QFileInfo>
+
+#include "shell/prompts.h"
+#include "shell/skin_open.h"
+#include "shell/widgets/code_form.h"
+
+namespace pavona {
+
+namespace {
+
+const QString kNoSuchFile =
+    QStringLiteral("\"%1\" does not exist; the editor starts without a skin.");
+const QString kFolderGiven = QStringLiteral(
+    "\"%1\" is a folder; give the skin.xml in it. The editor starts without a skin.");
+
+}  // namespace
+
+bool OpenStartupSkin(CodeForm& form, Prompts& prompts, const QString& fileName) {
+  // Found ignoring letter case, as every skin file is.
+  const QFileInfo found(QString::fromStdString(SkinFileFullName(fileName.toStdString())));
+  if (!found.exists()) {
+    prompts.Message(kNoSuchFile.arg(fileName));
+    return false;
+  }
+  if (found.isDir()) {
+    prompts.Message(kFolderGiven.arg(fileName));
+    return false;
+  }
+  return form.OpenSkinFile(fileName);
+}
+
+}  // namespace pavona
