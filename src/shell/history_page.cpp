@@ -21,6 +21,16 @@ OverlayObject* FindNamed(const Objects& objects, const QString& name, const QStr
   return nullptr;
 }
 
+// A rebuild after an undo is a view of the document: what it would report or ask about
+// (size corrections) is put back with everything else it changes.
+class SilentPrompts : public Prompts {
+ public:
+  void Message(const QString&) override {}
+  bool AskYesNo(const QString&) override { return false; }
+  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
+  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
+};
+
 }  // namespace
 
 void RebuildPageAfterHistoryMove(EditorState& state) {
@@ -31,16 +41,21 @@ void RebuildPageAfterHistoryMove(EditorState& state) {
   const QString elementPath = selected ? selected->elementPath : QString();
   state.canvas.setSelected(nullptr);
 
-  Prompts* prompts = std::exchange(state.prompts, nullptr);
+  SilentPrompts silent;
+  Prompts* prompts = std::exchange(state.prompts, &silent);
   try {
-    state.history.RunWithoutChanges([&state] { BuildShownPageObjects(state); });
+    state.history.RunWithoutChanges([&] {
+      BuildShownPageObjects(state);
+      if (!name.isEmpty())
+        state.canvas.setSelected(FindNamed(state.canvas.CanvasOwned(), name, elementPath));
+      if (state.history.showAfterMove)
+        state.history.showAfterMove();
+    });
   } catch (...) {
     state.prompts = prompts;
     throw;
   }
   state.prompts = prompts;
-  if (!name.isEmpty())
-    state.canvas.setSelected(FindNamed(state.canvas.CanvasOwned(), name, elementPath));
 }
 
 }  // namespace pavona

@@ -5,10 +5,10 @@
 
 namespace pavona {
 
-// Builds the objects of the page shown again from the working document and selects again the
-// object that was selected, when the page still has it. The build is only a view: what its
-// lookups and size corrections would change is put back, and it shows no message. Throws
-// SkinError from the builders.
+// Builds the objects of the page shown again from the working document, selects again the
+// object that was selected, when the page still has it, and runs the history's showAfterMove.
+// All this is only a view: what its lookups, size corrections and field handlers would change
+// is put back, and it shows no message. Throws SkinError from the builders.
 void RebuildPageAfterHistoryMove(EditorState& state);
 
 }  // namespace pavona

@@ -62,6 +62,9 @@ class UndoHistory {
 
   // What follows an undo or redo: the page shown is built again.
   std::function<void()> afterMove;
+  // Shows the selection again after that build (the property panel); what it changes in the
+  // document is put back.
+  std::function<void()> showAfterMove;
   std::function<void(const std::string&)> onError;
 
  private:
