@@ -12,6 +12,7 @@
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
 #include "shell/undo_step.h"
+#include "text/global_font.h"
 
 namespace {
 
@@ -51,14 +52,10 @@ struct OpenSkinState {
   }
 };
 
-// Every FONTNAME of the skin set to one face, then the page shown again: the global change.
+// The global change of the font name for the whole skin, then the page shown again.
 std::size_t ChangeWholeSkinFont(EditorState& state, const std::string& face) {
   const UserAction action(state.history, QStringLiteral("Font Name for the Whole Skin"));
-  std::size_t written = 0;
-  for (const pugi::xpath_node& found : state.document.WorkingRoot().select_nodes(".//FONTNAME")) {
-    WriteValue(found.node().parent(), "FONTNAME", face);
-    ++written;
-  }
+  const std::size_t written = WriteGlobalFontValue(state, false, kFontNameValue, face);
   BuildShownPageObjects(state);
   return written;
 }

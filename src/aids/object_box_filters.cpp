@@ -1,5 +1,7 @@
 #include "aids/object_box_filters.h"
 
+#include "editing/mixer_copies.h"
+#include "editing/property_display.h"
 #include "main/catalog.h"
 #include "overlay/icon_objects.h"
 #include "overlay/image_objects.h"
@@ -20,10 +22,12 @@ bool OnMainScreen(const EditorState& state) {
 void CheckButtonsClick(EditorState& state) {
   if (state.skinFileName.empty())
     return;
-  if (state.objectBox.buttons)
+  if (state.objectBox.buttons) {
     BuildScreenObjects(state, kScreenPrefix, state.objectPathList);
-  else
+    MakeMixerCopies(state);
+  } else {
     state.canvas.RemoveObjectsNamed(kScreenPrefix);
+  }
 }
 
 void CheckIconsClick(EditorState& state) {
@@ -47,16 +51,22 @@ void CheckMenuClick(EditorState& state) {
 }
 
 void CheckFontsClick(EditorState& state) {
-  if (!state.objectBox.buttons)
-    return;
-  for (OverlayObject* object : state.canvas.CanvasOwned()) {
-    if (!object->isShape())
-      continue;
-    OverlayObject* label = object->companion(kLabelSuffix);
-    if (label && label->displayName != kTextNoEnable)
-      label->visible = state.objectBox.fonts;
+  if (state.objectBox.buttons) {
+    for (OverlayObject* object : state.canvas.CanvasOwned()) {
+      if (!object->isShape())
+        continue;
+      OverlayObject* label = object->companion(kLabelSuffix);
+      if (label && label->displayName != kTextNoEnable)
+        label->visible = state.objectBox.fonts;
+    }
+    state.canvas.NotifyChanged();
   }
-  state.canvas.NotifyChanged();
+  if (!state.objectBox.fonts) {
+    state.window.disableTextControls();
+  } else if (state.objectBox.buttons) {
+    state.window.enableTextControls();
+    ShowShapeProperties(state, state.canvas.selected());
+  }
 }
 
 }  // namespace pavona

@@ -14,7 +14,9 @@
 #include "document/skin_document.h"
 #include "overlay/overlay_model.h"
 #include "shell/prompts.h"
+#include "shell/property_panel.h"
 #include "shell/undo_history.h"
+#include "shell/window_actions.h"
 
 namespace pavona {
 
@@ -36,6 +38,24 @@ struct ObjectBoxState {
   bool icons = false;
   bool fonts = true;
   bool menu = false;
+};
+
+// The canvas of the window layout; images are dragged within it.
+inline constexpr int kCanvasWidth = 800;
+inline constexpr int kCanvasHeight = 600;
+
+// Where a channel shape of a mixer page, its label and its copies stood when the mouse went
+// down on it: a drag of the shape moves them all by the pointer's total travel.
+struct ChannelDragStart {
+  int top = 0;
+  int left = 0;
+  int labelTop = 0;
+  int labelLeft = 0;
+  // One entry per copy, in creation order.
+  std::vector<int> copyLefts;
+  std::vector<int> copyTops;
+  std::vector<int> copyLabelLefts;
+  std::vector<int> copyLabelTops;
 };
 
 struct EditorState {
@@ -77,7 +97,12 @@ struct EditorState {
   int currentXOffset = 0;
   int currentYOffset = 0;
   bool dragActive = false;
-  QPoint grabPoint;
+  QPoint grabPoint;  // screen coordinates
+  int mixerSpacing = 0;
+  ChannelDragStart channelDragStart;
+
+  PropertyPanel panel;
+  WindowActions window;
 
   Prompts* prompts = nullptr;
   // The local date and time, replaceable by tests.

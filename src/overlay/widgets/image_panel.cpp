@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -68,27 +69,36 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
   }
 }
 
-void ImagePanel::paintOn(QPainter& painter) const {
+void ImagePanel::paintOn(QPainter& painter, const QRegion& area) const {
   const QColor canvasColour = palette().color(QPalette::Window);
   const QColor textColour = palette().color(QPalette::WindowText);
-  painter.fillRect(rect(), canvasColour);
-  if (!picture_.isNull())
-    painter.drawImage(kPictureLeft, kPictureTop, picture_);
+  painter.setClipRegion(area);
+  const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture_.size());
+  for (const QRect& r : area) {
+    painter.fillRect(r, canvasColour);
+    const QRect shown = r & pictureArea;
+    if (!shown.isEmpty())
+      painter.drawImage(shown, picture_, shown.translated(-kPictureLeft, -kPictureTop));
+  }
   for (const OverlayObject* object : model_.StackingOrder())
-    if (object->visible)
+    if (object->visible && area.intersects(object->bounds.normalized()))
       PaintOverlayObject(painter, *object, canvasColour, textColour);
 }
 
-void ImagePanel::paintEvent(QPaintEvent*) {
+void ImagePanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paintOn(painter);
+  paintOn(painter, event->region());
 }
 
 QImage ImagePanel::render() const {
   QImage image(size(), QImage::Format_RGB32);
-  QPainter painter(&image);
-  paintOn(painter);
+  renderArea(image, QRegion(rect()));
   return image;
+}
+
+void ImagePanel::renderArea(QImage& image, const QRegion& area) const {
+  QPainter painter(&image);
+  paintOn(painter, area);
 }
 
 void ImagePanel::dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event) {

@@ -30,6 +30,8 @@ class ImagePanel : public QWidget {
 
   // Renders the panel as it would appear on screen (used by tests and screenshots).
   QImage render() const;
+  // Paints only area into image, as a repaint of that area does.
+  void renderArea(QImage& image, const QRegion& area) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,7 +41,8 @@ class ImagePanel : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  void paintOn(QPainter& painter) const;
+  // Paints what lies in area; objects wholly outside it are passed over.
+  void paintOn(QPainter& painter, const QRegion& area) const;
   void dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event);
 
   OverlayModel& model_;

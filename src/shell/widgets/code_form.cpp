@@ -10,9 +10,9 @@
 #include <QTabWidget>
 
 #include "aids/object_box_filters.h"
+#include "editing/mixer_copies.h"
 #include "main/catalog.h"
 #include "main/startup_values.h"
-#include "overlay/menu_objects.h"
 #include "overlay/picture_loader.h"
 #include "overlay/widgets/image_panel.h"
 #include "shell/guarded.h"
@@ -82,20 +82,8 @@ void CodeForm::ConnectHandlers() {
   bindBox(c.checkIcons, box.icons, &CodeForm::CheckIconsClick);
   bindBox(c.checkFonts, box.fonts, &CodeForm::CheckFontsClick);
   bindBox(c.checkMenu, box.menu, &CodeForm::CheckMenuClick);
-  // After an undo or redo the page is built again; nothing offers text properties until the
-  // user selects again, as after any page show.
-  const std::function<void()> rebuild = state_.history.afterMove;
-  state_.history.afterMove = [this, rebuild] {
-    rebuild();
-    DisableTextControls();
-  };
-  c.imagePanel->onObjectMouse = [this](OverlayObject&, MouseHandler handler, QMouseEvent&) {
-    if (handler == MouseHandler::UpdateMenuObjects)
-      RunGuarded(prompts_, [this] {
-        const UserAction action(state_.history, PageCorrectionsStep(state_));
-        UpdateMenuObjects(state_);
-      });
-  };
+  BindEditing();
+  ConnectTextHandlers();
 }
 
 void CodeForm::CheckButtonsClick() {
@@ -120,14 +108,10 @@ void CodeForm::CheckMenuClick() {
 }
 
 void CodeForm::CheckFontsClick() {
-  {
+  RunGuarded(prompts_, [this] {
     const UserAction action(state_.history, PageCorrectionsStep(state_));
     pavona::CheckFontsClick(state_);
-  }
-  if (!state_.objectBox.fonts)
-    DisableTextControls();
-  else if (state_.objectBox.buttons)
-    EnableTextControls();
+  });
 }
 
 void CodeForm::PlaceInMiddleOfDesktop() {
@@ -227,6 +211,7 @@ void CodeForm::ShowPageWith(const PageThumbnail& thumbnail, const QImage& pictur
   BuildShownPageObjects(state_);
   CheckShownPageSize(state_);
   controls_.checkFonts->setChecked(true);
+  MakeMixerCopies(state_);
   DisableTextControls();
 }
 

@@ -4,18 +4,21 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "main/catalog.h"
 #include "shell/editor_state.h"
 #include "shell/prompts.h"
 #include "shell/thumbnail_pictures.h"
+#include "text/widgets/font_picker.h"
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +29,7 @@ class QTabWidget;
 
 namespace pavona {
 
+class ColourPanel;
 class ImagePanel;
 class PageThumbnail;
 class StartupLogo;
@@ -45,7 +49,7 @@ struct CodeFormControls {
   QLineEdit* yOffSetProp = nullptr;
   QLineEdit* mixerSpaceProp = nullptr;
   QCheckBox* enableTextBox = nullptr;
-  QFontComboBox* lFontBox = nullptr;
+  FontPicker* lFontBox = nullptr;
   QComboBox* lFontSize = nullptr;
   QLabel* label4 = nullptr;
   QLabel* label14 = nullptr;
@@ -56,7 +60,7 @@ struct CodeFormControls {
   QPushButton* lFontColorButton = nullptr;
 
   QGroupBox* groupBox1 = nullptr;
-  QFontComboBox* gFontBox = nullptr;
+  FontPicker* gFontBox = nullptr;
   QComboBox* gFontSize = nullptr;
   QLabel* label3 = nullptr;
   QLabel* label15 = nullptr;
@@ -87,8 +91,8 @@ struct CodeFormControls {
   QWidget* screensTab = nullptr;
   QWidget* dialogTab = nullptr;
 
-  QFrame* colorPanel = nullptr;
-  QFrame* colorPanel2 = nullptr;
+  ColourPanel* colorPanel = nullptr;
+  ColourPanel* colorPanel2 = nullptr;
 
   QMenu* file1 = nullptr;
   QAction* open1 = nullptr;
@@ -151,9 +155,21 @@ class CodeForm : public QMainWindow {
   void CheckIconsClick();
   void CheckFontsClick();
   void CheckMenuClick();
+  // Global font changes: every text of the skin, or of the page shown.
+  void GFontBoxChange();
+  void GFontSizeChange();
+  void GStyleCheckClick();
+  // The colour panels.
+  void LFontColorButtonClick();
+  void GFontColorButtonClick();
+  void ColorButtonOKClick();
+  void ColorButtonOK2Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Sees every key-down of the window before the focused control: the arrow-key nudges, the
+  // number fields' key filter and the key releases of Left and Top.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -164,6 +180,20 @@ class CodeForm : public QMainWindow {
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
   void ConnectHandlers();
+  void ConnectTextHandlers();
+  void BindFontAndSizeBoxes();
+  void BindObjectColourPanel();
+  void CreateColourPanels(QWidget* client);
+  // Writes the value into every value element called name in the global scope, then shows
+  // the page again; value() may throw to refuse the change.
+  void RunGlobalFontChange(const std::string& name, const std::function<std::string()>& value);
+  // The property panel, the canvas's pointer events and the keys: the object editing.
+  void BindEditing();
+  void BindWindowActions();
+  void OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouseEvent& event);
+  bool OnKeyPress(QWidget* receiver, QKeyEvent& event);
+  // Runs an edit guarded and repaints only the part of the canvas it changed.
+  bool RunEdit(const std::function<void()>& edit);
   void PlaceInMiddleOfDesktop();
 
   // Whether the window may close, after offering to save.

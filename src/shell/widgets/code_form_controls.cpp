@@ -75,11 +75,8 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, co
   return group;
 }
 
-QFontComboBox* MakeFontChooser(QWidget* parent, const char* name, const QRect& bounds) {
-  auto* chooser = Make<QFontComboBox>(parent, name, bounds);
-  chooser->setFontFilters(QFontComboBox::ScalableFonts);
-  chooser->setMaxVisibleItems(12);
-  return chooser;
+FontPicker* MakeFontChooser(QWidget* parent, const char* name, const QRect& bounds) {
+  return Make<FontPicker>(parent, name, bounds);
 }
 
 // Sizes 1 to 100 and two empty entries, showing 10.
@@ -117,7 +114,7 @@ void CodeForm::CreateControls() {
 
   c.imagePanel = new ImagePanel(state_.canvas, client);
   c.imagePanel->setObjectName(QStringLiteral("ImagePanel"));
-  c.imagePanel->setGeometry(1, 2, 800, 600);
+  c.imagePanel->setGeometry(1, 2, kCanvasWidth, kCanvasHeight);
   c.logoImage = Make<StartupLogo>(c.imagePanel, "LogoImage", QRect(112, 192, 576, 216));
   c.memo1 = Make<QPlainTextEdit>(c.imagePanel, "Memo1", QRect(0, 0, 185, 89));
   c.memo1->hide();
@@ -136,14 +133,7 @@ void CodeForm::CreateControls() {
 
   CreatePageTabs(client);
 
-  // The two colour choosers; their contents come with the colour panels.
-  c.colorPanel = Make<QFrame>(client, "ColorPanel", QRect(440, 440, 233, 215));
-  c.colorPanel2 = Make<QFrame>(client, "ColorPanel2", QRect(730, 440, 233, 215));
-  for (QFrame* panel : {c.colorPanel, c.colorPanel2}) {
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    panel->hide();
-  }
+  CreateColourPanels(client);
 
   c.imagePanel->setEnabled(false);
 }

@@ -2,6 +2,8 @@
 // model (which runs the handler on a real change), and the widget shows what code sets.
 #pragma once
 
+#include <functional>
+
 #include "shell/field_model.h"
 
 class QCheckBox;
@@ -9,7 +11,10 @@ class QLineEdit;
 
 namespace pavona {
 
-void BindField(TextField& field, QLineEdit* edit);
-void BindField(CheckField& field, QCheckBox* box);
+// Runs what the user's input sets off: the window shows a failure and repaints what changed.
+using InputRunner = std::function<void(const std::function<void()>&)>;
+
+void BindField(TextField& field, QLineEdit* edit, const InputRunner& run);
+void BindField(CheckField& field, QCheckBox* box, const InputRunner& run);
 
 }  // namespace pavona

@@ -1,0 +1,180 @@
+#include "editing/dragging.h"
+
+#include "document/value_text.h"
+#include "editing/geometry_write.h"
+#include "editing/selection.h"
+#include "overlay/object_names.h"
+
+namespace pavona {
+
+namespace {
+
+// Shift-resizes keep a side unchanged unless the pointer is more than this far inside.
+constexpr int kMinimumResize = 20;
+
+int StrictInteger(const QString& text) {
+  return StrToIntStrict(text.toStdString());
+}
+
+// A label drags its shape.
+OverlayObject* DraggedShape(OverlayObject& dragged) {
+  OverlayObject* shape = dragged.isLabel() ? dragged.owner() : &dragged;
+  return shape && shape->isShape() ? shape : nullptr;
+}
+
+void ResizeShape(EditorState& state, OverlayObject& shape, const QPoint& canvasPointer) {
+  state.window.setPointer(PointerShape::Resize);
+  const QPoint q = canvasPointer - shape.bounds.topLeft();
+  if (q.x() > kMinimumResize)
+    shape.bounds.setWidth(q.x());
+  if (q.y() > kMinimumResize)
+    shape.bounds.setHeight(q.y());
+}
+
+// A step taken in either direction moves the grab point to the pointer; a shape held at an
+// edge keeps counting the travel from the older grab point.
+void MoveShape(EditorState& state, OverlayObject& shape, const QPoint& pointer) {
+  const int dx = pointer.x() - state.grabPoint.x();
+  const int dy = pointer.y() - state.grabPoint.y();
+  const OverlayObject* offset = shape.companion(kOffsetSuffix);
+  QRect& r = shape.bounds;
+  const int pageHeight = state.pagePicture.height();
+  const int pageWidth = state.pagePicture.width();
+
+  const int top = r.top() + dy;
+  if (top <= 0) {
+    r.moveTop(0);
+  } else if (top + r.height() > pageHeight) {
+    r.moveTop(pageHeight - r.height());
+  } else {
+    r.moveTop(top);
+    state.grabPoint = pointer;
+    if (offset)
+      state.currentYOffset = StrictInteger(offset->displayName);
+  }
+
+  const int left = r.left() + dx;
+  if (left <= 0) {
+    r.moveLeft(0);
+  } else if (left + r.width() > pageWidth) {
+    r.moveLeft(pageWidth - r.width());
+  } else {
+    r.moveLeft(left);
+    state.grabPoint = pointer;
+    if (offset)
+      state.currentXOffset = StrictInteger(offset->text());
+  }
+}
+
+void MoveBy(OverlayObject* object, int left, int top) {
+  if (object)
+    object->bounds.moveTo(left, top);
+}
+
+}  // namespace
+
+void ControlMouseMoveShape(EditorState& state, OverlayObject& dragged, const PointerAt& pointer,
+                           bool shift) {
+  if (!state.dragActive)
+    return;
+  OverlayObject* shape = DraggedShape(dragged);
+  if (!shape)
+    return;
+  if (shift)
+    ResizeShape(state, *shape, pointer.canvas);
+  else
+    MoveShape(state, *shape, pointer.screen);
+  WriteShapeGeometry(state, *shape);
+}
+
+void ControlMouseMoveImage(EditorState& state, OverlayObject& dragged, const PointerAt& pointer,
+                           bool shift) {
+  if (!state.dragActive)
+    return;
+  QRect& r = dragged.bounds;
+  if (shift) {
+    // An image keeps its picture's size: the fields get back the texts they hold.
+    state.window.setPointer(PointerShape::Resize);
+    const QPoint q = pointer.canvas - r.topLeft();
+    if (q.x() > kMinimumResize)
+      state.panel.width.Set(QString::number(r.width()));
+    if (q.y() > kMinimumResize)
+      state.panel.height.Set(QString::number(r.height()));
+    return;
+  }
+  state.window.setPointer(PointerShape::Move);
+  const int dx = pointer.screen.x() - state.grabPoint.x();
+  const int dy = pointer.screen.y() - state.grabPoint.y();
+  const int left = r.left() + dx;
+  r.moveLeft(left <= 0 ? 0 : left);
+  if (r.left() + r.width() > kCanvasWidth)
+    r.moveLeft(kCanvasWidth - r.width());
+  const int top = r.top() + dy;
+  r.moveTop(top <= 0 ? 0 : top);
+  if (r.top() + r.height() > kCanvasHeight)
+    r.moveTop(kCanvasHeight - r.height());
+  state.grabPoint = pointer.screen;
+  state.panel.left.Set(QString::number(r.left()));
+  state.panel.top.Set(QString::number(r.top()));
+  WriteImageGeometry(state, dragged);
+}
+
+void ControlMouseMoveMixerLocation(EditorState& state, OverlayObject& dragged,
+                                   const PointerAt& pointer) {
+  if (!state.dragActive)
+    return;
+  OverlayObject* shape = dragged.isLabel() ? dragged.owner() : &dragged;
+  if (shape && shape->isShape()) {
+    // The grab point stays where the press was: the travel is the total since then.
+    const int dx = pointer.screen.x() - state.grabPoint.x();
+    const int dy = pointer.screen.y() - state.grabPoint.y();
+    const ChannelDragStart& start = state.channelDragStart;
+    MoveBy(shape, start.left + dx, start.top + dy);
+    MoveBy(shape->companion(kLabelSuffix), start.labelLeft + dx, start.labelTop + dy);
+    const QString copyName = shape->name + kCopySuffix;
+    for (OverlayObject* copy : state.canvas.CanvasOwned()) {
+      if (!copy->name.contains(copyName))
+        continue;
+      // Copies are numbered from 1 in the order the press recorded them.
+      const std::size_t n = static_cast<std::size_t>(CopyNumber(copy->name));
+      if (n < 1 || n > start.copyLefts.size())
+        continue;
+      MoveBy(copy, start.copyLefts[n - 1] + dx, start.copyTops[n - 1] + dy);
+      MoveBy(copy->companion(kLabelSuffix), start.copyLabelLefts[n - 1] + dx,
+             start.copyLabelTops[n - 1] + dy);
+    }
+  }
+  if (OverlayObject* selected = state.canvas.selected(); selected && selected->isShape())
+    WriteShapeGeometry(state, *selected);
+}
+
+void ControlMouseMoveMixerShape(EditorState& state, OverlayObject& dragged,
+                                const PointerAt& pointer) {
+  if (!state.dragActive || !DraggedShape(dragged))
+    return;
+  // Vertical travel is ignored, and the grab point stays at the press.
+  const int spacing = state.mixerSpacing + (pointer.screen.x() - state.grabPoint.x());
+  state.panel.mixerSpaceProp.Set(QString::number(spacing));
+  for (OverlayObject* copy : state.canvas.CanvasOwned()) {
+    if (!copy->name.contains(kCopySuffix))
+      continue;
+    const OverlayObject* shape = state.canvas.FindCanvasOwned(CopiedShapeName(copy->name));
+    if (!shape)
+      continue;
+    const int n = CopyNumber(copy->name);
+    copy->bounds.moveLeft(n * spacing + shape->bounds.left());
+    OverlayObject* copyLabel = copy->companion(kLabelSuffix);
+    const OverlayObject* shapeLabel = shape->companion(kLabelSuffix);
+    if (copyLabel && shapeLabel)
+      copyLabel->bounds.moveLeft(n * spacing + shapeLabel->bounds.left());
+  }
+}
+
+void ControlMouseUp(EditorState& state) {
+  if (!state.dragActive)
+    return;
+  state.window.setPointer(PointerShape::Normal);
+  state.dragActive = false;
+}
+
+}  // namespace pavona

@@ -1,0 +1,172 @@
+#include "editing/field_handlers.h"
+
+#include <string>
+
+#include "document/skin_document.h"
+#include "document/skin_error.h"
+#include "document/value_text.h"
+#include "editing/geometry_write.h"
+#include "editing/property_display.h"
+#include "editing/selection.h"
+#include "overlay/object_names.h"
+
+namespace pavona {
+
+namespace {
+
+constexpr QChar kBackspace(8);
+const QString kMinus = QStringLiteral("-");
+
+int StrictInteger(const QString& text) {
+  return StrToIntStrict(text.toStdString());
+}
+
+bool IsInteger(const QString& text) {
+  try {
+    StrictInteger(text);
+    return true;
+  } catch (const SkinError&) {
+    return false;
+  }
+}
+
+// The first steps every field handler takes. An empty field with nothing selected stops
+// quietly; anything typed with nothing selected is answered with a message; an emptied field
+// becomes "0", which runs its handler from inside first. False when the handler stops.
+bool FieldReady(EditorState& state, TextField& field) {
+  if (field.value().isEmpty() && !state.canvas.selected())
+    return false;
+  if (!state.canvas.selected()) {
+    state.prompts->Message(kSelectFirstMessage);
+    return false;
+  }
+  if (field.value().isEmpty())
+    field.Set(QStringLiteral("0"));
+  return true;
+}
+
+void WriteGeometry(EditorState& state, OverlayObject& object) {
+  if (object.isShape())
+    WriteShapeGeometry(state, object);
+  else if (object.isImage())
+    WriteImageGeometry(state, object);
+}
+
+// An image keeps its picture's size: the value asked for is converted, then refused.
+void SizeChange(EditorState& state, TextField& field, bool width) {
+  if (!FieldReady(state, field))
+    return;
+  OverlayObject& selected = *state.canvas.selected();
+  const int size = StrictInteger(field.value());
+  if (selected.isShape()) {
+    if (width)
+      selected.bounds.setWidth(size);
+    else
+      selected.bounds.setHeight(size);
+  }
+  WriteGeometry(state, selected);
+}
+
+// A menu button's field shows its place relative to the menu origin.
+void PositionKeyUp(EditorState& state, TextField& field, bool left) {
+  if (!FieldReady(state, field))
+    return;
+  OverlayObject& selected = *state.canvas.selected();
+  int position = StrictInteger(field.value());
+  if (selected.isShape() && selected.companion(kMenuOffsetSuffix)) {
+    const QPoint origin = MenuOrigin(selected);
+    position += left ? origin.x() : origin.y();
+  }
+  if (left)
+    selected.bounds.moveLeft(position);
+  else
+    selected.bounds.moveTop(position);
+  WriteGeometry(state, selected);
+}
+
+// The selected shape's OffsetRecord, or nullptr when an image (or nothing) is selected.
+OverlayObject* SelectedOffsetRecord(EditorState& state) {
+  OverlayObject* selected = state.canvas.selected();
+  return selected && selected->isShape() ? selected->companion(kOffsetSuffix) : nullptr;
+}
+
+}  // namespace
+
+KeyVerdict LeftKeyPress(QChar typed, const QString& fieldText, int caret) {
+  if (typed == kBackspace || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')))
+    return KeyVerdict::Accept;
+  if (typed != QLatin1Char('-'))
+    return KeyVerdict::RefuseWithMessage;
+  if (fieldText.contains(kMinus) || caret != 0)
+    return KeyVerdict::RefuseSilently;
+  return KeyVerdict::Accept;
+}
+
+void LeftKeyDown(EditorState& state) {
+  PositionKeyUp(state, state.panel.left, true);
+}
+
+void TopKeyDown(EditorState& state) {
+  PositionKeyUp(state, state.panel.top, false);
+}
+
+void WidthChange(EditorState& state) {
+  SizeChange(state, state.panel.width, true);
+}
+
+void HeightChange(EditorState& state) {
+  SizeChange(state, state.panel.height, false);
+}
+
+void XOffSetPropChange(EditorState& state) {
+  TextField& field = state.panel.xOffSetProp;
+  if (!FieldReady(state, field))
+    return;
+  OverlayObject* record = SelectedOffsetRecord(state);
+  if (!record || field.value() == kMinus)
+    return;  // a lone "-": the user is typing a negative number
+  record->setText(QString::number(StrictInteger(field.value())));
+  WriteShapeGeometry(state, *state.canvas.selected());
+}
+
+void YOffSetPropChange(EditorState& state) {
+  TextField& field = state.panel.yOffSetProp;
+  if (field.value().isEmpty() && !state.canvas.selected())
+    return;
+  if (!state.canvas.selected()) {
+    state.prompts->Message(kSelectFirstMessage);
+    return;
+  }
+  OverlayObject* record = SelectedOffsetRecord(state);
+  if (!record || field.value() == kMinus)
+    return;
+  if (field.value().isEmpty())
+    field.Set(QStringLiteral("0"));
+  record->displayName = QString::number(StrictInteger(field.value()));
+  field.Set(record->displayName);
+  WriteShapeGeometry(state, *state.canvas.selected());
+}
+
+void MixerSpacePropChange(EditorState& state) {
+  TextField& field = state.panel.mixerSpaceProp;
+  if (!FieldReady(state, field))
+    return;
+  if (!state.canvas.selected()->isShape())
+    return;
+  pugi::xml_node page = PageElement(state);
+  // Only a whole number reaches the document: a lone "-" typed on the way to a negative
+  // spacing would stop the next selection and build of the page.
+  if (IsInteger(field.value()))
+    WriteValue(page, "MIXERSPACE", field.value().toStdString());
+}
+
+void BindFieldHandlers(EditorState& state) {
+  PropertyPanel& panel = state.panel;
+  panel.width.onChange = [&state] { WidthChange(state); };
+  panel.height.onChange = [&state] { HeightChange(state); };
+  panel.xOffSetProp.onChange = [&state] { XOffSetPropChange(state); };
+  panel.yOffSetProp.onChange = [&state] { YOffSetPropChange(state); };
+  panel.mixerSpaceProp.onChange = [&state] { MixerSpacePropChange(state); };
+}
+
+}  // namespace pavona

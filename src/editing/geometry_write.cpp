@@ -1,0 +1,80 @@
+#include "editing/geometry_write.h"
+
+#include <string>
+
+#include "document/skin_document.h"
+#include "document/value_text.h"
+#include "editing/property_display.h"
+#include "overlay/object_names.h"
+
+namespace pavona {
+
+namespace {
+
+struct ValueNames {
+  const char* x;
+  const char* y;
+  const char* width;
+  const char* height;
+};
+
+constexpr ValueNames kPlainValues{"X", "Y", "WIDTH", "HEIGHT"};
+constexpr ValueNames kMapValues{"TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH",
+                                "TURNBYTURNMAPHEIGHT"};
+constexpr ValueNames kListValues{"TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY",
+                                 "TURNBYTURNLISTVIEWWIDTH", "TURNBYTURNLISTVIEWHEIGHT"};
+constexpr ValueNames kIconValues{"ICONX", "ICONY", "ICONWIDTH", "ICONHEIGHT"};
+
+std::string Decimal(int value) {
+  return std::to_string(value);
+}
+
+void WriteBounds(pugi::xml_node element, const ValueNames& names, const QPoint& topLeft,
+                 const QSize& size) {
+  WriteValue(element, names.x, Decimal(topLeft.x()));
+  WriteValue(element, names.y, Decimal(topLeft.y()));
+  WriteValue(element, names.width, Decimal(size.width()));
+  WriteValue(element, names.height, Decimal(size.height()));
+}
+
+// The menu picture carries a PageRecord ("PATH,image.png") instead of a plain path.
+std::string ImageElementPath(const QString& elementPath) {
+  const std::string path = elementPath.toStdString();
+  return path.find(',') == std::string::npos ? path : RecordPath(path);
+}
+
+}  // namespace
+
+void WriteShapeGeometry(EditorState& state, OverlayObject& shape) {
+  const std::string path = shape.elementPath.toStdString();
+  pugi::xml_node element = ResolveElementPath(state.document, path);
+  const bool hasX = ElementMarkup(element).find('X') != std::string::npos;
+  const QRect& r = shape.bounds;
+
+  if (hasX && path.find("SECONDARY") != std::string::npos) {
+    const bool list = shape.displayName == QLatin1String("TURNBYTURNLISTVIEW");
+    WriteBounds(element, list ? kListValues : kMapValues, r.topLeft(), r.size());
+  } else if (hasX && path.find("MAIN_MENU_BUTTONS_") != std::string::npos) {
+    const QPoint origin = MenuOrigin(shape);
+    WriteBounds(element, kPlainValues, r.topLeft() - origin, r.size());
+  } else {
+    WriteBounds(element, kPlainValues, r.topLeft(), r.size());
+    const QString& xOffset = state.panel.xOffSetProp.value();
+    if (!xOffset.isEmpty())
+      WriteValue(element, "XOFFSET", xOffset.toStdString());
+    const QString& yOffset = state.panel.yOffSetProp.value();
+    if (!yOffset.isEmpty())
+      WriteValue(element, "YOFFSET", yOffset.toStdString());
+  }
+  ShowShapeProperties(state, &shape);
+}
+
+void WriteImageGeometry(EditorState& state, OverlayObject& image) {
+  pugi::xml_node element = ResolveElementPath(state.document, ImageElementPath(image.elementPath));
+  const QRect& r = image.bounds;
+  const bool icon = image.name.contains(kIconPrefix);
+  WriteBounds(element, icon ? kIconValues : kPlainValues, r.topLeft(), r.size());
+  ShowImageProperties(state, &image);
+}
+
+}  // namespace pavona

@@ -1,0 +1,18 @@
+// Writing an object's position and size back into its element of the working document, then
+// showing it again in the property panel.
+#pragma once
+
+#include "shell/editor_state.h"
+
+namespace pavona {
+
+// GPS map and list areas write their TURNBYTURN values, menu buttons X and Y relative to the
+// menu origin, every other shape X, Y, WIDTH, HEIGHT and the offset fields' texts as they
+// stand (each only when its field is not empty). Ends with ShowShapeProperties.
+void WriteShapeGeometry(EditorState& state, OverlayObject& shape);
+
+// Icons write ICONX, ICONY, ICONWIDTH, ICONHEIGHT; the logo, phone icons and the menu picture
+// X, Y, WIDTH, HEIGHT. Ends with ShowImageProperties.
+void WriteImageGeometry(EditorState& state, OverlayObject& image);
+
+}  // namespace pavona

@@ -1,0 +1,24 @@
+// Filling the "Object Properties" group from the selected object. Setting a field runs its
+// handler when the text changes, so showing an object writes its geometry into its element
+// (and shows it again from inside) whenever the fields held other values.
+#pragma once
+
+#include "shell/editor_state.h"
+
+namespace pavona {
+
+// For a shape (or nullptr, which empties the position fields): caption, bounds, label
+// offsets, the label's text settings while the Fonts box is checked, and the label placed
+// again by its alignment and offsets. A menu button's Left and Top are shown relative to the
+// menu origin. Throws SkinError from the handlers it runs.
+void ShowShapeProperties(EditorState& state, OverlayObject* shape);
+
+// For an image (or nullptr): caption, bounds and the offsets the builders left; the text
+// controls are disabled.
+void ShowImageProperties(EditorState& state, OverlayObject* image);
+
+// The menu origin a menu button keeps in its MenuOffsetRecord, as a strict integer pair; 0, 0
+// for a shape without one.
+QPoint MenuOrigin(const OverlayObject& shape);
+
+}  // namespace pavona

@@ -1,0 +1,25 @@
+// What the editing logic asks of the window besides its fields: the enabling groups, the
+// keyboard focus, the pointer shape and the enabled state of the Enable Text box. The window
+// fills these in; without a window they do nothing.
+#pragma once
+
+#include <functional>
+
+namespace pavona {
+
+enum class PointerShape { Normal, Resize, Move };
+
+struct WindowActions {
+  std::function<void()> enableTextControls = [] {};
+  std::function<void()> disableTextControls = [] {};
+  std::function<void()> enablePageTabs = [] {};
+  std::function<void()> disablePageTabs = [] {};
+  std::function<void()> enableObjectBox = [] {};
+  std::function<void()> disableObjectBox = [] {};
+  std::function<void()> focusPageTabs = [] {};
+  std::function<void(bool)> setEnableTextBoxEnabled = [](bool) {};
+  // Application-wide while a drag resizes or moves.
+  std::function<void(PointerShape)> setPointer = [](PointerShape) {};
+};
+
+}  // namespace pavona

@@ -1,0 +1,125 @@
+// The text group of "Object Properties" in the window: selecting an object fills it from the
+// label without writing, and each control then changes the label and the document together.
+#include <QTest>
+
+#include "overlay/overlay_object.h"
+#include "text/widgets/colour_panel.h"
+#include "text/widgets/colour_swatch.h"
+#include "text_fixture.h"
+
+using namespace pavona;
+
+namespace {
+
+const QString kMissingFace = QStringLiteral("No Such Face 7");
+
+// Presses and releases the mouse on the middle of the element's shape.
+void ClickShape(TextEditor& t, const std::string& path) {
+  const OverlayObject* shape = t.shape(path);
+  QVERIFY(shape);
+  const QPoint middle = shape->bounds.center();
+  QTest::mouseClick(t.c().imagePanel, Qt::LeftButton, {}, middle);
+}
+
+// The editor with the main button carrying a face the machine lacks and a shown text, the
+// second button green, and the main button selected by mouse.
+struct SelectedEditor : TextEditor {
+  SelectedEditor() {
+    set(kMainButton, "FONTNAME", kMissingFace.toStdString());
+    set(kMainButton, "ENABLETEXT", "True");
+    set(kMainSecondButton, "FONTCOLOR", "#00FF00");
+    editor->form.ShowPage();
+    ClickShape(*this, kMainButton);
+  }
+};
+
+}  // namespace
+
+class TextControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void selectingFillsTheControlsAndWritesNothing() {
+    SelectedEditor t;
+    const CodeFormControls& c = t.c();
+    QCOMPARE(t.state().canvas.selected(), t.shape(kMainButton));
+    QVERIFY(c.lFontBox->isEnabled());
+    QVERIFY(c.enableTextBox->isEnabled());
+    QCOMPARE(c.lFontBox->currentText(), kMissingFace);
+    QVERIFY(!QFontDatabase::hasFamily(kMissingFace));
+    QVERIFY(c.lUnderlineCheck->isChecked());
+    QVERIFY(!c.lBoldCheck->isChecked());
+    QVERIFY(c.enableTextBox->isChecked());
+    QCOMPARE(t.value(kMainButton, "FONTNAME"), kMissingFace);
+    QCOMPARE(t.value(kMainButton, "FONTSIZE"), QStringLiteral("9"));
+    QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("UNDERLINE"));
+    QCOMPARE(t.value(kMainButton, "ENABLETEXT"), QStringLiteral("True"));
+    QVERIFY(t.editor->prompts.messages.isEmpty());
+  }
+
+  void controlsWriteTheDocumentAndTheLabel() {
+    SelectedEditor t;
+    const CodeFormControls& c = t.c();
+    OverlayObject* label = t.label(kMainButton);
+
+    QLineEdit* size = c.lFontSize->lineEdit();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("20"));
+    QCOMPARE(t.value(kMainButton, "FONTSIZE"), QStringLiteral("20"));
+    QCOMPARE(label->font().pixelSize(), LabelFontPixels(20));
+
+    c.lBoldCheck->click();
+    QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("BOLD|UNDERLINE"));
+    QVERIFY(label->font().bold());
+    c.lUnderlineCheck->click();
+    QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("BOLD"));
+
+    const QString family = OtherScalableFamily(kMissingFace);
+    c.lFontBox->setCurrentFont(QFont(family));  // as the user's choice in the list
+    QCOMPARE(t.value(kMainButton, "FONTNAME"), family);
+    QCOMPARE(label->font().family(), family);
+
+    c.enableTextBox->click();
+    QCOMPARE(t.value(kMainButton, "ENABLETEXT"), QStringLiteral("False"));
+    QVERIFY(!label->visible);
+    QCOMPARE(label->displayName, kTextNoEnable);
+    c.enableTextBox->click();
+    QCOMPARE(t.value(kMainButton, "ENABLETEXT"), QStringLiteral("True"));
+    QVERIFY(label->visible);
+
+    // Nothing reached the other button.
+    QCOMPARE(t.value(kMainSecondButton, "FONTSIZE"), QStringLiteral("9"));
+    QCOMPARE(t.value(kMainSecondButton, "FONTSTYLE"), QStringLiteral("UNDERLINE"));
+    QVERIFY(t.editor->prompts.messages.isEmpty());
+  }
+
+  void badSizeIsRefused() {
+    SelectedEditor t;
+    QLineEdit* size = t.c().lFontSize->lineEdit();
+    const int pixels = t.label(kMainButton)->font().pixelSize();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("a"));
+    QCOMPARE(t.editor->prompts.messages, QStringList{"'a' is not a valid integer value"});
+    QCOMPARE(t.value(kMainButton, "FONTSIZE"), QStringLiteral("9"));
+    QCOMPARE(t.label(kMainButton)->font().pixelSize(), pixels);
+  }
+
+  // An open per-object panel follows the selection.
+  void openColourPanelFollowsTheSelection() {
+    SelectedEditor t;
+    const CodeFormControls& c = t.c();
+    c.lFontColorButton->click();
+    QCOMPARE(c.colorPanel->preview()->colour(), QColor(1, 2, 3));
+    ClickShape(t, kMainSecondButton);
+    QCOMPARE(t.state().canvas.selected(), t.shape(kMainSecondButton));
+    QVERIFY(c.colorPanel->isVisible());
+    QCOMPARE(c.colorPanel->preview()->colour(), QColor(0, 255, 0));
+    QCOMPARE(c.colorPanel->edit()->text(), QStringLiteral("#00FF00"));
+    QTest::mouseClick(c.colorPanel->applyButton(), Qt::LeftButton);
+    QCOMPARE(t.value(kMainSecondButton, "FONTCOLOR"), QStringLiteral("#00FF00"));
+    QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
+  }
+};
+
+QTEST_MAIN(TextControlsTest)
+#include "test_text_controls.moc"
