@@ -4,6 +4,7 @@
 
 #include "main/catalog.h"
 #include "main/startup_values.h"
+#include "shell/history_page.h"
 
 namespace pavona {
 
@@ -14,6 +15,13 @@ EditorState::EditorState()
       skinFileName(kStockSkinFileName),
       iconsFolder(skinFolder + "icons\\"),
       phoneIconsFolder(skinFolder + "phoneicons\\"),
-      menuImageFiles(DefaultMenuImageFiles()) {}
+      menuImageFiles(DefaultMenuImageFiles()) {
+  history.Watch(document);
+  history.afterMove = [this] { RebuildPageAfterHistoryMove(*this); };
+  history.onError = [this](const std::string& message) {
+    if (prompts)
+      prompts->Message(QString::fromStdString(message));
+  };
+}
 
 }  // namespace pavona

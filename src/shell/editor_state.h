@@ -15,6 +15,7 @@
 #include "overlay/overlay_model.h"
 #include "shell/prompts.h"
 #include "shell/property_panel.h"
+#include "shell/undo_history.h"
 #include "shell/window_actions.h"
 
 namespace pavona {
@@ -59,8 +60,12 @@ struct ChannelDragStart {
 
 struct EditorState {
   EditorState();  // the start-up values
+  EditorState(const EditorState&) = delete;
+  EditorState& operator=(const EditorState&) = delete;
 
   SkinDocument document;
+  // Every change of the working document, as steps the user can undo and redo.
+  UndoHistory history;
 
   std::string skinsRootFolder;
   std::string templatesFolder;

@@ -28,6 +28,7 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   // The pictures are read on the pool while this thread reads the skin file.
   StripPicturesReading reading(folder, available.screens, available.dialogs, true);
   state.document.Load(fileName);  // the last step that can fail
+  state.history.Clear();
 
   OpenedSkin opened;
   opened.thumbnails = reading.Take();

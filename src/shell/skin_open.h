@@ -27,10 +27,10 @@ std::string SkinFileFullName(const std::string& chosen);
 
 // Loads the skin file and every picture the strips and the first page show, then replaces the
 // document, SkinFileName, the folders and the page lists, and starts again from the "off"
-// pictures. A page picture that cannot be read does not stop the open: its thumbnail is
-// null, its failure is in the strips' failures and in brokenPicturesMessage. All or nothing
-// for the skin file: throws SkinError and leaves the state untouched when it cannot be read
-// or parsed.
+// pictures, with an empty undo history. A page picture that cannot be read does not stop the
+// open: its thumbnail is null, its failure is in the strips' failures and in
+// brokenPicturesMessage. All or nothing for the skin file: throws SkinError and leaves the
+// state untouched when it cannot be read or parsed.
 OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile);
 
 // The message that lists the pictures an open could not read; empty when failures is empty.

@@ -10,11 +10,13 @@ QString WindowCaption(const EditorState& state) {
 
 void SaveSkin(EditorState& state) {
   state.document.SaveWorking(state.skinFileName);
+  state.history.MarkSaved();
 }
 
 void SaveSkinAs(EditorState& state, const std::string& fileName) {
   state.document.SaveWorking(fileName);
   state.skinFileName = state.document.OpenedFileName();
+  state.history.MarkSaved();
 }
 
 }  // namespace pavona

@@ -12,7 +12,7 @@ namespace pavona {
 QString WindowCaption(const EditorState& state);
 
 // Writes the working document over SkinFileName and reads the file anew as the opened
-// document. The write is atomic: on failure SkinError is thrown and the file on disk, the
+// document; the undo history marks this point as saved. The write is atomic: on failure SkinError is thrown and the file on disk, the
 // opened document and SkinFileName stay as they were.
 void SaveSkin(EditorState& state);
 

@@ -161,10 +161,10 @@ void MainWindowTest::menus_data() {
                          << "&Open" << QKeySequence(Qt::CTRL | Qt::Key_O);
   QTest::newRow("Save1") << "File1"
                          << "&File"
-                         << "&Save" << QKeySequence();
+                         << "&Save" << QKeySequence(QKeySequence::Save);
   QTest::newRow("SaveAs1") << "File1"
                            << "&File"
-                           << "Save &As" << QKeySequence();
+                           << "Save &As" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
   QTest::newRow("Export") << "Template"
                           << "Template"
                           << "Export" << QKeySequence();

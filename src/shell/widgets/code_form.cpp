@@ -21,6 +21,7 @@
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
 #include "shell/skin_save.h"
+#include "shell/step_texts.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell/widgets/thumbnail_strip.h"
@@ -86,19 +87,31 @@ void CodeForm::ConnectHandlers() {
 }
 
 void CodeForm::CheckButtonsClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckButtonsClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckButtonsClick(state_);
+  });
 }
 
 void CodeForm::CheckIconsClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckIconsClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckIconsClick(state_);
+  });
 }
 
 void CodeForm::CheckMenuClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckMenuClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckMenuClick(state_);
+  });
 }
 
 void CodeForm::CheckFontsClick() {
-  RunGuarded(prompts_, [this] { pavona::CheckFontsClick(state_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, PageCorrectionsStep(state_));
+    pavona::CheckFontsClick(state_);
+  });
 }
 
 void CodeForm::PlaceInMiddleOfDesktop() {
@@ -149,8 +162,10 @@ bool CodeForm::OpenSkinFile(const QString& fileName) {
     brokenPicturesMessage_ = opened.brokenPicturesMessage;
     if (!brokenPicturesMessage_.isEmpty())
       prompts_.Message(brokenPicturesMessage_);
-    if (first)
+    if (first) {
+      const UserAction action(state_.history, PageCorrectionsStep(state_));
       BuildShownPageObjects(state_);
+    }
     state_.canvas.setSelected(nullptr);
   });
 }
@@ -199,6 +214,7 @@ void CodeForm::ShowPage() {
 void CodeForm::ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture) {
   SetPageImage(state_, thumbnail.pageKey(), thumbnail.pageRecord(), picture);
   ShowPageImage();
+  const UserAction action(state_.history, PageCorrectionsStep(state_));
   BuildShownPageObjects(state_);
   CheckShownPageSize(state_);
   controls_.checkFonts->setChecked(true);
@@ -249,11 +265,15 @@ void CodeForm::SaveAs1Click() {
 }
 
 void CodeForm::ExportClick() {
-  RunGuarded(prompts_, [this] { ExportTemplate(state_, saveDialog_); });
+  RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, QStringLiteral("Export Template"));
+    ExportTemplate(state_, saveDialog_);
+  });
 }
 
 void CodeForm::ImportClick() {
   RunGuarded(prompts_, [this] {
+    const UserAction action(state_.history, QStringLiteral("Import Template"));
     if (ImportTemplate(state_, openDialog_))
       ShowPage();  // rebuilt from the document, whichever page the template named
   });

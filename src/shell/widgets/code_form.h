@@ -98,6 +98,9 @@ struct CodeFormControls {
   QAction* open1 = nullptr;
   QAction* save1 = nullptr;
   QAction* saveAs1 = nullptr;
+  QMenu* edit1 = nullptr;
+  QAction* undo1 = nullptr;  // QUndoStack's, named after the step
+  QAction* redo1 = nullptr;
   QMenu* templateMenu = nullptr;
   QAction* exportItem = nullptr;
   QAction* import1 = nullptr;

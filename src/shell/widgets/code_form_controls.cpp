@@ -255,8 +255,21 @@ void CodeForm::CreateMenus() {
   c.open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   c.save1 = c.file1->addAction(QStringLiteral("&Save"));
   c.save1->setObjectName(QStringLiteral("Save1"));
+  c.save1->setShortcuts(QKeySequence::Save);
   c.saveAs1 = c.file1->addAction(QStringLiteral("Save &As"));
   c.saveAs1->setObjectName(QStringLiteral("SaveAs1"));
+  c.saveAs1->setShortcuts(QKeySequence::SaveAs);
+  if (c.saveAs1->shortcuts().isEmpty())  // platforms without a standard key for it
+    c.saveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+  c.edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+  c.edit1->setObjectName(QStringLiteral("Edit1"));
+  c.undo1 = state_.history.CreateUndoAction(this);
+  c.undo1->setObjectName(QStringLiteral("Undo1"));
+  c.edit1->addAction(c.undo1);
+  c.redo1 = state_.history.CreateRedoAction(this);
+  c.redo1->setObjectName(QStringLiteral("Redo1"));
+  c.edit1->addAction(c.redo1);
 
   c.templateMenu = menuBar()->addMenu(QStringLiteral("Template"));
   c.templateMenu->setObjectName(QStringLiteral("Template"));

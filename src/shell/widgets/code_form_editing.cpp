@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabWidget>
+#include <utility>
+#include <vector>
 
 #include "editing/canvas_damage.h"
 #include "editing/dragging.h"
@@ -18,6 +20,7 @@
 #include "overlay/menu_objects.h"
 #include "overlay/widgets/image_panel.h"
 #include "shell/guarded.h"
+#include "shell/step_texts.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/field_binding.h"
 
@@ -47,30 +50,60 @@ void CodeForm::BindEditing() {
   BindFieldHandlers(state_);
   BindWindowActions();
 
-  const InputRunner run = [this](const std::function<void()>& input) { RunEdit(input); };
+  // What the user does in a field is one undo step ("Width of VOLUME"); typing on in the same
+  // field for the same object adds to it.
+  const auto stepRun = [this](const QString& field, bool typed) -> InputRunner {
+    return [this, field, typed](const std::function<void()>& input) {
+      const UserAction action(state_.history, ObjectStep(state_, field + " of"),
+                              typed ? FieldMerge(state_, field) : StepMerge{});
+      RunEdit(input);
+    };
+  };
   panel.caption.onShow = [group = c.objectProperties](const QString& text) {
     group->setTitle(text);
   };
-  const std::pair<TextField*, QLineEdit*> fields[] = {{&panel.left, c.left},
-                                                      {&panel.top, c.top},
-                                                      {&panel.width, c.width},
-                                                      {&panel.height, c.height},
-                                                      {&panel.xOffSetProp, c.xOffSetProp},
-                                                      {&panel.yOffSetProp, c.yOffSetProp},
-                                                      {&panel.mixerSpaceProp, c.mixerSpaceProp}};
-  for (const auto& [field, edit] : fields)
-    BindField(*field, edit, run);
-  const std::pair<CheckField*, QCheckBox*> boxes[] = {{&panel.enableTextBox, c.enableTextBox},
-                                                      {&panel.lBoldCheck, c.lBoldCheck},
-                                                      {&panel.lItalicCheck, c.lItalicCheck},
-                                                      {&panel.lUnderlineCheck, c.lUnderlineCheck},
-                                                      {&panel.lStrikeOutCheck, c.lStrikeOutCheck}};
-  for (const auto& [box, check] : boxes)
-    BindField(*box, check, run);
-  state_.window.putCaretAtEnd = [fields](const TextField& field) {
-    for (const auto& [model, edit] : fields)
+  struct NamedField {
+    TextField* model;
+    QLineEdit* edit;
+    const char* name;
+  };
+  const NamedField fields[] = {{&panel.left, c.left, "Left"},
+                               {&panel.top, c.top, "Top"},
+                               {&panel.width, c.width, "Width"},
+                               {&panel.height, c.height, "Height"},
+                               {&panel.xOffSetProp, c.xOffSetProp, "Xoffset"},
+                               {&panel.yOffSetProp, c.yOffSetProp, "Yoffset"},
+                               {&panel.mixerSpaceProp, c.mixerSpaceProp, "MixerSpace"}};
+  for (const NamedField& field : fields)
+    BindField(*field.model, field.edit, stepRun(QString::fromLatin1(field.name), true));
+  struct NamedBox {
+    CheckField* model;
+    QCheckBox* check;
+    const char* name;
+  };
+  const NamedBox boxes[] = {{&panel.enableTextBox, c.enableTextBox, "Enable Text"},
+                            {&panel.lBoldCheck, c.lBoldCheck, "Bold"},
+                            {&panel.lItalicCheck, c.lItalicCheck, "Italics"},
+                            {&panel.lUnderlineCheck, c.lUnderlineCheck, "Underline"},
+                            {&panel.lStrikeOutCheck, c.lStrikeOutCheck, "StrikeOut"}};
+  for (const NamedBox& box : boxes)
+    BindField(*box.model, box.check, stepRun(QString::fromLatin1(box.name), false));
+  std::vector<std::pair<const TextField*, QLineEdit*>> edits;
+  for (const NamedField& field : fields)
+    edits.emplace_back(field.model, field.edit);
+  state_.window.putCaretAtEnd = [edits](const TextField& field) {
+    for (const auto& [model, edit] : edits)
       if (model == &field)
         edit->end(false);
+  };
+  // After an undo or redo the object selected again shows in the panel as a press shows it.
+  state_.history.showAfterMove = [this] {
+    DisableTextControls();
+    OverlayObject* selected = state_.canvas.selected();
+    if (selected && selected->isImage())
+      ShowImageProperties(state_, selected);
+    else
+      ShowShapeProperties(state_, selected);
   };
 
   qApp->installEventFilter(this);
@@ -119,12 +152,22 @@ bool CodeForm::RunEdit(const std::function<void()>& edit) {
 void CodeForm::OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouseEvent& event) {
   const PointerAt pointer{event.globalPosition().toPoint(), event.position().toPoint()};
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  // A press begins one undo step ("Move VOLUME"), which the release ends.
+  UndoHistory& history = state_.history;
+  if (handler == MouseHandler::ControlMouseDown) {
+    while (history.InAction())  // a press whose release never came
+      history.EndAction();
+    history.BeginAction(QStringLiteral("Move"));
+  }
   RunEdit([&] {
     switch (handler) {
       case MouseHandler::ControlMouseDown:
         ControlMouseDown(state_, object, pointer.screen);
+        history.RenameAction(ObjectStep(state_, QStringLiteral("Move")));
         break;
       case MouseHandler::ControlMouseMoveShape:
+        if (shift)
+          history.RenameAction(ObjectStep(state_, QStringLiteral("Resize")));
         ControlMouseMoveShape(state_, object, pointer, shift);
         break;
       case MouseHandler::ControlMouseMoveImage:
@@ -147,6 +190,10 @@ void CodeForm::OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouse
         break;
     }
   });
+  const bool release =
+      handler == MouseHandler::ControlMouseUp || handler == MouseHandler::UpdateMenuObjects;
+  if (release && history.InAction())
+    history.EndAction();
 }
 
 bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
@@ -154,7 +201,12 @@ bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
   bool consumed = false;
   // Disabling the page tabs around a nudge must not take the focus from where it was.
   const QPointer<QWidget> focused = QApplication::focusWidget();
-  RunEdit([&] { consumed = FormKeyDown(state_, event.key(), event.modifiers()); });
+  {
+    // An arrow key moves the selected object: a series of them is one step.
+    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Move")),
+                            NudgeMerge(state_));
+    RunEdit([&] { consumed = FormKeyDown(state_, event.key(), event.modifiers()); });
+  }
   if (focused && QApplication::focusWidget() != focused)
     focused->setFocus(Qt::OtherFocusReason);
   // With nothing selected the key-down is consumed, but a typed character still arrives.
@@ -192,10 +244,15 @@ bool CodeForm::eventFilter(QObject* watched, QEvent* event) {
   auto& key = static_cast<QKeyEvent&>(*event);
   if (type == QEvent::KeyPress)
     return OnKeyPress(receiver, key);
-  if (receiver == controls_.left)
+  if (receiver == controls_.left) {
+    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Left of")),
+                            FieldMerge(state_, QStringLiteral("Left")));
     RunEdit([this] { LeftKeyDown(state_); });
-  else if (receiver == controls_.top)
+  } else if (receiver == controls_.top) {
+    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Top of")),
+                            FieldMerge(state_, QStringLiteral("Top")));
     RunEdit([this] { TopKeyDown(state_); });
+  }
   return false;
 }
 

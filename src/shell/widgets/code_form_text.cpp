@@ -8,6 +8,7 @@
 #include "document/value_text.h"
 #include "overlay/widgets/image_panel.h"
 #include "shell/guarded.h"
+#include "shell/step_texts.h"
 #include "shell/widgets/code_form.h"
 #include "text/global_font.h"
 #include "text/label_colour.h"
@@ -65,12 +66,15 @@ void CodeForm::BindFontAndSizeBoxes() {
   };
   // What the user chooses or types runs the handler; what code shows does not.
   connect(c.lFontBox, &FontPicker::faceNameChosen, this, [this](const QString& name) {
+    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Font Name of")));
     RunEdit([&] {
       state_.panel.lFontBox.Set(name);
       LFontBoxChange(state_, name);
     });
   });
   connect(c.lFontSize, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Font Size of")),
+                            FieldMerge(state_, QStringLiteral("Font Size")));
     RunEdit([&] {
       state_.panel.lFontSize.Set(text);
       LFontSizeChange(state_, text);
@@ -98,6 +102,8 @@ void CodeForm::BindObjectColourPanel() {
 
 void CodeForm::RunGlobalFontChange(const std::string& name,
                                    const std::function<std::string()>& value) {
+  const bool currentScreenOnly = controls_.currentScreen->isChecked();
+  const UserAction action(state_.history, GlobalFontStep(state_, name, currentScreenOnly));
   RunGuarded(prompts_, [&] {
     DisableTextControls();
     const std::string text = value();
@@ -152,6 +158,7 @@ void CodeForm::GFontColorButtonClick() {
 }
 
 void CodeForm::ColorButtonOKClick() {
+  const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Font Color of")));
   RunGuarded(prompts_, [this] {
     ApplyLabelColour(state_, controls_.colorPanel->chain().previewColour());
     controls_.colorPanel->hide();
@@ -159,6 +166,9 @@ void CodeForm::ColorButtonOKClick() {
 }
 
 void CodeForm::ColorButtonOK2Click() {
+  const bool currentScreenOnly = controls_.currentScreen->isChecked();
+  const UserAction action(state_.history,
+                          GlobalFontStep(state_, kFontColourValue, currentScreenOnly));
   RunGuarded(prompts_, [this] {
     const QColor colour = controls_.colorPanel2->chain().previewColour();
     WriteGlobalFontValue(state_, controls_.currentScreen->isChecked(), kFontColourValue,

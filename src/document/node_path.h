@@ -1,0 +1,23 @@
+// Where a node sits in its document as child positions from the document node. Unlike a node
+// handle, a path stays meaningful after the node is removed and put back, so changes can be
+// undone and redone in order.
+#pragma once
+
+#include <cstdint>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace pavona {
+
+// Positions count every child node (text and declarations included), from 0.
+using NodePath = std::vector<std::uint32_t>;
+
+NodePath PathOf(pugi::xml_node node);
+
+// The child at position, or an empty handle past the last child.
+pugi::xml_node ChildAt(pugi::xml_node parent, std::uint32_t position);
+
+// The node at path below root; an empty handle when the document has no such node.
+pugi::xml_node NodeAt(pugi::xml_node root, const NodePath& path);
+
+}  // namespace pavona
