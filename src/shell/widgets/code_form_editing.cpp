@@ -16,6 +16,7 @@
 #include "editing/dragging.h"
 #include "editing/field_handlers.h"
 #include "editing/keyboard_nudge.h"
+#include "editing/property_display.h"
 #include "editing/selection.h"
 #include "overlay/menu_objects.h"
 #include "overlay/widgets/image_panel.h"
