@@ -14,6 +14,7 @@
 #include "editing/dragging.h"
 #include "editing/field_handlers.h"
 #include "editing/keyboard_nudge.h"
+#include "editing/property_display.h"
 #include "editing/selection.h"
 #include "overlay/menu_objects.h"
 #include "overlay/widgets/image_panel.h"
@@ -166,8 +167,8 @@ void CodeForm::OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouse
         break;
     }
   });
-  const bool release = handler == MouseHandler::ControlMouseUp ||
-                       handler == MouseHandler::UpdateMenuObjects;
+  const bool release =
+      handler == MouseHandler::ControlMouseUp || handler == MouseHandler::UpdateMenuObjects;
   if (release && history.InAction())
     history.EndAction();
 }
@@ -191,9 +192,9 @@ bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
 
   const CodeFormControls& c = controls_;
   auto* field = qobject_cast<QLineEdit*>(receiver);
-  const bool isNumberField = field && (field == c.left || field == c.top || field == c.width ||
-                                       field == c.height || field == c.xOffSetProp ||
-                                       field == c.yOffSetProp || field == c.mixerSpaceProp);
+  const bool isNumberField =
+      field && (field == c.left || field == c.top || field == c.width || field == c.height ||
+                field == c.xOffSetProp || field == c.yOffSetProp || field == c.mixerSpaceProp);
   if (!isNumberField || !typesCharacter)
     return false;
   switch (LeftKeyPress(event.text().front(), field->text(), CaretOf(*field))) {
