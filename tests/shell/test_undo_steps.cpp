@@ -1,11 +1,14 @@
 // Each kind of user action is one undo step: undoing it gives the file as it was before, byte
 // for byte, and redoing it gives the document it made.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "text/text_fixture.h"
 #include "text/widgets/colour_panel.h"
 
 #include "shell_fixture.h"
@@ -35,6 +38,13 @@ void PressVolume(Editor& editor) {
   QTest::mouseClick(editor.c().imagePanel, Qt::LeftButton, {}, QPoint(15, 15));
 }
 
+// The user picks another face in the global font box.
+void ChooseOtherGlobalFace(const CodeFormControls& c) {
+  const QString face = OtherScalableFamily(c.gFontBox->faceName());
+  c.gFontBox->setFaceName(face);
+  emit c.gFontBox->faceNameChosen(face);
+}
+
 // Does the action through the window as the user does it.
 void Perform(Editor& editor, Action action) {
   const CodeFormControls& c = editor.c();
@@ -46,9 +56,10 @@ void Perform(Editor& editor, Action action) {
       QTest::mouseRelease(c.imagePanel, Qt::LeftButton, {}, QPoint(35, 25));
       break;
     case Action::Nudges:
+      // The window looks at every key where it starts: at the focused control.
       for (int n = 0; n < 3; ++n)
-        QTest::keyClick(&editor.form, Qt::Key_Right);
-      QTest::keyClick(&editor.form, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
       break;
     case Action::FieldEdit:
       c.width->setFocus();
@@ -64,11 +75,11 @@ void Perform(Editor& editor, Action action) {
       QTest::mouseClick(c.colorPanel->applyButton(), Qt::LeftButton);
       break;
     case Action::GlobalSkin:
-      c.gItalicCheck->click();
+      ChooseOtherGlobalFace(c);
       break;
     case Action::GlobalPage:
       c.currentScreen->setChecked(true);
-      c.gItalicCheck->click();
+      ChooseOtherGlobalFace(c);
       break;
   }
 }
@@ -160,9 +171,8 @@ void UndoStepsTest::userAction_data() {
   QTest::newRow("text style") << Action::StyleCheck << true << "Bold of VOLUME";
   QTest::newRow("colour apply") << Action::ColourApply << true << "Font Color of VOLUME";
   QTest::newRow("global, whole skin")
-      << Action::GlobalSkin << false << "Font Style for the Whole Skin";
-  QTest::newRow("global, page shown")
-      << Action::GlobalPage << false << "Font Style for Main Screen";
+      << Action::GlobalSkin << false << "Font Name for the Whole Skin";
+  QTest::newRow("global, page shown") << Action::GlobalPage << false << "Font Name for Main Screen";
 }
 
 void UndoStepsTest::userAction() {
