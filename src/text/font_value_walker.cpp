@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "document/document_edit.h"
 #include "document/value_text.h"
 
 namespace pavona {
@@ -39,7 +40,11 @@ std::size_t FontValueWalker(pugi::xml_node root, const std::string& value,
         written = WrittenFontValue(name, value);
       // The text node stays, even when emptied: the element remains a value element for the
       // next change, as the next keystroke in a size field needs.
-      node.first_child().set_value(written->c_str());
+      // A text is set through the document, so the change is reported and can be undone.
+      if (written->empty())
+        node.first_child().set_value("");
+      else
+        SetElementText(node, *written);
       ++count;
     }
     if (const pugi::xml_node child = node.first_child()) {

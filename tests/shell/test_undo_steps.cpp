@@ -1,7 +1,15 @@
 // Each kind of user action is one undo step: undoing it gives the file as it was before, byte
 // for byte, and redoing it gives the document it made.
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include "text/text_fixture.h"
+#include "text/widgets/colour_panel.h"
 
 #include "shell_fixture.h"
 
@@ -24,10 +32,64 @@ std::string Working(const EditorState& state) {
   return ElementMarkup(state.document.WorkingRoot());
 }
 
+enum class Action { Drag, Nudges, FieldEdit, StyleCheck, ColourApply, GlobalSkin, GlobalPage };
+
+void PressVolume(Editor& editor) {
+  QTest::mouseClick(editor.c().imagePanel, Qt::LeftButton, {}, QPoint(15, 15));
+}
+
+// The user picks another face in the global font box.
+void ChooseOtherGlobalFace(const CodeFormControls& c) {
+  const QString face = OtherScalableFamily(c.gFontBox->faceName());
+  c.gFontBox->setFaceName(face);
+  emit c.gFontBox->faceNameChosen(face);
+}
+
+// Does the action through the window as the user does it.
+void Perform(Editor& editor, Action action) {
+  const CodeFormControls& c = editor.c();
+  switch (action) {
+    case Action::Drag:
+      QTest::mousePress(c.imagePanel, Qt::LeftButton, {}, QPoint(15, 15));
+      for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(c.imagePanel, QPoint(15 + step, 15 + step / 2));
+      QTest::mouseRelease(c.imagePanel, Qt::LeftButton, {}, QPoint(35, 25));
+      break;
+    case Action::Nudges:
+      // The window looks at every key where it starts: at the focused control.
+      for (int n = 0; n < 3; ++n)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      break;
+    case Action::FieldEdit:
+      c.width->setFocus();
+      c.width->selectAll();
+      QTest::keyClicks(c.width, QStringLiteral("33"));
+      break;
+    case Action::StyleCheck:
+      c.lBoldCheck->click();
+      break;
+    case Action::ColourApply:
+      c.lFontColorButton->click();
+      c.colorPanel->chain().setPickerColour(QColor(0x12, 0x34, 0x56));
+      QTest::mouseClick(c.colorPanel->applyButton(), Qt::LeftButton);
+      break;
+    case Action::GlobalSkin:
+      ChooseOtherGlobalFace(c);
+      break;
+    case Action::GlobalPage:
+      c.currentScreen->setChecked(true);
+      ChooseOtherGlobalFace(c);
+      break;
+  }
+}
+
 #define QVERIFY_NO_MESSAGES(editor) \
   QVERIFY2((editor).prompts.messages.isEmpty(), qPrintable((editor).prompts.messages.join('\n')))
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class UndoStepsTest : public QObject {
   Q_OBJECT
@@ -36,6 +98,9 @@ class UndoStepsTest : public QObject {
   void init();
   void templateImport_data();
   void templateImport();
+  void userAction_data();
+  void userAction();
+  void dragThenUndoSavesTheOpenedFile();
 
  private:
   // Undoes the newest step and checks the file a save then writes against the one opened;
@@ -94,6 +159,57 @@ void UndoStepsTest::templateImport() {
   editor.c().import1->trigger();
   QVERIFY(QString::fromStdString(Working(editor.state())).contains(changed));
   undoGivesTheOpenedFileAndRedoTheEdit(editor, QStringLiteral("Import Template"));
+}
+
+void UndoStepsTest::userAction_data() {
+  QTest::addColumn<Action>("action");
+  QTest::addColumn<bool>("selectFirst");
+  QTest::addColumn<QString>("step");
+  QTest::newRow("drag") << Action::Drag << false << "Move VOLUME";
+  QTest::newRow("nudge series") << Action::Nudges << true << "Move VOLUME";
+  QTest::newRow("field edit") << Action::FieldEdit << true << "Width of VOLUME";
+  QTest::newRow("text style") << Action::StyleCheck << true << "Bold of VOLUME";
+  QTest::newRow("colour apply") << Action::ColourApply << true << "Font Color of VOLUME";
+  QTest::newRow("global, whole skin")
+      << Action::GlobalSkin << false << "Font Name for the Whole Skin";
+  QTest::newRow("global, page shown") << Action::GlobalPage << false << "Font Name for Main Screen";
+}
+
+void UndoStepsTest::userAction() {
+  QFETCH(Action, action);
+  QFETCH(bool, selectFirst);
+  QFETCH(QString, step);
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  QVERIFY(QTest::qWaitForWindowActive(&editor.form));
+  if (selectFirst)
+    PressVolume(editor);
+  EditorState& state = editor.state();
+  QUndoStack& stack = state.history.stack();
+  const int steps = stack.count();
+  const std::string before = state.document.SavedBytes();
+
+  Perform(editor, action);
+  QCOMPARE(stack.count(), steps + 1);
+  QCOMPARE(editor.c().undo1->text(), "Undo " + step);
+  const std::string edited = Working(state);
+  QVERIFY(state.document.SavedBytes() != before);
+
+  editor.c().undo1->trigger();
+  QCOMPARE(QByteArray::fromStdString(state.document.SavedBytes()),
+           QByteArray::fromStdString(before));
+  editor.c().redo1->trigger();
+  QCOMPARE(QString::fromStdString(Working(state)), QString::fromStdString(edited));
+  QVERIFY_NO_MESSAGES(editor);
+}
+
+void UndoStepsTest::dragThenUndoSavesTheOpenedFile() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  QCOMPARE(editor.state().history.stack().count(), 0);  // the page show changed nothing
+  Perform(editor, Action::Drag);
+  QVERIFY(Value(editor.state(), "SCREENS_MAIN_BUTTONS_VOLUME", "X") != "10");
+  undoGivesTheOpenedFileAndRedoTheEdit(editor, QStringLiteral("Move VOLUME"));
 }
 
 QTEST_MAIN(UndoStepsTest)
