@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "gui_benchmark_main.h"
 #include "overlay/page_build.h"
 #include "overlay/page_walk.h"
 #include "sample_skin_client/sample_skin.h"
@@ -120,12 +121,5 @@ BENCHMARK(BuildDeepPage)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Label sizes need fonts, hence a GUI application; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "document/skin_document.h"
+#include "gui_benchmark_main.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/page_keys.h"
 #include "shell/page_show.h"
@@ -141,12 +142,5 @@ BENCHMARK(JournalAfterDragSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Label sizes need fonts, hence a GUI application; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv);
 }
