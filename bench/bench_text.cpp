@@ -12,19 +12,12 @@
 #include "shell/page_keys.h"
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
+#include "silent_prompts.h"
 #include "text/global_font.h"
 
 namespace {
 
 using namespace pavona;
-
-class NoPrompts : public Prompts {
- public:
-  void Message(const QString&) override {}
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-};
 
 // The large sample skin opened, its first screen shown.
 struct OpenLargeSkin {
@@ -41,7 +34,7 @@ struct OpenLargeSkin {
     BuildShownPageObjects(state);
   }
   QTemporaryDir root;
-  NoPrompts prompts;
+  SilentPrompts prompts;
   EditorState state;
 };
 

@@ -13,19 +13,12 @@
 #include "shell/page_show.h"
 #include "shell/skin_open.h"
 #include "shell/undo_step.h"
+#include "silent_prompts.h"
 #include "text/global_font.h"
 
 namespace {
 
 using namespace pavona;
-
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString&) override {}
-  bool AskYesNo(const QString&) override { return false; }
-  bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
-  bool ChooseFileToSave(FileDialogSettings&) override { return false; }
-};
 
 const std::string& LargeSkinFile() {
   static QTemporaryDir root;

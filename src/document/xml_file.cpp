@@ -20,22 +20,23 @@ std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
   return line;
 }
 
-// Whether a CDATA section below node holds a character the code page lacks. Walked without
-// recursion: the file decides how deep elements nest.
+// The node after node in document order below top, or none. Walked without recursion: the
+// file decides how deep elements nest.
+pugi::xml_node NextBelow(pugi::xml_node node, pugi::xml_node top) {
+  if (node.first_child())
+    return node.first_child();
+  while (node && !node.next_sibling() && node != top)
+    node = node.parent();
+  if (!node || node == top)
+    return pugi::xml_node();
+  return node.next_sibling();
+}
+
+// Whether a CDATA section below top holds a character the code page lacks.
 bool CdataNeedsReferences(pugi::xml_node top, XmlEncoding encoding) {
-  for (pugi::xml_node node = top.first_child(); node;) {
+  for (pugi::xml_node node = top.first_child(); node; node = NextBelow(node, top))
     if (node.type() == pugi::node_cdata && !IsEncodable(node.value(), encoding))
       return true;
-    if (node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (node && !node.next_sibling() && node != top)
-      node = node.parent();
-    if (!node || node == top)
-      break;
-    node = node.next_sibling();
-  }
   return false;
 }
 
@@ -49,15 +50,7 @@ void CdataToText(pugi::xml_node top, XmlEncoding encoding) {
       node.parent().remove_child(node);
       node = text;
     }
-    if (node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (node && !node.next_sibling() && node != top)
-      node = node.parent();
-    if (!node || node == top)
-      break;
-    node = node.next_sibling();
+    node = NextBelow(node, top);
   }
 }
 
