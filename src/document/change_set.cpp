@@ -20,6 +20,10 @@ pugi::xml_node ElementAt(pugi::xml_node documentNode, const NodePath& path) {
   return node;
 }
 
+EmptyText HeldAs(bool textNode) {
+  return textNode ? EmptyText::Kept : EmptyText::Removed;
+}
+
 // The number of children, which is where a new last child goes.
 std::uint32_t ChildCount(pugi::xml_node parent) {
   std::uint32_t count = 0;
@@ -46,7 +50,7 @@ std::size_t DetachedBytes(const std::shared_ptr<const DetachedElement>& detached
 bool ChangeSet::ChangesNothing() const {
   for (const Change& change : changes_) {
     const auto* text = std::get_if<TextChange>(&change);
-    if (!text || text->before != text->after)
+    if (!text || text->before != text->after || text->beforeHeld != text->afterHeld)
       return false;
   }
   return true;
@@ -55,7 +59,8 @@ bool ChangeSet::ChangesNothing() const {
 void ChangeSet::Add(const DocumentChange& change) {
   switch (change.kind) {
     case Kind::TextSet:
-      AddText(TextChange{PathOf(change.element), change.oldText, change.newText});
+      AddText(TextChange{PathOf(change.element), change.oldText, change.newText, change.hadTextNode,
+                         change.hasTextNode});
       break;
     case Kind::ElementCreated: {
       ElementChange created;
@@ -93,10 +98,12 @@ void ChangeSet::AddText(TextChange change) {
   IndexAll();
   const auto found = foldable_.find(change.path);
   if (found != foldable_.end()) {
-    std::get<TextChange>(changes_[found->second]).after = std::move(change.after);
+    TextChange& folded = std::get<TextChange>(changes_[found->second]);
+    folded.after = std::move(change.after);
+    folded.afterHeld = change.afterHeld;
     return;
   }
-  if (change.before == change.after)
+  if (change.before == change.after && change.beforeHeld == change.afterHeld)
     return;  // the same text written again
   foldable_.emplace(change.path, changes_.size());
   changes_.emplace_back(std::move(change));
@@ -151,7 +158,7 @@ void ChangeSet::Append(ChangeSet&& later) {
 void ChangeSet::Undo(pugi::xml_node documentNode) const {
   for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
     if (const auto* text = std::get_if<TextChange>(&*change)) {
-      SetElementText(ElementAt(documentNode, text->path), text->before);
+      SetElementText(ElementAt(documentNode, text->path), text->before, HeldAs(text->beforeHeld));
       continue;
     }
     const ElementChange& element = std::get<ElementChange>(*change);
@@ -175,7 +182,7 @@ void ChangeSet::Undo(pugi::xml_node documentNode) const {
 void ChangeSet::Redo(pugi::xml_node documentNode) const {
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
-      SetElementText(ElementAt(documentNode, text->path), text->after);
+      SetElementText(ElementAt(documentNode, text->path), text->after, HeldAs(text->afterHeld));
       continue;
     }
     const ElementChange& element = std::get<ElementChange>(change);

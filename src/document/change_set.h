@@ -48,6 +48,9 @@ class ChangeSet {
     NodePath path;
     std::string before;
     std::string after;
+    // An empty text may be held as an empty text node: each side comes back in its own form.
+    bool beforeHeld = false;
+    bool afterHeld = false;
   };
   // An element created (put in), removed (taken out) or replaced. An element created empty is
   // kept by its name only.

@@ -31,6 +31,9 @@ struct DocumentChange {
   pugi::xml_node element;
   std::string oldText;
   std::string newText;
+  // Whether the element held a text node before and after a text set (an empty one included).
+  bool hadTextNode = false;
+  bool hasTextNode = false;
   pugi::xml_node parent;
   pugi::xml_node nextSibling;
   std::shared_ptr<const DetachedElement> detached;

@@ -45,12 +45,16 @@ pugi::xml_node Restore(pugi::xml_node placed, const DetachedElement& detached,
 
 }  // namespace
 
-void SetElementText(pugi::xml_node element, const std::string& text) {
+void SetElementText(pugi::xml_node element, const std::string& text, EmptyText empty) {
   pugi::xml_node content = element.first_child();
   const std::string old = content.value();
-  if (old == text && (content || text.empty()))
+  const bool hadTextNode = content.type() == pugi::node_pcdata;
+  const bool keepNode = !text.empty() || empty == EmptyText::Kept;
+  // An empty text is held in the form asked for; other content is never removed for it.
+  const bool sameForm = !text.empty() || keepNode == hadTextNode || (content && !hadTextNode);
+  if (old == text && sameForm)
     return;
-  if (text.empty()) {
+  if (!keepNode) {
     while (element.first_child())
       element.remove_child(element.first_child());
   } else {
@@ -63,6 +67,8 @@ void SetElementText(pugi::xml_node element, const std::string& text) {
   change.element = element;
   change.oldText = old;
   change.newText = text;
+  change.hadTextNode = hadTextNode;
+  change.hasTextNode = keepNode;
   Report(change);
 }
 

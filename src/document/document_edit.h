@@ -9,9 +9,14 @@
 
 namespace pavona {
 
-// The text of element becomes text (empty: no content). The element must hold no more than a
-// single text. Reports nothing when the text is already that.
-void SetElementText(pugi::xml_node element, const std::string& text);
+// What an emptied text leaves: no content, or one empty text, so the element still holds a
+// single text for the next change (a size field cleared and typed into again).
+enum class EmptyText { Removed, Kept };
+
+// The text of element becomes text. The element must hold no more than a single text. Reports
+// nothing when the text and its form are already that.
+void SetElementText(pugi::xml_node element, const std::string& text,
+                    EmptyText empty = EmptyText::Removed);
 
 // Appends an empty element as the last child of parent. The blank content an empty parent
 // had (its indentation) is reported as a text set to empty first.

@@ -54,4 +54,11 @@ QString GlobalFontStep(const EditorState& state, const std::string& valueName,
                                    : QStringLiteral(" for the Whole Skin"));
 }
 
+StepMerge GlobalFontMerge(const EditorState& state, const std::string& valueName,
+                          bool currentScreenOnly) {
+  return StepMerge{kGlobalFontMergeId, GlobalFontStep(state, valueName, currentScreenOnly) +
+                                           QLatin1Char(',') +
+                                           (currentScreenOnly ? state.pageKey : QString())};
+}
+
 }  // namespace pavona

@@ -24,5 +24,9 @@ StepMerge FieldMerge(const EditorState& state, const QString& field);
 // "Font Name for Radio" with currentScreenOnly.
 QString GlobalFontStep(const EditorState& state, const std::string& valueName,
                        bool currentScreenOnly);
+// Typing on in a global font box folds into one step while its scope stays the same: each
+// keystroke changes the skin, the word typed is one change.
+StepMerge GlobalFontMerge(const EditorState& state, const std::string& valueName,
+                          bool currentScreenOnly);
 
 }  // namespace pavona

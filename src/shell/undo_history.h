@@ -21,7 +21,7 @@ struct StepMerge {
   QString key;
 };
 
-enum StepMergeId { kNudgeMergeId = 1, kFieldEditMergeId, kLooseMergeId };
+enum StepMergeId { kNudgeMergeId = 1, kFieldEditMergeId, kGlobalFontMergeId, kLooseMergeId };
 
 class UndoHistory {
  public:

@@ -39,12 +39,9 @@ std::size_t FontValueWalker(pugi::xml_node root, const std::string& value,
       if (!written)
         written = WrittenFontValue(name, value);
       // The text node stays, even when emptied: the element remains a value element for the
-      // next change, as the next keystroke in a size field needs.
-      // A text is set through the document, so the change is reported and can be undone.
-      if (written->empty())
-        node.first_child().set_value("");
-      else
-        SetElementText(node, *written);
+      // next change, as the next keystroke in a size field needs. A text is set through the
+      // document, so the change is reported and can be undone.
+      SetElementText(node, *written, EmptyText::Kept);
       ++count;
     }
     if (const pugi::xml_node child = node.first_child()) {

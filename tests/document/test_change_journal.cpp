@@ -38,6 +38,7 @@ std::string Saved(const SkinDocument& document) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(EmptyText)
 
 class ChangeJournalTest : public QObject {
   Q_OBJECT
@@ -141,6 +142,38 @@ class ChangeJournalTest : public QObject {
     Write(document_, "SCREENS_MAIN", "WIDTH", "800");
     there.Append(*journal_.Close());
     QVERIFY(there.ChangesNothing());
+  }
+
+  // A value emptied by a global change keeps an empty text, so the next change finds a value
+  // element; undo and redo give each side back in its own form, not only its bytes.
+  void emptiedTextsComeBackInTheirForm_data() {
+    QTest::addColumn<EmptyText>("form");
+    QTest::newRow("kept") << EmptyText::Kept;
+    QTest::newRow("removed") << EmptyText::Removed;
+  }
+
+  void emptiedTextsComeBackInTheirForm() {
+    QFETCH(EmptyText, form);
+    const pugi::xml_node width = ResolveElementPath(document_, "SCREENS_MAIN").child("WIDTH");
+    const auto holds = [&width] { return width.first_child().type() == pugi::node_pcdata; };
+    journal_.Open();
+    SetElementText(width, "", form);
+    const ChangeSet emptied = *journal_.Close();
+    QCOMPARE(static_cast<int>(emptied.size()), 1);
+    QCOMPARE(holds(), form == EmptyText::Kept);
+    journal_.Open();
+    SetElementText(width, "12");
+    const ChangeSet typed = *journal_.Close();
+
+    journal_.Undo(typed);
+    QCOMPARE(holds(), form == EmptyText::Kept);
+    QCOMPARE(width.text().get(), "");
+    journal_.Undo(emptied);
+    QCOMPARE(width.text().get(), "800");
+    journal_.Redo(emptied);
+    QCOMPARE(holds(), form == EmptyText::Kept);
+    journal_.Redo(typed);
+    QCOMPARE(width.text().get(), "12");
   }
 
   void nestedActionsJoinTheOutermost() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +25,8 @@ const char kLatin1Skin[] =
     "\t\t\t<WIDTH>80</WIDTH>\r\n\t\t\t<HEIGHT>48</HEIGHT>\r\n\t\t\t<BUTTONS>\r\n"
     "\t\t\t\t<VOLUME>\r\n\t\t\t\t\t<X>10</X>\r\n\t\t\t\t\t<Y>10</Y>\r\n"
     "\t\t\t\t\t<WIDTH>20</WIDTH>\r\n\t\t\t\t\t<HEIGHT>20</HEIGHT>\r\n"
-    "\t\t\t\t\t<FONTNAME>Caf\xe9</FONTNAME>\r\n\t\t\t\t\t<BLANK> </BLANK>\r\n"
+    "\t\t\t\t\t<FONTNAME>Caf\xe9</FONTNAME>\r\n\t\t\t\t\t<FONTSIZE>9</FONTSIZE>\r\n"
+    "\t\t\t\t\t<BLANK> </BLANK>\r\n"
     "\t\t\t\t</VOLUME>\r\n\t\t\t</BUTTONS>\r\n\t\t\t<PICTUREBOXES/>\r\n"
     "\t\t</MAIN>\r\n\t</SCREENS>\r\n</SKIN>\r\n";
 
@@ -32,7 +34,17 @@ std::string Working(const EditorState& state) {
   return ElementMarkup(state.document.WorkingRoot());
 }
 
-enum class Action { Drag, Nudges, FieldEdit, StyleCheck, ColourApply, GlobalSkin, GlobalPage };
+enum class Action {
+  Drag,
+  Nudges,
+  FieldEdit,
+  StyleCheck,
+  ColourApply,
+  GlobalSkin,
+  GlobalPage,
+  GlobalNameTyped,
+  GlobalSizeTyped
+};
 
 void PressVolume(Editor& editor) {
   QTest::mouseClick(editor.c().imagePanel, Qt::LeftButton, {}, QPoint(15, 15));
@@ -43,6 +55,14 @@ void ChooseOtherGlobalFace(const CodeFormControls& c) {
   const QString face = OtherScalableFamily(c.gFontBox->faceName());
   c.gFontBox->setFaceName(face);
   emit c.gFontBox->faceNameChosen(face);
+}
+
+// Types text over what box shows, key by key, as the user does.
+void TypeOver(QComboBox* box, const QString& text) {
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
 // Does the action through the window as the user does it.
@@ -80,6 +100,17 @@ void Perform(Editor& editor, Action action) {
     case Action::GlobalPage:
       c.currentScreen->setChecked(true);
       ChooseOtherGlobalFace(c);
+      break;
+    case Action::GlobalNameTyped: {
+      // Two faces typed one after the other: every keystroke that names a face changes it.
+      const QString first = OtherScalableFamily(c.gFontBox->faceName());
+      TypeOver(c.gFontBox, first);
+      TypeOver(c.gFontBox, OtherScalableFamily(first));
+      break;
+    }
+    case Action::GlobalSizeTyped:
+      // Clearing the box empties every size before the first digit comes.
+      TypeOver(c.gFontSize, QStringLiteral("14"));
       break;
   }
 }
@@ -165,20 +196,30 @@ void UndoStepsTest::userAction_data() {
   QTest::addColumn<Action>("action");
   QTest::addColumn<bool>("selectFirst");
   QTest::addColumn<QString>("step");
-  QTest::newRow("drag") << Action::Drag << false << "Move VOLUME";
-  QTest::newRow("nudge series") << Action::Nudges << true << "Move VOLUME";
-  QTest::newRow("field edit") << Action::FieldEdit << true << "Width of VOLUME";
-  QTest::newRow("text style") << Action::StyleCheck << true << "Bold of VOLUME";
-  QTest::newRow("colour apply") << Action::ColourApply << true << "Font Color of VOLUME";
+  // Undo and redo by the platform's keys at the focused control instead of the menu.
+  QTest::addColumn<bool>("byKeys");
+  QTest::newRow("drag") << Action::Drag << false << "Move VOLUME" << false;
+  QTest::newRow("nudge series") << Action::Nudges << true << "Move VOLUME" << false;
+  QTest::newRow("field edit") << Action::FieldEdit << true << "Width of VOLUME" << false;
+  QTest::newRow("field edit, keys in the field")
+      << Action::FieldEdit << true << "Width of VOLUME" << true;
+  QTest::newRow("text style") << Action::StyleCheck << true << "Bold of VOLUME" << false;
+  QTest::newRow("colour apply") << Action::ColourApply << true << "Font Color of VOLUME" << false;
   QTest::newRow("global, whole skin")
-      << Action::GlobalSkin << false << "Font Name for the Whole Skin";
-  QTest::newRow("global, page shown") << Action::GlobalPage << false << "Font Name for Main Screen";
+      << Action::GlobalSkin << false << "Font Name for the Whole Skin" << false;
+  QTest::newRow("global, page shown")
+      << Action::GlobalPage << false << "Font Name for Main Screen" << false;
+  QTest::newRow("global font name typed, keys in the box")
+      << Action::GlobalNameTyped << false << "Font Name for the Whole Skin" << true;
+  QTest::newRow("global size cleared and typed")
+      << Action::GlobalSizeTyped << false << "Font Size for the Whole Skin" << false;
 }
 
 void UndoStepsTest::userAction() {
   QFETCH(Action, action);
   QFETCH(bool, selectFirst);
   QFETCH(QString, step);
+  QFETCH(bool, byKeys);
   Editor editor;
   editor.open(skin_->file("skin.xml"));
   QVERIFY(QTest::qWaitForWindowActive(&editor.form));
@@ -195,10 +236,17 @@ void UndoStepsTest::userAction() {
   const std::string edited = Working(state);
   QVERIFY(state.document.SavedBytes() != before);
 
-  editor.c().undo1->trigger();
+  QWidget* focused = QApplication::focusWidget();
+  if (byKeys)
+    QTest::keySequence(focused, QKeySequence::Undo);
+  else
+    editor.c().undo1->trigger();
   QCOMPARE(QByteArray::fromStdString(state.document.SavedBytes()),
            QByteArray::fromStdString(before));
-  editor.c().redo1->trigger();
+  if (byKeys)
+    QTest::keySequence(focused, QKeySequence::Redo);
+  else
+    editor.c().redo1->trigger();
   QCOMPARE(QString::fromStdString(Working(state)), QString::fromStdString(edited));
   QVERIFY_NO_MESSAGES(editor);
 }

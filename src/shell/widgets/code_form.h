@@ -187,7 +187,9 @@ class CodeForm : public QMainWindow {
   void CreateColourPanels(QWidget* client);
   // Writes the value into every value element called name in the global scope, then shows
   // the page again; value() may throw to refuse the change.
-  void RunGlobalFontChange(const std::string& name, const std::function<std::string()>& value);
+  // typed: the value comes from a box typed into, where consecutive changes are one step.
+  void RunGlobalFontChange(const std::string& name, bool typed,
+                           const std::function<std::string()>& value);
   // The property panel, the canvas's pointer events and the keys: the object editing.
   void BindEditing();
   void BindWindowActions();

@@ -235,6 +235,15 @@ bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
 
 bool CodeForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Undo and Redo keys always mean the Edit menu's, even in a field that has its own undo:
+  // kept from the field (a shortcut override left unaccepted lets the menu's shortcut run).
+  if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (receiver && receiver->window() == this &&
+        (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)))
+      return true;
+  }
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
     return QMainWindow::eventFilter(watched, event);
   auto* receiver = qobject_cast<QWidget*>(watched);

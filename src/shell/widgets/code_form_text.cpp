@@ -66,7 +66,8 @@ void CodeForm::BindFontAndSizeBoxes() {
   };
   // What the user chooses or types runs the handler; what code shows does not.
   connect(c.lFontBox, &FontPicker::faceNameChosen, this, [this](const QString& name) {
-    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Font Name of")));
+    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Font Name of")),
+                            FieldMerge(state_, QStringLiteral("Font Name")));
     RunEdit([&] {
       state_.panel.lFontBox.Set(name);
       LFontBoxChange(state_, name);
@@ -100,10 +101,11 @@ void CodeForm::BindObjectColourPanel() {
           [this](const QString& text) { state_.panel.lColorEdit.Set(text); });
 }
 
-void CodeForm::RunGlobalFontChange(const std::string& name,
+void CodeForm::RunGlobalFontChange(const std::string& name, bool typed,
                                    const std::function<std::string()>& value) {
   const bool currentScreenOnly = controls_.currentScreen->isChecked();
-  const UserAction action(state_.history, GlobalFontStep(state_, name, currentScreenOnly));
+  const UserAction action(state_.history, GlobalFontStep(state_, name, currentScreenOnly),
+                          typed ? GlobalFontMerge(state_, name, currentScreenOnly) : StepMerge{});
   RunGuarded(prompts_, [&] {
     DisableTextControls();
     const std::string text = value();
@@ -113,12 +115,12 @@ void CodeForm::RunGlobalFontChange(const std::string& name,
 }
 
 void CodeForm::GFontBoxChange() {
-  RunGlobalFontChange(kFontNameValue,
+  RunGlobalFontChange(kFontNameValue, true,
                       [this] { return controls_.gFontBox->faceName().toStdString(); });
 }
 
 void CodeForm::GFontSizeChange() {
-  RunGlobalFontChange(kFontSizeValue, [this] {
+  RunGlobalFontChange(kFontSizeValue, true, [this] {
     const std::string size = controls_.gFontSize->currentText().toStdString();
     CheckGlobalFontSize(size);
     return size;
@@ -126,7 +128,7 @@ void CodeForm::GFontSizeChange() {
 }
 
 void CodeForm::GStyleCheckClick() {
-  RunGlobalFontChange(kFontStyleValue, [this] {
+  RunGlobalFontChange(kFontStyleValue, false, [this] {
     const CodeFormControls& c = controls_;
     return StyleText({c.gboldCheck->isChecked(), c.gItalicCheck->isChecked(),
                       c.gUnderLineCheck->isChecked(), c.gStrikeOutCheck->isChecked()});
