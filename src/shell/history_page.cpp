@@ -46,8 +46,9 @@ void RebuildPageAfterHistoryMove(EditorState& state) {
   try {
     state.history.RunWithoutChanges([&] {
       BuildShownPageObjects(state);
-      if (!name.isEmpty())
-        state.canvas.setSelected(FindNamed(state.canvas.CanvasOwned(), name, elementPath));
+      // The build leaves its last object selected; what was selected before counts.
+      state.canvas.setSelected(
+          name.isEmpty() ? nullptr : FindNamed(state.canvas.CanvasOwned(), name, elementPath));
       if (state.history.showAfterMove)
         state.history.showAfterMove();
     });

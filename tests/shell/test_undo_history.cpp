@@ -337,6 +337,16 @@ void UndoHistoryTest::undoRebuildsThePageAndSelectsAgain() {
   QCOMPARE(rebuilt->bounds.left(), 42);
   QCOMPARE(state.canvas.selected(), rebuilt);
 
+  // Nothing selected before (a global change ends that way): nothing selected after, and the
+  // panel shows no object, whatever the build selected on its way.
+  state.canvas.setSelected(nullptr);
+  MoveButton(state, "43");
+  editor.c().undo1->trigger();
+  QCOMPARE(state.canvas.selected(), nullptr);
+  QCOMPARE(editor.c().left->text(), QString());
+  editor.c().redo1->trigger();
+  QCOMPARE(state.canvas.selected(), nullptr);
+
   // An object the undone page no longer has is not selected.
   // Changed, then shown again from the document, as a global change does.
   Act(state, QStringLiteral("Add"), [&] {
