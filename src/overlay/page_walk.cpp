@@ -25,17 +25,15 @@ bool ResolvesAsSpelled(std::string_view name) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::string> PageWalk(const SkinDocument& document, const std::string& root,
-                                  bool firstLevel) {
-  return PageWalkEntries(document, root, firstLevel).paths();
-}
-
-PageEntries PageWalkEntries(const SkinDocument& document, const std::string& root,
-                            bool firstLevel) {
+// The walk's paths, and for each the element that resolving it gives when the walk knows it
+// (else none).
+struct Walked {
   std::vector<std::string> paths;
   std::vector<pugi::xml_node> found;
+};
+
+Walked Walk(const SkinDocument& document, const std::string& root, bool firstLevel) {
+  Walked walked;
   // An explicit stack rather than recursion: a skin nested arbitrarily deep cannot exhaust
   // the call stack. Each entry is an element, its depth, its path and whether resolving that
   // path finds it.
@@ -56,6 +54,9 @@ PageEntries PageWalkEntries(const SkinDocument& document, const std::string& roo
         continue;
       const std::string_view name = child.name();
       const bool firstOfName = seen.insert(name).second;
+      // A text element is never collected and holds no elements to walk.
+      if (IsTextElement(child))
+        continue;
       stack.push_back({child, parent.depth + 1, parent.path + "_" + child.name(),
                        parent.resolvable && firstOfName && ResolvesAsSpelled(name)});
     }
@@ -67,14 +68,28 @@ PageEntries PageWalkEntries(const SkinDocument& document, const std::string& roo
     Pending next = std::move(stack.back());
     stack.pop_back();
     if (Collects(next.element, next.depth, firstLevel)) {
-      paths.push_back(next.path);
-      found.push_back(next.resolvable ? next.element : pugi::xml_node());
+      walked.found.push_back(next.resolvable ? next.element : pugi::xml_node());
+      pushChildren(next);
+      walked.paths.push_back(std::move(next.path));
+    } else {
+      pushChildren(next);
     }
-    pushChildren(next);
   }
-  if (paths.empty())
-    return PageEntries(document, {root});
-  return PageEntries(document, std::move(paths), std::move(found));
+  if (walked.paths.empty())
+    walked = {{root}, {}};
+  return walked;
+}
+
+}  // namespace
+
+std::vector<std::string> PageWalk(const SkinDocument& document, const std::string& root,
+                                  bool firstLevel) {
+  return Walk(document, root, firstLevel).paths;
+}
+
+PageEntries PageWalkEntries(SkinDocument& document, const std::string& root, bool firstLevel) {
+  Walked walked = Walk(document, root, firstLevel);
+  return PageEntries(document, std::move(walked.paths), std::move(walked.found));
 }
 
 }  // namespace pavona
