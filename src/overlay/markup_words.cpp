@@ -1,5 +1,7 @@
 #include "overlay/markup_words.h"
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "document/skin_document.h"
@@ -41,36 +43,93 @@ bool IsCapital(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-bool IsRun(const std::string& text) {
-  if (text.empty())
-    return false;
-  for (const char c : text)
-    if (!IsCapital(c))
-      return false;
-  return true;
-}
-
-// The words by number: plain ones are found inside any run of capitals, bracketed ones (kept
-// without their brackets) only as a whole run between "<" and ">".
-struct Vocabulary {
-  std::unordered_map<std::string, std::size_t> numbers;
-  std::vector<std::pair<std::string, std::size_t>> plain;
-  std::unordered_map<std::string, std::size_t> bracketed;
+// The words as a tree of capital letters. A plain word is found inside any run of capitals;
+// a bracketed one (stored without its brackets) only as a whole run between "<" and ">".
+class Vocabulary {
+ public:
+  Vocabulary() : nodes_(1) {}
 
   void Add(const std::string& word) {
-    if (numbers.count(word) || numbers.size() == MarkupWords::kCapacity)
+    if (numbers_ == MarkupWords::kCapacity || Number(word))
       return;
-    const std::size_t number = numbers.size();
-    if (IsRun(word)) {
-      plain.emplace_back(word, number);
-    } else if (word.size() > 2 && word.front() == '<' && word.back() == '>' &&
-               IsRun(word.substr(1, word.size() - 2))) {
-      bracketed.emplace(word.substr(1, word.size() - 2), number);
-    } else {
-      return;  // left to a search of the markup itself
-    }
-    numbers.emplace(word, number);
+    const bool bracketed = word.size() > 2 && word.front() == '<' && word.back() == '>';
+    const std::string_view run =
+        bracketed ? std::string_view(word).substr(1, word.size() - 2) : std::string_view(word);
+    if (run.empty())
+      return;
+    for (const char c : run)
+      if (!IsCapital(c))
+        return;  // left to a search of the markup itself
+    Node& node = nodes_[Grow(run)];
+    (bracketed ? node.bracketed : node.plain) = static_cast<int>(numbers_);
+    (bracketed ? node.bracketedWord : node.plainWords).set(numbers_);
+    ++numbers_;
   }
+
+  std::optional<std::size_t> Number(std::string_view word) const {
+    const bool bracketed = word.size() > 2 && word.front() == '<' && word.back() == '>';
+    if (bracketed)
+      word = word.substr(1, word.size() - 2);
+    for (const char c : word)
+      if (!IsCapital(c))
+        return std::nullopt;
+    const std::size_t node = Find(word);
+    const int number = node ? (bracketed ? nodes_[node].bracketed : nodes_[node].plain) : -1;
+    if (word.empty() || number < 0)
+      return std::nullopt;
+    return static_cast<std::size_t>(number);
+  }
+
+  // The words a run of capitals holds; a bracketed run also holds the bracketed word it is.
+  MarkupWords::Set RunWords(std::string_view run, bool bracketed) const {
+    MarkupWords::Set words;
+    for (std::size_t start = 0; start < run.size(); ++start) {
+      std::size_t node = 0;
+      for (std::size_t at = start; at < run.size(); ++at) {
+        node = nodes_[node].next[run[at] - 'A'];
+        if (!node)
+          break;
+        words |= nodes_[node].plainWords;
+        if (bracketed && start == 0 && at + 1 == run.size())
+          words |= nodes_[node].bracketedWord;
+      }
+    }
+    return words;
+  }
+
+ private:
+  struct Node {
+    std::uint16_t next[26] = {};
+    int plain = -1;
+    int bracketed = -1;
+    MarkupWords::Set plainWords;     // the plain word ending here
+    MarkupWords::Set bracketedWord;  // the bracketed word ending here
+  };
+
+  // The node the run leads to, made when missing.
+  std::size_t Grow(std::string_view run) {
+    std::size_t node = 0;
+    for (const char c : run) {
+      if (!nodes_[node].next[c - 'A']) {
+        nodes_[node].next[c - 'A'] = static_cast<std::uint16_t>(nodes_.size());
+        nodes_.emplace_back();
+      }
+      node = nodes_[node].next[c - 'A'];
+    }
+    return node;
+  }
+
+  // The node the run leads to, or 0 when it leads nowhere.
+  std::size_t Find(std::string_view run) const {
+    std::size_t node = 0;
+    for (const char c : run)
+      if (!(node = nodes_[node].next[c - 'A']))
+        return 0;
+    return node;
+  }
+
+  std::vector<Node> nodes_;
+  std::size_t numbers_ = 0;
 };
 
 const Vocabulary& Words() {
@@ -146,14 +205,31 @@ void AppendChild(std::string& out, pugi::xml_node child) {
   }
 }
 
+// Adds the words of the runs of capitals in text. A run is bracketed when "<" comes before it
+// and ">" after it: at the start of text when openBefore, at its end when closeAfter, and
+// inside it when its brackets are markup (markup), not a text's own (escaped when written).
+void AddRuns(std::string_view text, bool openBefore, bool closeAfter, bool markup,
+             MarkupWords::Set& words) {
+  const Vocabulary& vocabulary = Words();
+  for (std::size_t start = 0; start < text.size();) {
+    if (!IsCapital(text[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start;
+    while (end < text.size() && IsCapital(text[end]))
+      ++end;
+    const bool open = start == 0 ? openBefore : markup && text[start - 1] == '<';
+    const bool close = end == text.size() ? closeAfter : markup && text[end] == '>';
+    words |= vocabulary.RunWords(text.substr(start, end - start), open && close);
+    start = end;
+  }
+}
+
 }  // namespace
 
 std::optional<std::size_t> MarkupWords::Number(const char* word) {
-  const auto& numbers = Words().numbers;
-  const auto found = numbers.find(word);
-  if (found == numbers.end())
-    return std::nullopt;
-  return found->second;
+  return Words().Number(word);
 }
 
 MarkupWords::MarkupWords(SkinDocument* watched) : watched_(watched) {
@@ -176,11 +252,13 @@ MarkupWords::Set MarkupWords::Of(pugi::xml_node element) {
   if (const auto found = known_.find(element.internal_object()); found != known_.end())
     return found->second;
   // After the children, without recursion: the file decides how deep elements nest. An
-  // element's answer is its own words and its child elements' answers.
+  // element's answer is its own words and its child elements' answers; it is kept when it
+  // has child elements (the many value elements are quick to read again).
   struct Pending {
     pugi::xml_node element;
     pugi::xml_node next;  // the next child to look at
     Set words;
+    bool parent = false;  // has child elements
   };
   std::vector<Pending> stack;
   stack.push_back({element, element.first_child(), OwnWords(element)});
@@ -190,6 +268,7 @@ MarkupWords::Set MarkupWords::Of(pugi::xml_node element) {
       child = child.next_sibling();
     if (child) {
       stack.back().next = child.next_sibling();
+      stack.back().parent = true;
       if (const auto found = known_.find(child.internal_object()); found != known_.end())
         stack.back().words |= found->second;
       else
@@ -198,7 +277,8 @@ MarkupWords::Set MarkupWords::Of(pugi::xml_node element) {
     }
     const Pending done = stack.back();
     stack.pop_back();
-    known_[done.element.internal_object()] = done.words;
+    if (done.parent)
+      known_[done.element.internal_object()] = done.words;
     if (stack.empty())
       return done.words;
     stack.back().words |= done.words;
@@ -209,72 +289,58 @@ void MarkupWords::Forget(const DocumentChange& change) {
   pugi::xml_node changed;
   switch (change.kind) {
     case DocumentChange::Kind::TextSet:
-      changed = change.element;
+      // A text is set only in an element without child elements, which is not kept.
+      changed = change.element.parent();
       break;
     case DocumentChange::Kind::ElementCreated:
-      known_.erase(change.element.internal_object());
-      changed = change.element.parent();
+      // The parent may have had no child elements until now, so it may not be kept while
+      // its parent is.
+      known_.erase(change.element.parent().internal_object());
+      changed = change.element.parent().parent();
       break;
     default:
       // The nodes taken out may be reused for new ones.
       known_.clear();
       return;
   }
-  // An element is known only while all below it is, so the first unknown ancestor ends the
-  // walk: everything above it is unknown already.
+  // An element with child elements is kept only while those below it that have child
+  // elements are, so the first one not kept ends the walk: all above it are not kept either.
   for (; changed; changed = changed.parent())
     if (known_.erase(changed.internal_object()) == 0)
       break;
 }
 
 MarkupWords::Set MarkupWords::OwnWords(pugi::xml_node element) {
+  const char* name = NameOrAnonymous(element.name());
+  const pugi::xml_node first = element.first_child();
+  Set words;
+  // Most elements are values: no attributes, at most one text. Their name stands between
+  // "<" and ">" (or "/>" when empty) and their text holds no tags.
+  if (!element.first_attribute() && !*element.value() &&
+      (!first || (first.type() == pugi::node_pcdata && !first.next_sibling()))) {
+    AddRuns(name, true, bool(first), false, words);
+    if (first)
+      AddRuns(first.value(), false, false, false, words);
+    return words;
+  }
+
   std::string& own = own_;
   own.clear();
-  const char* name = NameOrAnonymous(element.name());
   own += '<';
   own += name;
   AppendAttributes(own, element);
-  if (!element.first_child() && !*element.value()) {
+  // The end tag repeats the name, which holds no other words there.
+  if (!first && !*element.value()) {
     own += "/>";
   } else {
     own += '>';
     AppendEscaped(own, element.value());
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+    for (pugi::xml_node child = first; child; child = child.next_sibling())
       AppendChild(own, child);
-    own += "</";
-    own += name;
-    own += '>';
+    own += "</>";
   }
-
-  Set words;
-  for (std::size_t start = 0; start < own.size();) {
-    if (!IsCapital(own[start])) {
-      ++start;
-      continue;
-    }
-    std::size_t end = start;
-    while (end < own.size() && IsCapital(own[end]))
-      ++end;
-    const bool bracketed = start > 0 && own[start - 1] == '<' && end < own.size() && own[end] == '>';
-    words |= RunWords(own.substr(start, end - start), bracketed);
-    start = end;
-  }
+  AddRuns(own, false, false, true, words);
   return words;
-}
-
-MarkupWords::Set MarkupWords::RunWords(const std::string& run, bool bracketed) {
-  auto& runs = bracketed ? bracketedRuns_ : runs_;
-  const auto [entry, added] = runs.try_emplace(run);
-  if (added) {
-    const Vocabulary& vocabulary = Words();
-    for (const auto& [word, number] : vocabulary.plain)
-      if (run.find(word) != std::string::npos)
-        entry->second.set(number);
-    if (bracketed)
-      if (const auto found = vocabulary.bracketed.find(run); found != vocabulary.bracketed.end())
-        entry->second.set(found->second);
-  }
-  return entry->second;
 }
 
 }  // namespace pavona

@@ -42,13 +42,10 @@ class MarkupWords {
   // The words in the element's own markup: its tags, attributes and the nodes below it that
   // are not elements; each child element stands as "<>".
   Set OwnWords(pugi::xml_node element);
-  Set RunWords(const std::string& run, bool bracketed);
 
   SkinDocument* watched_;
   ChangeObserver passedOn_;
-  std::unordered_map<const void*, Set> known_;
-  std::unordered_map<std::string, Set> runs_;
-  std::unordered_map<std::string, Set> bracketedRuns_;
+  std::unordered_map<const void*, Set> known_;  // elements with child elements
   std::string own_;
 };
 
