@@ -46,19 +46,26 @@ Walked Walk(const SkinDocument& document, const std::string& root, bool firstLev
   std::vector<Pending> stack;
   std::unordered_set<std::string_view> seen;
   const auto pushChildren = [&](const Pending& parent) {
-    // Resolving finds the first element of a name among its siblings.
-    seen.clear();
+    // Resolving finds the first element of a name among its siblings. The names before a
+    // child are gathered only when a child to walk needs them: most containers hold only
+    // values. (Clearing costs the table's size even when empty.)
+    if (!seen.empty())
+      seen.clear();
+    pugi::xml_node gathered = parent.element.first_child();
     const std::size_t first = stack.size();
     for (pugi::xml_node child = parent.element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element)
+      // A text element is never collected and holds no elements to walk.
+      if (child.type() != pugi::node_element || IsTextElement(child))
         continue;
       const std::string_view name = child.name();
-      const bool firstOfName = seen.insert(name).second;
-      // A text element is never collected and holds no elements to walk.
-      if (IsTextElement(child))
-        continue;
-      stack.push_back({child, parent.depth + 1, parent.path + "_" + child.name(),
-                       parent.resolvable && firstOfName && ResolvesAsSpelled(name)});
+      bool resolvable = parent.resolvable && ResolvesAsSpelled(name);
+      if (resolvable) {
+        for (; gathered != child; gathered = gathered.next_sibling())
+          if (gathered.type() == pugi::node_element)
+            seen.insert(gathered.name());
+        resolvable = seen.count(name) == 0;
+      }
+      stack.push_back({child, parent.depth + 1, parent.path + "_" + child.name(), resolvable});
     }
     // Reversed so that they come off the stack in document order.
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
