@@ -175,14 +175,10 @@ void AppendChild(std::string& out, pugi::xml_node child) {
       AppendEscaped(out, child.value());
       break;
     case pugi::node_cdata:
-      out += "<![CDATA[";
-      out += child.value();
-      out += "]]>";
+      out.append("<![CDATA[").append(child.value()).append("]]>");
       break;
     case pugi::node_comment:
-      out += "<!--";
-      out += child.value();
-      out += "-->";
+      out.append("<!--").append(child.value()).append("-->");
       break;
     case pugi::node_pi:
     case pugi::node_declaration:
@@ -196,9 +192,7 @@ void AppendChild(std::string& out, pugi::xml_node child) {
       out += "?>";
       break;
     case pugi::node_doctype:
-      out += "<!DOCTYPE ";
-      out += child.value();
-      out += '>';
+      out.append("<!DOCTYPE ").append(child.value()).append(">");
       break;
     default:
       break;

@@ -3,8 +3,8 @@
 // here instead of resolving every path again.
 #pragma once
 
-#include <pugixml.hpp>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 

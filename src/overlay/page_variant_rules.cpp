@@ -98,8 +98,8 @@ bool MarkupMatches(const VariantRule& rule, const std::function<bool(const char*
 bool PageVariantHides(const std::string& markup, const std::string& pageImageFile,
                       const QString& pageKey) {
   return PageVariantHides(
-      [&markup](const char* word) { return markup.find(word) != std::string::npos; },
-      pageImageFile, pageKey);
+      [&markup](const char* word) { return markup.find(word) != std::string::npos; }, pageImageFile,
+      pageKey);
 }
 
 bool PageVariantHides(const std::function<bool(const char*)>& contains,

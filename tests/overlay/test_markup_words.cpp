@@ -1,7 +1,7 @@
 // The words found without serialising must be exactly those a search of ElementMarkup finds,
 // for every element, and must follow the changes made while they are kept.
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "document/document_edit.h"
 #include "overlay/element_values.h"
@@ -16,11 +16,10 @@ namespace {
 
 // The builders' value names, the page variant words and a few no builder asks for.
 std::vector<std::string> WordsToCheck() {
-  std::vector<std::string> words = {"X",        "Y",         "WIDTH",     "HEIGHT",
-                                    "FONTSIZE", "FONTNAME",  "FONTSTYLE", "FONTCOLOR",
-                                    "XOFFSET",  "YOFFSET",   "ALIGN",     "ENABLETEXT",
-                                    "ICONX",    "ICONY",     "ICONWIDTH", "ICONHEIGHT",
-                                    "CDATA",    "DATA",      "<MENU>",    "<BUTTON1>"};
+  std::vector<std::string> words = {
+      "X",         "Y",          "WIDTH",   "HEIGHT", "FONTSIZE",   "FONTNAME", "FONTSTYLE",
+      "FONTCOLOR", "XOFFSET",    "YOFFSET", "ALIGN",  "ENABLETEXT", "ICONX",    "ICONY",
+      "ICONWIDTH", "ICONHEIGHT", "CDATA",   "DATA",   "<MENU>",     "<BUTTON1>"};
   for (const char* word : PageVariantWords())
     words.emplace_back(word);
   return words;

@@ -33,6 +33,18 @@ const std::vector<std::string> kTab = {"SCREENS_MAIN", "SCREENS_RADIO"};
 class PageBuildTest : public QObject {
   Q_OBJECT
 
+  // Writes xml as the skin file, loads it and shows its Radio page.
+  void showRadioPage(SkinFixture& skin, const QByteArray& xml) {
+    QFile file(skin.dir.filePath("skin.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(xml), xml.size());
+    file.close();
+    skin.state.document.Load(file.fileName().toStdString());
+    skin.state.pageKey = "Screen_1";
+    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
+    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+  }
+
   void prepare(SkinFixture& skin, const char* xml = kMainScreen) {
     skin.picture("Logo.png", 40, 20);
     skin.picture("Screens/menu_off.png", 200, 50);
@@ -184,15 +196,7 @@ class PageBuildTest : public QObject {
   void pageOfManyButtonsBuildsEveryOne() {
     constexpr int kButtons = 20000;
     SkinFixture skin;
-    const QByteArray xml = WideRadioSkin(kButtons);
-    QFile file(skin.dir.filePath("skin.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(xml), xml.size());
-    file.close();
-    skin.state.document.Load(file.fileName().toStdString());
-    skin.state.pageKey = "Screen_1";
-    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
-    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+    showRadioPage(skin, WideRadioSkin(kButtons));
 
     QCOMPARE(skin.state.objectPathList.size(), std::size_t{kButtons});
     QCOMPARE(skin.state.canvas.CanvasOwned().size(), std::size_t{kButtons});
@@ -219,19 +223,12 @@ class PageBuildTest : public QObject {
     constexpr int kDepth = 5000;
     SkinFixture skin;
     const QByteArray xml = DeepRadioSkin(kDepth);
-    QFile file(skin.dir.filePath("skin.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(xml), xml.size());
-    file.close();
-    skin.state.document.Load(file.fileName().toStdString());
-    skin.state.pageKey = "Screen_1";
-    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
-    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+    showRadioPage(skin, xml);
 
     constexpr std::size_t kEntries = kDepth - 1;  // the page's own child is passed over
     QCOMPARE(skin.state.objectPathList.size(), kEntries);
-    QCOMPARE(skin.state.objectPathList.back().size(), std::string("SCREENS_RADIO").size() +
-                                                          kDepth * std::string("_LEVEL").size());
+    QCOMPARE(skin.state.objectPathList.back().size(),
+             std::string("SCREENS_RADIO").size() + kDepth * std::string("_LEVEL").size());
     QCOMPARE(skin.state.canvas.CanvasOwned().size(), kEntries);
     QCOMPARE(skin.state.canvas.StackingOrder().size(), 3 * kEntries);
     QCOMPARE(skin.state.canvas.StackingOrder().back()->name,
