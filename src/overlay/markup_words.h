@@ -1,7 +1,8 @@
 // Which of the page builders' words an element's markup (ElementMarkup) contains, found from
-// the names and texts of the element and its descendants without serialising them. Each
-// element's answer is kept and reused by its ancestors, so a page of nested entries costs one
-// pass over its elements instead of one serialisation of every subtree per builder.
+// the names and texts of the element and its descendants without serialising them. The answer
+// of each element holding elements is kept and reused by its ancestors, so a page of nested
+// entries costs one pass over its elements instead of one serialisation of every subtree per
+// builder.
 #pragma once
 
 #include <pugixml.hpp>
