@@ -116,7 +116,12 @@ BENCHMARK(BuildWidePage)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark
 void BuildDeepPage(benchmark::State& bench) {
   BuildRadioPage(bench, DeepRadioSkin(static_cast<int>(bench.range(0))));
 }
-BENCHMARK(BuildDeepPage)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildDeepPage)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

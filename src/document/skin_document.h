@@ -45,6 +45,7 @@ class SkinDocument {
 
   // Told of every change of the working document (document_edit.h), after it happened.
   void SetChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }
+  const ChangeObserver& CurrentChangeObserver() const { return observer_; }
 
   // The loaded document that node belongs to, or none.
   static SkinDocument* Holding(pugi::xml_node node);

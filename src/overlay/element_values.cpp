@@ -5,11 +5,18 @@
 
 namespace pavona {
 
-ElementValues::ElementValues(pugi::xml_node element)
-    : element_(element), markup_(ElementMarkup(element)) {}
+ElementValues::ElementValues(pugi::xml_node element) : element_(element) {
+  MarkupWords words;
+  words_ = words.Of(element);
+}
+
+ElementValues::ElementValues(pugi::xml_node element, MarkupWords& words)
+    : element_(element), words_(words.Of(element)) {}
 
 bool ElementValues::Has(const char* name) const {
-  return markup_.find(name) != std::string::npos;
+  if (const auto number = MarkupWords::Number(name))
+    return words_.test(*number);
+  return ElementMarkup(element_).find(name) != std::string::npos;
 }
 
 std::string ElementValues::Text(const char* name) const {

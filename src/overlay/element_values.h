@@ -7,15 +7,19 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "overlay/markup_words.h"
+
 namespace pavona {
 
 class ElementValues {
  public:
-  // The markup is taken once, before any read adds value elements.
+  // What the markup holds is taken once, before any read adds value elements: from words
+  // (shared by the entries of a page build), or from the element alone.
   explicit ElementValues(pugi::xml_node element);
+  ElementValues(pugi::xml_node element, MarkupWords& words);
 
   pugi::xml_node element() const { return element_; }
-  const std::string& markup() const { return markup_; }
+  // A name the builders do not ask for is looked for in the element's markup as it is now.
   bool Has(const char* name) const;
 
   // The value's text (created empty when missing).
@@ -31,7 +35,7 @@ class ElementValues {
 
  private:
   pugi::xml_node element_;
-  std::string markup_;
+  MarkupWords::Set words_;
 };
 
 }  // namespace pavona

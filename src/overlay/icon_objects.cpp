@@ -19,7 +19,7 @@ void BuildIconObjects(EditorState& state, const QString& prefix, PageEntries& en
   std::size_t n = 1;
   for (std::size_t entry = 0; entry < entries.size(); ++entry) {
     const std::string& path = entries.path(entry);
-    const ElementValues values(entries.element(entry));
+    const ElementValues values = entries.values(entry);
     // An empty ICONX makes no icon and uses up no icon file.
     if (values.TextIfPresent("ICONX").empty())
       continue;

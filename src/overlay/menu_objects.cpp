@@ -133,7 +133,7 @@ void BuildMenuObjects(EditorState& state, const QString& prefix, PageEntries& en
   BuildKeepingSelectionPlaced(state.canvas, [&] {
     int next = 1;
     for (std::size_t k = 1; k <= buttonCount && k < paths.size(); ++k) {
-      const ElementValues values(entries.element(k));
+      const ElementValues values = entries.values(k);
       if (!values.Has("X") || !state.objectBox.menu ||
           paths[k].find("MAIN_MENU") == std::string::npos)
         continue;

@@ -76,10 +76,15 @@ QRect ClampedRect(long long left, long long top, long long width, long long heig
 }
 
 QFont CanvasFont() {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(kCanvasFontPixels);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
+  // Made once: every object starts with it, and setting the family up is not cheap. Never
+  // destroyed, so no font outlives the application's font cache at exit.
+  static const QFont* const font = [] {
+    auto* canvas = new QFont(QStringLiteral("Tahoma"));
+    canvas->setPixelSize(kCanvasFontPixels);
+    canvas->setStyleHint(QFont::SansSerif);
+    return canvas;
+  }();
+  return *font;
 }
 
 int PointsToPixels(int points) {

@@ -2,7 +2,7 @@
 
 namespace pavona {
 
-PageEntries::PageEntries(const SkinDocument& document, std::vector<std::string> paths,
+PageEntries::PageEntries(SkinDocument& document, std::vector<std::string> paths,
                          std::vector<pugi::xml_node> known)
     : document_(document), paths_(std::move(paths)), elements_(std::move(known)) {
   elements_.resize(paths_.size());
@@ -12,6 +12,13 @@ pugi::xml_node PageEntries::element(std::size_t n) {
   if (!elements_[n])
     elements_[n] = ResolveElementPath(document_, paths_[n]);
   return elements_[n];
+}
+
+ElementValues PageEntries::values(std::size_t n) {
+  const pugi::xml_node found = element(n);
+  if (!words_)
+    words_ = std::make_unique<MarkupWords>(&document_);
+  return ElementValues(found, *words_);
 }
 
 void PageEntries::push_back(std::string path) {

@@ -3,11 +3,14 @@
 // here instead of resolving every path again.
 #pragma once
 
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "document/skin_document.h"
+#include "overlay/element_values.h"
+#include "overlay/markup_words.h"
 
 namespace pavona {
 
@@ -15,7 +18,7 @@ class PageEntries {
  public:
   // known[n], when not null, is the element paths[n] resolves to without creating anything;
   // known may be empty (nothing known).
-  PageEntries(const SkinDocument& document, std::vector<std::string> paths,
+  PageEntries(SkinDocument& document, std::vector<std::string> paths,
               std::vector<pugi::xml_node> known = {});
 
   std::size_t size() const { return paths_.size(); }
@@ -26,6 +29,9 @@ class PageEntries {
   // missing, at the moment a builder first asks, as resolving it there would. Later asks give
   // that element again: elements are only ever appended, so it stays the first of its name.
   pugi::xml_node element(std::size_t n);
+  // element(n) read as the builders read it; what its markup holds is shared with the other
+  // entries (nested entries hold each other's markup) for as long as these entries live.
+  ElementValues values(std::size_t n);
 
   void push_back(std::string path);
   // Keeps the entries for which keep(path) holds, in order.
@@ -45,9 +51,10 @@ class PageEntries {
   }
 
  private:
-  const SkinDocument& document_;
+  SkinDocument& document_;
   std::vector<std::string> paths_;
   std::vector<pugi::xml_node> elements_;
+  std::unique_ptr<MarkupWords> words_;  // made when first asked
 };
 
 }  // namespace pavona

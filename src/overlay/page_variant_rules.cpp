@@ -88,10 +88,8 @@ bool OnPage(const VariantRule& rule, const std::string& imageFile, const QString
                      [&](const char* file) { return imageFile == file; });
 }
 
-bool MarkupMatches(const VariantRule& rule, const std::string& markup) {
-  const bool found = std::any_of(rule.words.begin(), rule.words.end(), [&](const char* word) {
-    return markup.find(word) != std::string::npos;
-  });
+bool MarkupMatches(const VariantRule& rule, const std::function<bool(const char*)>& contains) {
+  const bool found = std::any_of(rule.words.begin(), rule.words.end(), contains);
   return rule.lacks ? !found : found;
 }
 
@@ -99,10 +97,24 @@ bool MarkupMatches(const VariantRule& rule, const std::string& markup) {
 
 bool PageVariantHides(const std::string& markup, const std::string& pageImageFile,
                       const QString& pageKey) {
+  return PageVariantHides(
+      [&markup](const char* word) { return markup.find(word) != std::string::npos; }, pageImageFile,
+      pageKey);
+}
+
+bool PageVariantHides(const std::function<bool(const char*)>& contains,
+                      const std::string& pageImageFile, const QString& pageKey) {
   const auto& rules = Rules();
   return std::any_of(rules.begin(), rules.end(), [&](const VariantRule& rule) {
-    return OnPage(rule, pageImageFile, pageKey) && MarkupMatches(rule, markup);
+    return OnPage(rule, pageImageFile, pageKey) && MarkupMatches(rule, contains);
   });
+}
+
+std::vector<const char*> PageVariantWords() {
+  std::vector<const char*> words;
+  for (const VariantRule& rule : Rules())
+    words.insert(words.end(), rule.words.begin(), rule.words.end());
+  return words;
 }
 
 }  // namespace pavona

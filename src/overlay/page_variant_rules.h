@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace pavona {
 
@@ -12,5 +14,11 @@ namespace pavona {
 // match only the opening tag of that element.
 bool PageVariantHides(const std::string& markup, const std::string& pageImageFile,
                       const QString& pageKey);
+// The same, contains(word) telling whether the entry's markup holds word.
+bool PageVariantHides(const std::function<bool(const char*)>& contains,
+                      const std::string& pageImageFile, const QString& pageKey);
+
+// Every word the rules look for.
+std::vector<const char*> PageVariantWords();
 
 }  // namespace pavona

@@ -25,17 +25,15 @@ bool ResolvesAsSpelled(std::string_view name) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::string> PageWalk(const SkinDocument& document, const std::string& root,
-                                  bool firstLevel) {
-  return PageWalkEntries(document, root, firstLevel).paths();
-}
-
-PageEntries PageWalkEntries(const SkinDocument& document, const std::string& root,
-                            bool firstLevel) {
+// The walk's paths, and for each the element that resolving it gives when the walk knows it
+// (else none).
+struct Walked {
   std::vector<std::string> paths;
   std::vector<pugi::xml_node> found;
+};
+
+Walked Walk(const SkinDocument& document, const std::string& root, bool firstLevel) {
+  Walked walked;
   // An explicit stack rather than recursion: a skin nested arbitrarily deep cannot exhaust
   // the call stack. Each entry is an element, its depth, its path and whether resolving that
   // path finds it.
@@ -48,16 +46,26 @@ PageEntries PageWalkEntries(const SkinDocument& document, const std::string& roo
   std::vector<Pending> stack;
   std::unordered_set<std::string_view> seen;
   const auto pushChildren = [&](const Pending& parent) {
-    // Resolving finds the first element of a name among its siblings.
-    seen.clear();
+    // Resolving finds the first element of a name among its siblings. The names before a
+    // child are gathered only when a child to walk needs them: most containers hold only
+    // values. (Clearing costs the table's size even when empty.)
+    if (!seen.empty())
+      seen.clear();
+    pugi::xml_node gathered = parent.element.first_child();
     const std::size_t first = stack.size();
     for (pugi::xml_node child = parent.element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element)
+      // A text element is never collected and holds no elements to walk.
+      if (child.type() != pugi::node_element || IsTextElement(child))
         continue;
       const std::string_view name = child.name();
-      const bool firstOfName = seen.insert(name).second;
-      stack.push_back({child, parent.depth + 1, parent.path + "_" + child.name(),
-                       parent.resolvable && firstOfName && ResolvesAsSpelled(name)});
+      bool resolvable = parent.resolvable && ResolvesAsSpelled(name);
+      if (resolvable) {
+        for (; gathered != child; gathered = gathered.next_sibling())
+          if (gathered.type() == pugi::node_element)
+            seen.insert(gathered.name());
+        resolvable = seen.count(name) == 0;
+      }
+      stack.push_back({child, parent.depth + 1, parent.path + "_" + child.name(), resolvable});
     }
     // Reversed so that they come off the stack in document order.
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
@@ -67,14 +75,28 @@ PageEntries PageWalkEntries(const SkinDocument& document, const std::string& roo
     Pending next = std::move(stack.back());
     stack.pop_back();
     if (Collects(next.element, next.depth, firstLevel)) {
-      paths.push_back(next.path);
-      found.push_back(next.resolvable ? next.element : pugi::xml_node());
+      walked.found.push_back(next.resolvable ? next.element : pugi::xml_node());
+      pushChildren(next);
+      walked.paths.push_back(std::move(next.path));
+    } else {
+      pushChildren(next);
     }
-    pushChildren(next);
   }
-  if (paths.empty())
-    return PageEntries(document, {root});
-  return PageEntries(document, std::move(paths), std::move(found));
+  if (walked.paths.empty())
+    walked = {{root}, {}};
+  return walked;
+}
+
+}  // namespace
+
+std::vector<std::string> PageWalk(const SkinDocument& document, const std::string& root,
+                                  bool firstLevel) {
+  return Walk(document, root, firstLevel).paths;
+}
+
+PageEntries PageWalkEntries(SkinDocument& document, const std::string& root, bool firstLevel) {
+  Walked walked = Walk(document, root, firstLevel);
+  return PageEntries(document, std::move(walked.paths), std::move(walked.found));
 }
 
 }  // namespace pavona

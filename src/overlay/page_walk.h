@@ -22,6 +22,6 @@ std::vector<std::string> PageWalk(const SkinDocument& document, const std::strin
 // element: a name in upper case without "_", the first of that name among its siblings, all
 // the way up. Other paths (a second element of one name, a name in lower case) are left to
 // resolve when used.
-PageEntries PageWalkEntries(const SkinDocument& document, const std::string& root, bool firstLevel);
+PageEntries PageWalkEntries(SkinDocument& document, const std::string& root, bool firstLevel);
 
 }  // namespace pavona

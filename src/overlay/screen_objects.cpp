@@ -36,9 +36,9 @@ class ScreenBuilder {
   ScreenBuilder(EditorState& state, const QString& prefix, const QDateTime& now)
       : state_(state), prefix_(prefix), imageFile_(RecordImageFile(state.pageRecord)), now_(now) {}
 
-  void Entry(const std::string& path, pugi::xml_node element) {
-    const ElementValues values(element);
-    if (PageVariantHides(values.markup(), imageFile_, state_.pageKey))
+  void Entry(const std::string& path, const ElementValues& values) {
+    if (PageVariantHides([&values](const char* word) { return values.Has(word); }, imageFile_,
+                         state_.pageKey))
       return;
     if (!values.Has("X"))
       return;
@@ -101,8 +101,9 @@ class ScreenBuilder {
   }
 
   void Shape(const std::string& path, const ElementValues& values) {
-    const std::vector<std::string> names = SplitElementPath(path);
-    OverlayObject* shape = NewShape(path, QString::fromStdString(names.back()));
+    // The path's last name, as resolving the path reads it.
+    const std::string name = UpperAscii(path.substr(path.rfind('_') + 1));
+    OverlayObject* shape = NewShape(path, QString::fromStdString(name));
     ReadBounds(*shape, values, kShapeBounds);
 
     const std::string fontSize = values.TextIfPresent("FONTSIZE");
@@ -176,7 +177,7 @@ void BuildScreenObjects(EditorState& state, const QString& prefix, PageEntries& 
   ScreenBuilder builder(state, prefix, now);
   BuildKeepingSelectionPlaced(state.canvas, [&] {
     for (std::size_t n = 0; n < entries.size(); ++n)
-      builder.Entry(entries.path(n), entries.element(n));
+      builder.Entry(entries.path(n), entries.values(n));
   });
 }
 

@@ -1,5 +1,6 @@
 // A whole page build: the order of the builders, the Object Box, the logo on the first
 // screen and a failing builder stopping the rest.
+#include <QFileInfo>
 #include <QTest>
 
 #include "main/catalog.h"
@@ -31,6 +32,18 @@ const std::vector<std::string> kTab = {"SCREENS_MAIN", "SCREENS_RADIO"};
 
 class PageBuildTest : public QObject {
   Q_OBJECT
+
+  // Writes xml as the skin file, loads it and shows its Radio page.
+  void showRadioPage(SkinFixture& skin, const QByteArray& xml) {
+    QFile file(skin.dir.filePath("skin.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(xml), xml.size());
+    file.close();
+    skin.state.document.Load(file.fileName().toStdString());
+    skin.state.pageKey = "Screen_1";
+    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
+    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+  }
 
   void prepare(SkinFixture& skin, const char* xml = kMainScreen) {
     skin.picture("Logo.png", 40, 20);
@@ -183,15 +196,7 @@ class PageBuildTest : public QObject {
   void pageOfManyButtonsBuildsEveryOne() {
     constexpr int kButtons = 20000;
     SkinFixture skin;
-    const QByteArray xml = WideRadioSkin(kButtons);
-    QFile file(skin.dir.filePath("skin.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(xml), xml.size());
-    file.close();
-    skin.state.document.Load(file.fileName().toStdString());
-    skin.state.pageKey = "Screen_1";
-    skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
-    BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
+    showRadioPage(skin, WideRadioSkin(kButtons));
 
     QCOMPARE(skin.state.objectPathList.size(), std::size_t{kButtons});
     QCOMPARE(skin.state.canvas.CanvasOwned().size(), std::size_t{kButtons});
@@ -208,6 +213,33 @@ class PageBuildTest : public QObject {
         stack[3 * (kButtons - 1)]->bounds,
         QRect(last.Integer("X"), last.Integer("Y"), last.Integer("WIDTH"), last.Integer("HEIGHT")));
     QVERIFY(skin.prompts.messages.isEmpty());
+  }
+
+  // A page whose objects nest one inside the other, far deeper than any skin: every level
+  // below the first is an entry with its shape, label and offset record, and saving after the
+  // show writes the file as it was opened and what the build created (nothing grows with the
+  // depth).
+  void deeplyNestedPageBuildsEveryLevel() {
+    constexpr int kDepth = 5000;
+    SkinFixture skin;
+    const QByteArray xml = DeepRadioSkin(kDepth);
+    showRadioPage(skin, xml);
+
+    constexpr std::size_t kEntries = kDepth - 1;  // the page's own child is passed over
+    QCOMPARE(skin.state.objectPathList.size(), kEntries);
+    QCOMPARE(skin.state.objectPathList.back().size(),
+             std::string("SCREENS_RADIO").size() + kDepth * std::string("_LEVEL").size());
+    QCOMPARE(skin.state.canvas.CanvasOwned().size(), kEntries);
+    QCOMPARE(skin.state.canvas.StackingOrder().size(), 3 * kEntries);
+    QCOMPARE(skin.state.canvas.StackingOrder().back()->name,
+             "Screen_" + QString::number(kEntries) + "_OffSet");
+    QVERIFY(skin.prompts.messages.isEmpty());
+
+    const QString copy = skin.dir.filePath("copy.xml");
+    skin.state.document.SaveWorking(copy.toStdString());
+    // The file as opened, with the main screen's picture boxes the build looked up.
+    const QByteArray created = "<MAIN><PICTUREBOXES /></MAIN>";
+    QCOMPARE(QFileInfo(copy).size(), qint64{xml.size() + created.size()});
   }
 
   void buildingAgainClearsAndRenumbers() {
