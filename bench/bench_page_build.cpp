@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "document/skin_error.h"
 #include "gui_benchmark_main.h"
 #include "overlay/page_build.h"
 #include "overlay/page_walk.h"
@@ -100,10 +101,16 @@ void BuildRadioPage(benchmark::State& bench, const QByteArray& skinXml) {
   state.pageKey = QStringLiteral("Screen_9");
   state.pageRecord = "SCREENS_RADIO,radio_off.png";
   const std::vector<std::string> tab = {"SCREENS_MAIN", "SCREENS_RADIO"};
+  bool refused = false;
   for (auto _ : bench) {
-    BuildPageObjects(state, "SCREENS_RADIO", tab);
+    try {
+      BuildPageObjects(state, "SCREENS_RADIO", tab);
+    } catch (const SkinError&) {
+      refused = true;  // nested deeper than a page may be: the show's message
+    }
     benchmark::DoNotOptimize(state.canvas.StackingOrder().data());
   }
+  bench.counters["refused"] = refused ? 1 : 0;
   bench.counters["entries"] = static_cast<double>(state.objectPathList.size());
   bench.counters["objects"] = static_cast<double>(state.canvas.StackingOrder().size());
 }
@@ -116,12 +123,8 @@ BENCHMARK(BuildWidePage)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark
 void BuildDeepPage(benchmark::State& bench) {
   BuildRadioPage(bench, DeepRadioSkin(static_cast<int>(bench.range(0))));
 }
-BENCHMARK(BuildDeepPage)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+// Deeper than 999 levels the show is refused: its cost is the refusal's.
+BENCHMARK(BuildDeepPage)->Arg(999)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

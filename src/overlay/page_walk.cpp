@@ -5,9 +5,16 @@
 #include <unordered_set>
 #include <utility>
 
+#include "document/skin_error.h"
+
 namespace pavona {
 
 namespace {
+
+// Each entry's path spells every level above it, so a page nested thousands deep makes paths
+// whose total length grows with the square of the depth: such a page is refused instead of
+// taking minutes and gigabytes. Skins nest a page's objects a few levels deep.
+constexpr int kMaxPageDepth = 1000;
 
 bool Collects(pugi::xml_node element, int depth, bool firstLevel) {
   if (IsTextElement(element))
@@ -46,6 +53,11 @@ Walked Walk(const SkinDocument& document, const std::string& root, bool firstLev
   std::vector<Pending> stack;
   std::unordered_set<std::string_view> seen;
   const auto pushChildren = [&](const Pending& parent) {
+    if (parent.depth >= kMaxPageDepth && parent.element.find_child([](pugi::xml_node child) {
+          return child.type() == pugi::node_element;
+        }))
+      throw SkinError("The page " + root + " nests its elements more than " +
+                      std::to_string(kMaxPageDepth) + " levels deep: it cannot be shown");
     // Resolving finds the first element of a name among its siblings. The names before a
     // child are gathered only when a child to walk needs them: most containers hold only
     // values. (Clearing costs the table's size even when empty.)

@@ -14,7 +14,8 @@ namespace pavona {
 // element; one at an even depth only when it also has a child node. Without firstLevel the
 // root's children themselves are passed over (their descendants are not). Each path is root,
 // "_" and the names from depth 1 down, spelled as in the document. When nothing is collected
-// the result is {root}. Resolving root creates it when missing.
+// the result is {root}. Resolving root creates it when missing. Throws SkinError for a page
+// whose elements nest more than 1000 levels below root.
 std::vector<std::string> PageWalk(const SkinDocument& document, const std::string& root,
                                   bool firstLevel);
 

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "document/skin_error.h"
+
 #include "main/catalog.h"
 #include "overlay/element_values.h"
 #include "overlay/object_names.h"
@@ -215,30 +217,52 @@ class PageBuildTest : public QObject {
     QVERIFY(skin.prompts.messages.isEmpty());
   }
 
-  // A page whose objects nest one inside the other, far deeper than any skin: every level
-  // below the first is an entry with its shape, label and offset record, and saving after the
-  // show writes the file as it was opened and what the build created (nothing grows with the
-  // depth).
-  void deeplyNestedPageBuildsEveryLevel() {
-    constexpr int kDepth = 5000;
-    SkinFixture skin;
-    const QByteArray xml = DeepRadioSkin(kDepth);
-    showRadioPage(skin, xml);
+  // A page whose objects nest one inside the other, far deeper than any skin. Down to the
+  // deepest a page may nest, every level below the first is an entry with its shape, label
+  // and offset record; deeper, the show is refused at once with nothing built. Either way,
+  // saving afterwards writes the file as it was opened and what the build created (nothing
+  // grows with the depth).
+  void deeplyNestedPage_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("999 levels: values at the deepest level shown") << 999 << true;
+    QTest::newRow("1,000 levels") << 1000 << false;
+    QTest::newRow("20,000 levels") << 20000 << false;
+  }
 
-    constexpr std::size_t kEntries = kDepth - 1;  // the page's own child is passed over
-    QCOMPARE(skin.state.objectPathList.size(), kEntries);
-    QCOMPARE(skin.state.objectPathList.back().size(),
-             std::string("SCREENS_RADIO").size() + kDepth * std::string("_LEVEL").size());
-    QCOMPARE(skin.state.canvas.CanvasOwned().size(), kEntries);
-    QCOMPARE(skin.state.canvas.StackingOrder().size(), 3 * kEntries);
-    QCOMPARE(skin.state.canvas.StackingOrder().back()->name,
-             "Screen_" + QString::number(kEntries) + "_OffSet");
+  void deeplyNestedPage() {
+    QFETCH(int, depth);
+    QFETCH(bool, shown);
+    SkinFixture skin;
+    const QByteArray xml = DeepRadioSkin(depth);
+    QString error;
+    try {
+      showRadioPage(skin, xml);
+    } catch (const SkinError& e) {
+      error = QString::fromUtf8(e.what());
+    }
+    QByteArray created;
+    if (shown) {
+      QCOMPARE(error, QString());
+      const std::size_t entries = depth - 1;  // the page's own child is passed over
+      QCOMPARE(skin.state.objectPathList.size(), entries);
+      QCOMPARE(skin.state.objectPathList.back().size(),
+               std::string("SCREENS_RADIO").size() + depth * std::string("_LEVEL").size());
+      QCOMPARE(skin.state.canvas.CanvasOwned().size(), entries);
+      QCOMPARE(skin.state.canvas.StackingOrder().size(), 3 * entries);
+      QCOMPARE(skin.state.canvas.StackingOrder().back()->name,
+               "Screen_" + QString::number(entries) + "_OffSet");
+      // The main screen's picture boxes, which the build looks up.
+      created = "<MAIN><PICTUREBOXES /></MAIN>";
+    } else {
+      QCOMPARE(error, QStringLiteral("The page SCREENS_RADIO nests its elements more than 1000 "
+                                     "levels deep: it cannot be shown"));
+      QVERIFY(skin.state.canvas.CanvasOwned().empty());
+    }
     QVERIFY(skin.prompts.messages.isEmpty());
 
     const QString copy = skin.dir.filePath("copy.xml");
     skin.state.document.SaveWorking(copy.toStdString());
-    // The file as opened, with the main screen's picture boxes the build looked up.
-    const QByteArray created = "<MAIN><PICTUREBOXES /></MAIN>";
     QCOMPARE(QFileInfo(copy).size(), qint64{xml.size() + created.size()});
   }
 
