@@ -11,6 +11,8 @@ bool IsText(const pugi::xml_node& node) {
 }
 
 // The children of a node with runs of text merged: (node, text) pairs, text set for runs only.
+// An empty text counts as none: no file can hold one ("&#0;" alone is read as one), and it
+// reads as no content.
 struct Child {
   pugi::xml_node node;
   std::string text;
@@ -19,6 +21,8 @@ struct Child {
 std::vector<Child> ChildrenOf(const pugi::xml_node& parent) {
   std::vector<Child> children;
   for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
+    if (IsText(node) && !*node.value())
+      continue;
     if (IsText(node) && !children.empty() && IsText(children.back().node)) {
       children.back().text += node.value();
       continue;
