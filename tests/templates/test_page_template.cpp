@@ -172,8 +172,7 @@ class PageTemplateTest : public QObject {
         << "The processing instruction at line 2 has a character the skin's code page lacks";
     QTest::newRow("text and attribute value")
         << "<MAIN a=\"" + omega + "\">\r\n  <X>" + omega + "</X>\r\n</MAIN>" << QString();
-    QTest::newRow("comment beside the element")
-        << "<!-- " + omega + " -->\r\n<MAIN/>" << QString();
+    QTest::newRow("comment beside the element") << "<!-- " + omega + " -->\r\n<MAIN/>" << QString();
   }
   void refusesWhatTheCodePageCannotHold() {
     QFETCH(QByteArray, markup);
