@@ -127,7 +127,9 @@ std::string DeclarationText(const std::string& text) {
   const std::size_t at = DeclarationStart(text);
   if (at == std::string::npos)
     return std::string();
-  const std::size_t end = text.find("?>", at);
+  // It ends at its first ">": the parser ends "<?xml />" at the "/>", so what follows names no
+  // encoding.
+  const std::size_t end = text.find('>', at);
   return text.substr(at, end == std::string::npos ? end : end - at);
 }
 

@@ -45,6 +45,9 @@ class FuzzedFilesTest : public QObject {
     QTest::newRow("text before the root") << "stray-prolog-text-relayout.xml";
     // The line break before the added element became part of the text before it.
     QTest::newRow("element added after a text") << "element-after-text.xml";
+    // "<?xml />" ends the declaration at "/>": an encoding named after it, by a document type,
+    // was taken for the file's, and the file written anew named none.
+    QTest::newRow("declaration ended by a slash") << "declaration-ended-by-slash.xml";
   }
   void saveReopensToTheSameDocument() {
     QFETCH(QString, name);
