@@ -48,6 +48,9 @@ class FuzzedFilesTest : public QObject {
     // "<?xml />" ends the declaration at "/>": an encoding named after it, by a document type,
     // was taken for the file's, and the file written anew named none.
     QTest::newRow("declaration ended by a slash") << "declaration-ended-by-slash.xml";
+    // The same declaration was taken to end at the "?>" after it, so the file was written anew,
+    // with a CR added before the LF inside the document type.
+    QTest::newRow("declaration ended by a slash, cr lf") << "declaration-ended-by-slash-crlf.xml";
   }
   void saveReopensToTheSameDocument() {
     QFETCH(QString, name);
