@@ -1,16 +1,20 @@
-// The document round trip: parse the input as skin.xml, read and write back the value of every
-// element as the editor does, save, and reopen. Aborts when the saved bytes do not parse, when
-// the reopened tree differs, or when saving the reopened file changes its bytes (its layout,
-// as read back, must give the same file).
+// The document round trip: open the input as skin.xml, read and write back the value of every
+// element as the editor does, save as Save does, and reopen. Aborts when the saved bytes do not
+// parse, when the reopened tree differs, or when saving the reopened file changes its bytes
+// (its layout, as read back, must give the same file).
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "document/skin_document.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
-#include "document/xml_file.h"
 #include "fuzz_failure.h"
 #include "tree_compare.h"
 
@@ -79,33 +83,53 @@ std::string FirstByteDifference(const std::string& a, const std::string& b) {
          b.substr(from, 40) + "\"";
 }
 
+// Where the input and the saved file are written: the document opens skin.xml from a file.
+std::string gFolder;
+
+std::string WriteFile(const char* name, const std::string& bytes) {
+  const std::string fileName = gFolder + "/" + name;
+  std::ofstream(fileName, std::ios::binary | std::ios::trunc) << bytes;
+  return fileName;
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/pavona-fuzz-XXXXXX";
+  if (!mkdtemp(folder))
+    FuzzFailure("no temporary folder");
+  gFolder = folder;
+  std::atexit([] {
+    for (const char* name : {"/skin.xml", "/saved.xml"})
+      std::remove((gFolder + name).c_str());
+    std::remove(gFolder.c_str());
+  });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  pugi::xml_document working;
-  XmlFileStyle style;
+  SkinDocument working;
   try {
-    style = ParseXmlBytes(bytes, working);
+    working.Load(WriteFile("skin.xml", bytes));
   } catch (const SkinError&) {
     return 0;  // refused at open: nothing to save
   }
-  if (!working.document_element())
+  if (!working.WorkingRoot())
     return 0;
-  ExerciseValues(working.document_element());
+  ExerciseValues(working.WorkingRoot());
 
-  const std::string saved = SerializeXml(working, style);
-  pugi::xml_document reopened;
-  XmlFileStyle reopenedStyle;
+  const std::string saved = working.SavedBytes();
+  SkinDocument reopened;
   try {
-    reopenedStyle = ParseXmlBytes(saved, reopened);
+    reopened.Load(WriteFile("saved.xml", saved));
   } catch (const SkinError& error) {
     FuzzFailure(std::string("the saved file does not parse: ") + error.what());
   }
-  const std::string difference = FirstTreeDifference(working, reopened);
+  const std::string difference = FirstTreeDifference(working.Working(), reopened.Working());
   if (!difference.empty())
     FuzzFailure("the reopened document differs: " + difference);
-  const std::string savedAgain = SerializeXml(reopened, reopenedStyle);
+  const std::string savedAgain = reopened.SavedBytes();
   if (savedAgain != saved)
     FuzzFailure("a second save changes the file " + FirstByteDifference(saved, savedAgain));
   return 0;

@@ -1,5 +1,6 @@
 #include "tree_compare.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pavona {
@@ -11,6 +12,9 @@ bool IsText(const pugi::xml_node& node) {
 }
 
 // The children of a node with runs of text merged: (node, text) pairs, text set for runs only.
+// An empty text counts as none: no file can hold one ("&#0;" alone is read as one), and it
+// reads as no content. So does a blank text beside other nodes, which reading a file drops as
+// layout ("&#0;" cut from " &#0; " leaves one).
 struct Child {
   pugi::xml_node node;
   std::string text;
@@ -19,12 +23,22 @@ struct Child {
 std::vector<Child> ChildrenOf(const pugi::xml_node& parent) {
   std::vector<Child> children;
   for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
+    if (IsText(node) && !*node.value())
+      continue;
     if (IsText(node) && !children.empty() && IsText(children.back().node)) {
       children.back().text += node.value();
       continue;
     }
     children.push_back({node, IsText(node) ? node.value() : std::string()});
   }
+  if (children.size() > 1)
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](const Child& child) {
+                                    return IsText(child.node) &&
+                                           child.text.find_first_not_of(" \t\r\n") ==
+                                               std::string::npos;
+                                  }),
+                   children.end());
   return children;
 }
 

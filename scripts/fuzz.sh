@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds one fuzz target with clang (into build-fuzz/) and runs it for SECONDS:
-#   scripts/fuzz.sh document_round_trip|window_sequence SECONDS [libFuzzer options...]
-# The corpus starts from the sample skin's pages and grows in build-fuzz/corpus/TARGET; an
-# input that fails is written to build-fuzz/findings/TARGET/. Run niced on a shared machine.
+#   scripts/fuzz.sh document_round_trip|window_sequence|template_import SECONDS [options...]
+# The corpus starts from the sample skin's pages (exported as templates for template_import) and
+# grows in build-fuzz/corpus/TARGET; an input that fails is written to build-fuzz/findings/TARGET/.
+# Run niced on a shared machine.
 set -eu
 if [ $# -lt 2 ]; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]" >&2
@@ -21,7 +22,7 @@ corpus=build-fuzz/corpus/$target
 findings=build-fuzz/findings/$target
 if [ ! -d "$corpus" ]; then
   mkdir -p "$corpus"
-  build-fuzz/fuzz/pavona-fuzz-seeds "$corpus"
+  build-fuzz/fuzz/pavona-fuzz-seeds "$corpus" "$target"
 fi
 mkdir -p "$findings"
 export QT_QPA_PLATFORM=offscreen

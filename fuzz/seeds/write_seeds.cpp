@@ -1,7 +1,8 @@
-// Writes the seed inputs of the fuzz targets into the folder given: one small skin.xml per page
-// of the sample skin (its root, the page element's ancestors and the page), and the main
-// screen's page again in every file layout the editor keeps (code pages, byte-order mark,
-// CRLF, tabs, no indentation, single quotes).
+// Writes the seed inputs of a fuzz target into the folder given. For the skin.xml targets: one
+// small skin.xml per page of the sample skin (its root, the page element's ancestors and the
+// page), and the main screen's page again in every file layout the editor keeps (code pages,
+// byte-order mark, CRLF, tabs, no indentation, single quotes). For template_import: every page
+// of the sample skin exported as a template, and the main screen's in other layouts.
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,10 +13,12 @@
 #include <string>
 
 #include "document/skin_document.h"
+#include "document/skin_error.h"
 #include "document/value_text.h"
 #include "document/xml_file.h"
 #include "main/catalog.h"
 #include "sample_skin_client/sample_skin.h"
+#include "templates/page_template.h"
 
 using namespace pavona;
 
@@ -54,12 +57,45 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+std::set<std::string> PagePaths() {
+  std::set<std::string> paths;
+  for (const auto* catalog : {&ScreenCatalog(), &DialogCatalog()})
+    for (const CatalogRow& row : *catalog)
+      paths.insert(row.elementPath);
+  return paths;
+}
+
+pugi::xml_node PageElement(const pugi::xml_document& sample, const std::string& path) {
+  pugi::xml_node element = sample.document_element();
+  for (const std::string& name : SplitElementPath(path))
+    element = element.child(name.c_str());
+  return element;
+}
+
+void WriteTemplateSeeds(const QString& folder, const pugi::xml_document& sample,
+                        const XmlFileStyle& style) {
+  for (const std::string& path : PagePaths())
+    if (const pugi::xml_node page = PageElement(sample, path))
+      WriteSeed(folder, "template-" + LowerAscii(path) + ".xlt",
+                ComposeTemplate(path, page, style));
+
+  const pugi::xml_node main = PageElement(sample, "SCREENS_MAIN");
+  XmlFileStyle latin1Tabs = style;
+  latin1Tabs.encoding = XmlEncoding::Latin1;
+  latin1Tabs.indent = "\t";
+  WriteSeed(folder, "layout-latin1-tabs.xlt", ComposeTemplate("SCREENS_MAIN", main, latin1Tabs));
+  XmlFileStyle oneLine = style;
+  oneLine.indented = false;
+  oneLine.indent.clear();
+  WriteSeed(folder, "layout-one-line.xlt", ComposeTemplate("SCREENS_MAIN", main, oneLine));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s FOLDER [TARGET]\n", argv[0]);
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -67,16 +103,19 @@ int main(int argc, char* argv[]) {
   QTemporaryDir sampleFolder;
   const QString sampleFile = WriteSampleSkin(sampleFolder.filePath("sample"));
   pugi::xml_document sample;
-  if (sampleFile.isEmpty() || !sample.load_file(sampleFile.toStdString().c_str())) {
-    std::fprintf(stderr, "the sample skin could not be written or read\n");
+  XmlFileStyle style;
+  try {
+    style = ReadXmlFile(sampleFile.toStdString(), sample);
+  } catch (const SkinError& error) {
+    std::fprintf(stderr, "the sample skin could not be written or read: %s\n", error.what());
     return 1;
   }
+  if (argc == 3 && std::string(argv[2]) == "template_import") {
+    WriteTemplateSeeds(folder, sample, style);
+    return 0;
+  }
 
-  std::set<std::string> paths;
-  for (const auto* catalog : {&ScreenCatalog(), &DialogCatalog()})
-    for (const CatalogRow& row : *catalog)
-      paths.insert(row.elementPath);
-  for (const std::string& path : paths)
+  for (const std::string& path : PagePaths())
     WriteSeed(folder, "page-" + LowerAscii(path) + ".xml",
               PageOnly(sample, path, "  ", pugi::format_default));
 

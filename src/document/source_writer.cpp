@@ -195,8 +195,9 @@ void SourceWriter::FindChildLayout(Frame& frame) {
     frame.eol = LineEndAt(text(), trailingBreak);
 }
 
-void SourceWriter::NewChildGap(Frame& parent) {
-  if (parent.inlineChildren || !layout_.style_.indented)
+// No line break goes right after a text: it would become part of that text.
+void SourceWriter::NewChildGap(Frame& parent, pugi::xml_node child) {
+  if (parent.inlineChildren || !layout_.style_.indented || IsText(child.previous_sibling()))
     return;
   if (!parent.childLayoutKnown)
     FindChildLayout(parent);
@@ -244,7 +245,7 @@ void SourceWriter::WriteOther(pugi::xml_node node, const SourceSpan* span) {
     parent.lastWasNew = false;
     return;
   }
-  NewChildGap(parent);
+  NewChildGap(parent, node);
   XmlStringWriter writer;
   node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
   Out() += writer.out;
@@ -302,7 +303,7 @@ bool SourceWriter::Enter(pugi::xml_node node) {
     if (restored && !restored->sourceGap.empty())
       Out() += restored->sourceGap;
     else
-      NewChildGap(parent);
+      NewChildGap(parent, node);
     if (restored && !restored->sourceText.empty() && ElementMarkup(node) == restored->markup) {
       Out() += restored->sourceText;
       return false;

@@ -38,7 +38,7 @@ class SourceWriter {
   void LeaveFrame(Frame& frame);
   void WriteText(pugi::xml_node node, const SourceSpan* span);
   void WriteOther(pugi::xml_node node, const SourceSpan* span);
-  void NewChildGap(Frame& parent);
+  void NewChildGap(Frame& parent, pugi::xml_node child);
   void FindChildLayout(Frame& frame);
 
   const SourceSpan* SpanOf(pugi::xml_node node);

@@ -1,6 +1,7 @@
 #include "document/xml_style.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "document/value_text.h"
 
@@ -40,6 +41,82 @@ std::size_t RootStart(const std::string& text) {
   return text.size();
 }
 
+// Past the end of the markup that starts at at with marker, or npos.
+std::size_t PastEnd(const std::string& text, std::size_t at, const char* marker) {
+  const std::size_t found = text.find(marker, at);
+  return found == std::string::npos ? found : found + std::char_traits<char>::length(marker);
+}
+
+// Past the ">" of the start tag at at; quoted attribute values may hold ">".
+std::size_t PastStartTag(const std::string& text, std::size_t at) {
+  char quote = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    if (quote) {
+      quote = text[i] == quote ? 0 : quote;
+    } else if (text[i] == '"' || text[i] == '\'') {
+      quote = text[i];
+    } else if (text[i] == '>') {
+      return i + 1;
+    }
+  }
+  return std::string::npos;
+}
+
+// The blanks before at when nothing else stands before it on its line; npos otherwise.
+std::size_t LineIndentBefore(const std::string& text, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t'))
+    --start;
+  return start == 0 || text[start - 1] == '\n' || text[start - 1] == '\r' ? at - start
+                                                                          : std::string::npos;
+}
+
+// The indentation unit: what a line inside the root is indented by more than the line of its
+// parent element. A line is only compared with its parent's: the first line that starts with a
+// tag may be nested deeper than one level (its parent on a line with text before it), and its
+// whole indentation taken as the unit would indent every new line too far. One line pushed far
+// to the right is no unit for the whole file either. Empty when no line gives one.
+std::string IndentUnit(const std::string& text, std::size_t root) {
+  constexpr std::size_t kUnknown = std::string::npos;
+  // For each element open at the scan: its line's indentation, or kUnknown when its start tag
+  // does not start its line. The root counts as not indented when text stands before it.
+  std::vector<std::size_t> open;
+  std::size_t at = root;
+  while (at != kUnknown && at < text.size()) {
+    const std::size_t indent = LineIndentBefore(text, at);
+    const bool endTag = StartsWith(text, at, "</");
+    // The indentation of the parent of what starts here.
+    const std::size_t levels = endTag ? 2 : 1;
+    const std::size_t parent = open.size() >= levels ? open[open.size() - levels] : kUnknown;
+    if (indent != kUnknown && parent != kUnknown && indent > parent &&
+        indent - parent <= kLongestIndentUnit)
+      return text.substr(at - indent + parent, indent - parent);
+    std::size_t next;
+    if (StartsWith(text, at, "<!--")) {
+      next = PastEnd(text, at, "-->");
+    } else if (StartsWith(text, at, "<![CDATA[")) {
+      next = PastEnd(text, at, "]]>");
+    } else if (StartsWith(text, at, "<?")) {
+      next = PastEnd(text, at, "?>");
+    } else if (StartsWith(text, at, "<!")) {
+      next = PastEnd(text, at, ">");
+    } else if (endTag) {
+      if (!open.empty())
+        open.pop_back();
+      if (open.empty())
+        break;  // past the root
+      next = PastEnd(text, at, ">");
+    } else {
+      next = PastStartTag(text, at);
+      const bool selfClosing = next != kUnknown && text[next - 2] == '/';
+      if (!selfClosing)
+        open.push_back(indent != kUnknown ? indent : open.empty() ? 0 : kUnknown);
+    }
+    at = next == kUnknown ? next : text.find('<', next);
+  }
+  return std::string();
+}
+
 // Where the declaration starts: at the start, or after blank lines.
 std::size_t DeclarationStart(const std::string& text) {
   const std::size_t at = text.find_first_not_of(" \t\r\n");
@@ -50,7 +127,9 @@ std::string DeclarationText(const std::string& text) {
   const std::size_t at = DeclarationStart(text);
   if (at == std::string::npos)
     return std::string();
-  const std::size_t end = text.find("?>", at);
+  // It ends at its first ">": the parser ends "<?xml />" at the "/>", so what follows names no
+  // encoding.
+  const std::size_t end = text.find('>', at);
   return text.substr(at, end == std::string::npos ? end : end - at);
 }
 
@@ -90,25 +169,15 @@ void DetectLayout(const std::string& text, XmlFileStyle& style) {
   const std::size_t root = RootStart(text);
   style.prologLineBreaks = text.find_first_of("\r\n") < root;
 
-  // Indented when a tag inside the root starts a line; the unit is the whitespace before the
-  // first such tag that has some, and not too much of it (one line pushed far to the right
-  // is no unit for the whole file).
+  // Indented when a tag inside the root starts a line.
   style.indented = false;
-  style.indent.clear();
-  for (std::size_t line = text.find(eol, root); line != std::string::npos;
+  for (std::size_t line = text.find(eol, root); line != std::string::npos && !style.indented;
        line = text.find(eol, line)) {
     line += eol.size();
-    std::size_t first = line;
-    while (first < text.size() && (text[first] == ' ' || text[first] == '\t'))
-      ++first;
-    if (first >= text.size() || text[first] != '<')
-      continue;
-    style.indented = true;
-    if (first > line && first - line <= kLongestIndentUnit) {
-      style.indent = text.substr(line, first - line);
-      break;
-    }
+    const std::size_t first = text.find_first_not_of(" \t", line);
+    style.indented = first != std::string::npos && text[first] == '<';
   }
+  style.indent = style.indented ? IndentUnit(text, root) : std::string();
 
   style.singleQuotes = DeclarationUsesSingleQuotes(text);
   style.finalLineEnding =

@@ -5,6 +5,7 @@
 
 #include "document/skin_document.h"
 #include "document/skin_error.h"
+#include "document/text_encoding.h"
 #include "document/xml_file.h"
 #include "templates/template_encoding.h"
 
@@ -36,20 +37,66 @@ std::string WithLf(const std::string& text) {
   return out;
 }
 
+std::string LineOf(pugi::xml_node node, const std::string& text) {
+  const auto offset = std::max<std::ptrdiff_t>(node.offset_debug(), 0);
+  return std::to_string(std::count(text.begin(), text.begin() + offset, '\n') + 1);
+}
+
 // pugixml takes several top-level elements without complaint; a template holds one.
 void CheckSingleElement(const pugi::xml_document& body, const std::string& text) {
   bool seen = false;
   for (pugi::xml_node node : body.children()) {
     if (node.type() != pugi::node_element)
       continue;
-    if (seen) {
-      const auto offset = std::max<std::ptrdiff_t>(node.offset_debug(), 0);
-      const auto line = std::count(text.begin(), text.begin() + offset, '\n') + 1;
+    if (seen)
       throw SkinError("A second element <" + std::string(node.name()) + "> at line " +
-                      std::to_string(line));
-    }
+                      LineOf(node, text));
     seen = true;
   }
+}
+
+// A name, a comment or a processing instruction cannot hold a character reference, so one with
+// a character the skin's code page lacks would make the saved skin unreadable or change the
+// comment. Texts and attribute values can: their characters become references.
+class CodePageCheck : public pugi::xml_tree_walker {
+ public:
+  explicit CodePageCheck(XmlEncoding encoding) : encoding_(encoding) {}
+
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() == pugi::node_element) {
+      Check("The name <" + std::string(node.name()) + ">", node.name(), node);
+      for (pugi::xml_attribute attribute : node.attributes())
+        Check("The attribute " + std::string(attribute.name()), attribute.name(), node);
+    } else if (node.type() == pugi::node_comment) {
+      Check("The comment", node.value(), node);
+    } else if (node.type() == pugi::node_pi) {
+      Check("The processing instruction", std::string(node.name()) + " " + node.value(), node);
+    }
+    return !found;
+  }
+
+  pugi::xml_node found;
+  std::string what;
+
+ private:
+  void Check(const std::string& name, const std::string& characters, pugi::xml_node node) {
+    if (!found && !IsEncodable(characters, encoding_)) {
+      found = node;
+      what = name;
+    }
+  }
+
+  XmlEncoding encoding_;
+};
+
+// The element and what it holds; what stands beside it in the file is not imported.
+void CheckCodePage(pugi::xml_node element, const std::string& text, XmlEncoding skinEncoding) {
+  CodePageCheck check(skinEncoding);
+  if (check.for_each(element))
+    element.traverse(check);
+  if (check.found)
+    throw SkinError(check.what + " at line " + LineOf(check.found, text) +
+                    " has a character the skin's code page lacks");
 }
 
 // A first line is shown in a message; a file that is no template may have a long one.
@@ -86,6 +133,7 @@ PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
   const std::string markup = lineEnd == std::string::npos ? "\n" : text.substr(lineEnd);
   ParseXmlText(markup, parsed.body);
   CheckSingleElement(parsed.body, markup);
+  CheckCodePage(parsed.body.document_element(), markup, skinEncoding);
   return parsed;
 }
 

@@ -153,6 +153,41 @@ class PageTemplateTest : public QObject {
     QCOMPARE(ErrorOf(bytes.toStdString()), message);
   }
 
+  // A name, comment or processing instruction with a character a code page skin lacks cannot be
+  // written to it; texts and attribute values become character references.
+  void refusesWhatTheCodePageCannotHold_data() {
+    QTest::addColumn<QByteArray>("markup");
+    QTest::addColumn<QString>("latin1Message");  // empty: read
+    const QByteArray omega = "\xce\xa9";
+    QTest::newRow("element name") << "<MAIN>\r\n  <X" + omega + ">1</X" + omega + ">\r\n</MAIN>"
+                                  << "The name <X\u03a9> at line 3 has a character the skin's "
+                                     "code page lacks";
+    QTest::newRow("attribute name") << "<MAIN>\r\n  <X a" + omega + "=\"1\"/>\r\n</MAIN>"
+                                    << "The attribute a\u03a9 at line 3 has a character the skin's "
+                                       "code page lacks";
+    QTest::newRow("comment") << "<MAIN>\r\n\r\n  <!-- " + omega + " -->\r\n</MAIN>"
+                             << "The comment at line 4 has a character the skin's code page lacks";
+    QTest::newRow("processing instruction")
+        << "<MAIN><?x " + omega + "?></MAIN>"
+        << "The processing instruction at line 2 has a character the skin's code page lacks";
+    QTest::newRow("text and attribute value")
+        << "<MAIN a=\"" + omega + "\">\r\n  <X>" + omega + "</X>\r\n</MAIN>" << QString();
+    QTest::newRow("comment beside the element") << "<!-- " + omega + " -->\r\n<MAIN/>" << QString();
+  }
+  void refusesWhatTheCodePageCannotHold() {
+    QFETCH(QByteArray, markup);
+    QFETCH(QString, latin1Message);
+    const std::string bytes = "SCREENS_MAIN\r\n" + markup.toStdString() + "\r\n";
+    QString message;
+    try {
+      ParseTemplate(bytes, XmlEncoding::Latin1);
+    } catch (const SkinError& error) {
+      message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, latin1Message);
+    QCOMPARE(ErrorOf(bytes), QString());  // a UTF-8 skin holds every character
+  }
+
   void elementPaths_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("valid");
