@@ -4,6 +4,7 @@
 
 #include "document/skin_error.h"
 #include "document/text_encoding.h"
+#include "document/xml_style.h"
 
 namespace pavona {
 
@@ -93,6 +94,9 @@ std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {
 }
 
 void ParseXmlText(const std::string& text, pugi::xml_document& doc) {
+  if (const std::size_t declaration = UnclosedDeclaration(text); declaration != std::string::npos)
+    throw SkinError("The XML declaration does not end with \"?>\" at line " +
+                    std::to_string(LineOfOffset(text, declaration)));
   const pugi::xml_parse_result result =
       doc.load_buffer(text.data(), text.size(), kXmlParseOptions, pugi::encoding_utf8);
   if (!result) {

@@ -157,6 +157,14 @@ XmlEncoding DeclaredEncoding(const std::string& text) {
   return XmlEncoding::Utf8;
 }
 
+std::size_t UnclosedDeclaration(const std::string& text) {
+  const std::size_t at = DeclarationStart(text);
+  if (at == std::string::npos)
+    return at;
+  const std::size_t end = text.find('>', at);
+  return end != std::string::npos && text[end - 1] == '?' ? std::string::npos : at;
+}
+
 void DetectLayout(const std::string& text, XmlFileStyle& style) {
   if (text.find("\r\n") != std::string::npos)
     style.lineEnding = "\r\n";

@@ -24,6 +24,11 @@ struct XmlFileStyle {
 // none or it names another.
 XmlEncoding DeclaredEncoding(const std::string& text);
 
+// Where an XML declaration starts that does not end with its own "?>" (as in "<?xml />"), or
+// npos. The parser takes such a declaration on to the next "?>" in the file, through whatever
+// markup lies between, so the file cannot be read as it is written.
+std::size_t UnclosedDeclaration(const std::string& text);
+
 // The longest indentation taken as the unit new elements are indented by.
 constexpr std::size_t kLongestIndentUnit = 8;
 

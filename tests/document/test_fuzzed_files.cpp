@@ -45,12 +45,6 @@ class FuzzedFilesTest : public QObject {
     QTest::newRow("text before the root") << "stray-prolog-text-relayout.xml";
     // The line break before the added element became part of the text before it.
     QTest::newRow("element added after a text") << "element-after-text.xml";
-    // "<?xml />" ends the declaration at "/>": an encoding named after it, by a document type,
-    // was taken for the file's, and the file written anew named none.
-    QTest::newRow("declaration ended by a slash") << "declaration-ended-by-slash.xml";
-    // The same declaration was taken to end at the "?>" after it, so the file was written anew,
-    // with a CR added before the LF inside the document type.
-    QTest::newRow("declaration ended by a slash, cr lf") << "declaration-ended-by-slash-crlf.xml";
   }
   void saveReopensToTheSameDocument() {
     QFETCH(QString, name);
@@ -63,6 +57,25 @@ class FuzzedFilesTest : public QObject {
     reopened.Load(folder_.write(saved, "saved.xml"));
     QCOMPARE(Nodes(reopened.Working()), Nodes(document.Working()));
     QCOMPARE(Bytes(reopened.SavedBytes()), Bytes(saved));
+  }
+
+  // "<?xml />": the parser reads the declaration on to the next "?>", through the markup
+  // between. Such files were taken in, then saved as files that read differently (an encoding
+  // named in a document type taken for the file's, a CR added inside it) or not at all (the
+  // root's "?>" the declaration's end): they are refused at open.
+  void declarationEndedBySlashIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("encoding named in a document type") << "declaration-ended-by-slash.xml";
+    QTest::newRow("the same, cr lf") << "declaration-ended-by-slash-crlf.xml";
+    QTest::newRow("the root's \"?>\" its end") << "declaration-slash-question-mark.xml";
+  }
+  void declarationEndedBySlashIsRefused() {
+    QFETCH(QString, name);
+    const std::string file = folder_.write(ReadFuzzedFile(name));
+    SkinDocument document;
+    QCOMPARE(ErrorFrom([&] { document.Load(file); }),
+             "Error reading \"" + QString::fromStdString(file) +
+                 "\": The XML declaration does not end with \"?>\" at line 1");
   }
 
   // The layout the whole-document writer gives is the layout read back from its file: the

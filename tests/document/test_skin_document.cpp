@@ -82,6 +82,9 @@ class SkinDocumentTest : public QObject {
                             << "Cannot open file \"%1\". Is a directory";
     QTest::newRow("malformed") << "bad.xml" << QByteArray("<SKIN><A></SKIN>")
                                << "Error reading \"%1\": Start-end tags mismatch at line 1";
+    QTest::newRow("declaration ended by a slash")
+        << "slash.xml" << QByteArray("<?xml version=\"1.0\" /><SKIN><A>?></A></SKIN>")
+        << "Error reading \"%1\": The XML declaration does not end with \"?>\" at line 1";
     QTest::newRow("empty") << "empty.xml" << QByteArray("")
                            << "Error reading \"%1\": No document element found at line 1";
   }
