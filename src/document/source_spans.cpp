@@ -51,13 +51,10 @@ bool LeafBounds(const std::string& text, pugi::xml_node node, std::size_t key, s
       end = PastMarker(text, key, "-->");
       return key >= 4 && text.compare(begin, 4, "<!--") == 0 && end != kNone;
     case pugi::node_pi:
+    case pugi::node_declaration:
+      // A declaration that ends otherwise is refused when the file is read.
       begin = key - 2;
       end = PastMarker(text, key, "?>");
-      return key >= 2 && text.compare(begin, 2, "<?") == 0 && end != kNone;
-    case pugi::node_declaration:
-      // The parser reads a declaration's attributes as a tag's, so "/>" ends one too.
-      begin = key - 2;
-      end = std::min(PastMarker(text, key, "?>"), PastMarker(text, key, "/>"));
       return key >= 2 && text.compare(begin, 2, "<?") == 0 && end != kNone;
     case pugi::node_doctype:
       // The parser ends the value at the closing ">", which it overwrote; nothing converts it.
