@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "document/page_catalog.h"
 #include "document/skin_document.h"
 #include "document/value_text.h"
 #include "document/xml_file.h"
-#include "main/catalog.h"
 #include "sample_skin_client/sample_skin.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "editing/selection.h"
 #include "overlay/picture_loader.h"
 #include "overlay/widgets/image_panel.h"
+#include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
-#include "shell/page_keys.h"
-#include "shell/page_show.h"
+#include "session/page_keys.h"
 #include "shell/skin_open.h"
 
 namespace {

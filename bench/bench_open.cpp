@@ -13,10 +13,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "document/page_catalog.h"
 #include "document/skin_files.h"
-#include "main/catalog.h"
 #include "sample_skin_client/sample_skin.h"
-#include "shell/available_pages.h"
+#include "session/available_pages.h"
 #include "shell/widgets/code_form.h"
 #include "silent_prompts.h"
 

@@ -13,11 +13,11 @@
 
 #include "document/skin_error.h"
 #include "gui_benchmark_main.h"
-#include "overlay/page_build.h"
 #include "overlay/page_walk.h"
+#include "pages/page_build.h"
 #include "sample_skin_client/sample_skin.h"
 #include "sample_skin_client/stress_skin.h"
-#include "shell/page_keys.h"
+#include "session/page_keys.h"
 #include "shell/skin_open.h"
 #include "silent_prompts.h"
 

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "gui_benchmark_main.h"
+#include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
-#include "shell/page_keys.h"
-#include "shell/page_show.h"
+#include "session/page_keys.h"
 #include "shell/skin_open.h"
 #include "silent_prompts.h"
 #include "text/global_font.h"

@@ -8,11 +8,12 @@
 
 #include "document/skin_document.h"
 #include "gui_benchmark_main.h"
+#include "pages/page_rebuild.h"
+#include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
-#include "shell/page_keys.h"
-#include "shell/page_show.h"
+#include "session/page_keys.h"
+#include "session/undo_step.h"
 #include "shell/skin_open.h"
-#include "shell/undo_step.h"
 #include "silent_prompts.h"
 #include "text/global_font.h"
 
@@ -38,6 +39,7 @@ struct OpenSkinState {
 
   OpenSkinState() {
     state.prompts = &prompts;
+    RebuildPageOnHistoryMoves(state);
     OpenSkin(state, LargeSkinFile());
     state.pageKey = PageKeyFor(kScreenKeyPrefix, 0);
     state.pageRecord = PageRecordOf(state.availableScreens, 0);

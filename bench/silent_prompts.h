@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "shell/prompts.h"
+#include "session/prompts.h"
 
 namespace pavona {
 

@@ -12,7 +12,7 @@
 
 #include "document/skin_error.h"
 #include "fuzz_failure.h"
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 #include "templates/template_transfer.h"
 #include "tree_compare.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "document/file_bytes.h"
+#include "document/page_catalog.h"
 #include "fuzz_failure.h"
-#include "main/catalog.h"
-#include "shell/prompts.h"
+#include "session/prompts.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/page_thumbnail.h"
 

@@ -12,11 +12,11 @@
 #include <set>
 #include <string>
 
+#include "document/page_catalog.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 #include "document/xml_file.h"
-#include "main/catalog.h"
 #include "sample_skin_client/sample_skin.h"
 #include "templates/page_template.h"
 

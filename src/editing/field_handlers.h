@@ -5,7 +5,7 @@
 #include <QChar>
 #include <QString>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

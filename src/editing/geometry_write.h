@@ -2,7 +2,7 @@
 // showing it again in the property panel.
 #pragma once
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

@@ -2,7 +2,7 @@
 // page element's MIXERSPACE. Copies are never written to the document.
 #pragma once
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

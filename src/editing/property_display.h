@@ -3,7 +3,7 @@
 // (and shows it again from inside) whenever the fields held other values.
 #pragma once
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

@@ -3,7 +3,7 @@
 
 #include <QPoint>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

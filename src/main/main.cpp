@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "main/file_size_signal.h"
-#include "main/startup_values.h"
+#include "session/startup_values.h"
 #include "shell/desktop_identity.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/qt_prompts.h"

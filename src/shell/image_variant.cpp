@@ -1,8 +1,8 @@
 #include "shell/image_variant.h"
 
 #include "document/skin_error.h"
-#include "overlay/menu_objects.h"
 #include "overlay/picture_loader.h"
+#include "pages/menu_objects.h"
 
 namespace pavona {
 

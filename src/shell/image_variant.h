@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 #include "shell/thumbnail_pictures.h"
 
 namespace pavona {

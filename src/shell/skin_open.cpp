@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "document/page_catalog.h"
 #include "document/skin_files.h"
-#include "main/catalog.h"
-#include "shell/available_pages.h"
-#include "shell/page_keys.h"
+#include "session/available_pages.h"
+#include "session/page_keys.h"
 
 namespace pavona {
 

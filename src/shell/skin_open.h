@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 #include "shell/thumbnail_pictures.h"
 
 namespace pavona {

@@ -1,6 +1,6 @@
 #include "shell/skin_save.h"
 
-#include "main/startup_values.h"
+#include "session/startup_values.h"
 
 namespace pavona {
 

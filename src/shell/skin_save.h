@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 
@@ -12,8 +12,8 @@ namespace pavona {
 QString WindowCaption(const EditorState& state);
 
 // Writes the working document over SkinFileName and reads the file anew as the opened
-// document; the undo history marks this point as saved. The write is atomic: on failure SkinError is thrown and the file on disk, the
-// opened document and SkinFileName stay as they were.
+// document; the undo history marks this point as saved. The write is atomic: on failure SkinError
+// is thrown and the file on disk, the opened document and SkinFileName stay as they were.
 void SaveSkin(EditorState& state);
 
 // As SaveSkin to fileName, which then becomes SkinFileName. The folders stay: pictures are

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "overlay/picture_loader.h"
-#include "shell/available_pages.h"
+#include "session/available_pages.h"
 
 namespace pavona {
 

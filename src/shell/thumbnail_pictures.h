@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "main/catalog.h"
-#include "shell/editor_state.h"
+#include "document/page_catalog.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

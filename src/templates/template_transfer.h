@@ -3,8 +3,8 @@
 // the skin's file dialogs and give them back their file name and folder afterwards.
 #pragma once
 
-#include "shell/editor_state.h"
-#include "shell/prompts.h"
+#include "session/editor_state.h"
+#include "session/prompts.h"
 
 namespace pavona {
 

@@ -2,7 +2,7 @@
 
 #include "document/value_text.h"
 #include "overlay/label_values.h"
-#include "shell/guarded.h"
+#include "session/guarded.h"
 #include "text/label_colour.h"
 
 namespace pavona {

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/prompts.h"
+#include "session/prompts.h"
 
 namespace pavona {
 

@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

@@ -6,7 +6,7 @@
 
 #include "document/value_text.h"
 #include "overlay/overlay_object.h"
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

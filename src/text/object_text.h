@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 #include "text/style_text.h"
 
 namespace pavona {

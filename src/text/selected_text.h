@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 
 #include "overlay/overlay_object.h"
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

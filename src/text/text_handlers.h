@@ -1,7 +1,7 @@
 // Binds the text settings of the property panel to the per-object text operations.
 #pragma once
 
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
 
 namespace pavona {
 

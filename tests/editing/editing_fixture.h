@@ -9,8 +9,8 @@
 #include "editing/field_handlers.h"
 #include "editing/mixer_copies.h"
 #include "overlay/object_names.h"
-#include "overlay/screen_objects.h"
-#include "overlay/skin_fixture.h"
+#include "pages/screen_objects.h"
+#include "pages/state_fixture.h"
 
 namespace pavona {
 
@@ -25,7 +25,7 @@ inline QString GroupElement(const QString& name, const QRect& r, const QString& 
       .arg(more);
 }
 
-class EditSkin : public SkinFixture {
+class EditSkin : public StateFixture {
  public:
   EditSkin() {
     BindFieldHandlers(state);

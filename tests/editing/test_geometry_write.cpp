@@ -6,8 +6,8 @@
 #include "editing/mixer_copies.h"
 #include "editing/selection.h"
 #include "editing_fixture.h"
-#include "overlay/menu_objects.h"
 #include "overlay/page_walk.h"
+#include "pages/menu_objects.h"
 
 namespace pavona {
 

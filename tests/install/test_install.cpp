@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "main/startup_values.h"
+#include "session/startup_values.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "overlay/element_values.h"
 #include "overlay/markup_words.h"
 #include "overlay/page_variant_rules.h"
+#include "pages/state_fixture.h"
 #include "sample_skin_client/sample_skin.h"
-#include "skin_fixture.h"
 
 using namespace pavona;
 
@@ -78,7 +78,7 @@ class MarkupWordsTest : public QObject {
   }
   void sameAsSearchingTheMarkup() {
     QFETCH(QString, body);
-    SkinFixture skin;
+    StateFixture skin;
     skin.load(body);
     QCOMPARE(Mismatches(skin.state.document.WorkingRoot()), QStringList());
   }
@@ -95,7 +95,7 @@ class MarkupWordsTest : public QObject {
   // Kept answers follow a created value, a changed text and a removal, and an ElementValues
   // keeps what the markup held when it was made.
   void keptAnswersFollowChanges() {
-    SkinFixture skin;
+    StateFixture skin;
     skin.load("<A><B><C><X>1</X></C></B><D><NOTE>text</NOTE></D></A>");
     const pugi::xml_node a = skin.element("A");
     MarkupWords words(&skin.state.document);
@@ -118,7 +118,7 @@ class MarkupWordsTest : public QObject {
   // While kept, the answers listen to the document's changes; the observer set before still
   // hears every change and is the document's observer again afterwards.
   void theObserverSetBeforeStillHearsEveryChange() {
-    SkinFixture skin;
+    StateFixture skin;
     skin.load("<A><B/></A>");
     int heard = 0;
     skin.state.document.SetChangeObserver([&heard](const DocumentChange&) { ++heard; });

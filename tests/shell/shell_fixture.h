@@ -20,8 +20,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "document/page_catalog.h"
 #include "document/skin_document.h"
-#include "main/catalog.h"
 #include "overlay/widgets/image_panel.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/page_thumbnail.h"
@@ -34,7 +34,7 @@ inline const QSize kPictureSize(80, 48);
 inline const QColor kOffColour(20, 90, 110);
 inline const QColor kDownColour(220, 120, 20);
 
-class SkinFixture {
+class CatalogSkinFixture {
  public:
   QString folder() const { return dir_.path(); }
   QString file(const QString& relative) const { return dir_.filePath(relative); }

@@ -85,7 +85,7 @@ class ObjectBoxTest : public QObject {
   // Opening resets the boxes, which runs their handlers; the paths of the previous skin's page
   // must not create elements in the newly opened document.
   void openingAnotherSkinGivesTheSameDocumentAsOpeningItAlone() {
-    SkinFixture small;
+    CatalogSkinFixture small;
     small.addCatalogPictures();
     const QString smallSkin = small.writeSkinXml();
     const auto savedAfterOpen = [&](Editor& editor) {

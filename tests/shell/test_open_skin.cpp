@@ -88,7 +88,7 @@ void OpenSkinTest::sampleSkinFillsBothStrips() {
 }
 
 void OpenSkinTest::skinWithOnlyTheMainScreen() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture("Screens/main_off.png");
   // The first page is not compared with the document, so these sizes raise no question.
   const QString skinFile = skin.writeSkinXml(QSize(100, 100));
@@ -142,7 +142,7 @@ void OpenSkinTest::skinWithOnlyTheMainScreen() {
 }
 
 void OpenSkinTest::objectBoxIsResetButMenuKeepsItsState() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture("Screens/main_off.png");
   Editor editor;
   editor.c().checkButtons->setChecked(false);
@@ -162,7 +162,7 @@ void OpenSkinTest::objectBoxIsResetButMenuKeepsItsState() {
 }
 
 void OpenSkinTest::missingPictureShiftsPageKeys() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures({"mediaart_off.png"});
   Editor editor;
   editor.open(skin.writeSkinXml());
@@ -209,7 +209,7 @@ void OpenSkinTest::captionsAndTooltips() {
   QFETCH(QString, caption);
   QFETCH(QString, record);
 
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   Editor editor;
   editor.open(skin.writeSkinXml());
@@ -228,7 +228,7 @@ void OpenSkinTest::captionsAndTooltips() {
 }
 
 void OpenSkinTest::skinSpelledAsOnWindows() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture("screens/MAIN_OFF.PNG");
   skin.addPicture("DIALOGS/OkBox_Off.Png");
   const QString stored = skin.writeSkinXml(kPictureSize, "SKIN.XML");
@@ -257,10 +257,10 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   QFETCH(QString, fault);
   QFETCH(QString, message);
 
-  SkinFixture first;
+  CatalogSkinFixture first;
   first.addCatalogPictures();
   const QString firstFile = first.writeSkinXml();
-  SkinFixture second;
+  CatalogSkinFixture second;
   second.addCatalogPictures();
   QString secondFile = second.writeSkinXml();
   if (fault.startsWith("malformed"))
@@ -323,7 +323,7 @@ void OpenSkinTest::brokenPictureDoesNotStopTheOpen() {
   QFETCH(QString, fault);
   QFETCH(QString, reason);
   const QString broken = QStringLiteral("Screens/mediamanagerart_off.png");
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   const QString skinFile = skin.writeSkinXml();
   if (fault == "empty")
@@ -387,7 +387,7 @@ void OpenSkinTest::brokenPictureDoesNotStopTheOpen() {
 }
 
 void OpenSkinTest::brokenFirstPictureShowsNoPage() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   skin.writeText("Screens/main_off.png", "not a picture");
   const QString skinFile = skin.writeSkinXml();
@@ -423,7 +423,7 @@ void OpenSkinTest::cancelledOpenChangesNothing() {
 }
 
 void OpenSkinTest::skinWithoutScreensShowsTheFirstDialog() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture("Dialogs/exit_off.png");
   skin.addPicture("Dialogs/okbox_off.png");
   Editor editor;
@@ -443,9 +443,9 @@ void OpenSkinTest::skinWithoutScreensShowsTheFirstDialog() {
 }
 
 void OpenSkinTest::skinWithoutPicturesShowsNoPage() {
-  SkinFixture first;
+  CatalogSkinFixture first;
   first.addCatalogPictures();
-  SkinFixture empty;
+  CatalogSkinFixture empty;
   Editor editor;
   editor.open(first.writeSkinXml());
   editor.open(empty.writeSkinXml());
@@ -468,9 +468,9 @@ void OpenSkinTest::skinWithoutPicturesShowsNoPage() {
 }
 
 void OpenSkinTest::secondOpenWhileADialogIsShownShowsTheFirstScreen() {
-  SkinFixture first;
+  CatalogSkinFixture first;
   first.addCatalogPictures();
-  SkinFixture second;
+  CatalogSkinFixture second;
   second.addPicture("Screens/radio_off.png");
   second.addPicture("Dialogs/time_off.png");
   Editor editor;
@@ -487,7 +487,7 @@ void OpenSkinTest::secondOpenWhileADialogIsShownShowsTheFirstScreen() {
 }
 
 void OpenSkinTest::openStartsFromTheOffPictures() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   const QString skinFile = skin.writeSkinXml();
   Editor editor;
@@ -506,7 +506,7 @@ void OpenSkinTest::openStartsFromTheOffPictures() {
 
 void OpenSkinTest::relativeFileNameIsMadeFull() {
   // As given on the command line.
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture("Screens/main_off.png");
   const QString skinFile = skin.writeSkinXml();
   const QString before = QDir::currentPath();
@@ -521,7 +521,7 @@ void OpenSkinTest::relativeFileNameIsMadeFull() {
 
 // The size fields show more than the four digits the typed fields take.
 void OpenSkinTest::wholePageSizeIsShown() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture("Screens/main_off.png", kOffColour, QSize(10240, 2));
   Editor editor;
   editor.open(skin.writeSkinXml(QSize(10240, 2)));

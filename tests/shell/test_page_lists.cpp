@@ -3,17 +3,17 @@
 #include <QTest>
 
 #include "document/skin_error.h"
-#include "shell/available_pages.h"
+#include "session/available_pages.h"
+#include "session/page_keys.h"
 #include "shell/file_filter.h"
 #include "shell/image_variant.h"
-#include "shell/page_keys.h"
 #include "shell_fixture.h"
 
 using namespace pavona;
 
 namespace {
 
-std::string FolderOf(const SkinFixture& skin) {
+std::string FolderOf(const CatalogSkinFixture& skin) {
   return skin.folder().toStdString() + "/";
 }
 
@@ -46,7 +46,7 @@ class PageListsTest : public QObject {
 };
 
 void PageListsTest::everyPictureMakesAPage() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   skin.addPicture(QStringLiteral("Logo.Png"));
   const AvailablePages pages = FindAvailablePages(FolderOf(skin));
@@ -62,7 +62,7 @@ void PageListsTest::everyPictureMakesAPage() {
 }
 
 void PageListsTest::missingPictureShiftsLaterPages() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures({"mediaart_off.png", "okbox_off.png"});
   const AvailablePages pages = FindAvailablePages(FolderOf(skin));
   QCOMPARE(pages.screens.imageFiles.size(), ScreenCatalog().size() - 1);
@@ -74,7 +74,7 @@ void PageListsTest::missingPictureShiftsLaterPages() {
 
 void PageListsTest::namesMatchIgnoringLetterCase() {
   // As a skin copied from Windows may spell them.
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addPicture(QStringLiteral("screens/MAIN_OFF.PNG"));
   skin.addPicture(QStringLiteral("screens/Radio_Off.png"));
   skin.addPicture(QStringLiteral("dialogs/OkBox_off.png"));
@@ -87,7 +87,7 @@ void PageListsTest::namesMatchIgnoringLetterCase() {
 }
 
 void PageListsTest::pageElementWithoutPictureIsNotOffered() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.writeSkinXml();
   skin.addPicture(QStringLiteral("Screens/radio_off.png"));
   const AvailablePages pages = FindAvailablePages(FolderOf(skin));
@@ -117,7 +117,7 @@ void PageListsTest::pageKeys() {
   QFETCH(QString, record);
   QFETCH(QString, pictureFile);
 
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures({"mediaart_off.png"});
   EditorState state;
   state.skinFolder = FolderOf(skin);
@@ -178,7 +178,7 @@ void PageListsTest::replaceAll() {
 }
 
 void PageListsTest::switchRenamesPagesAndMenu() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   EditorState state;
   state.skinFolder = FolderOf(skin);
@@ -212,7 +212,7 @@ void PageListsTest::switchWithMissingPictureChangesNothing_data() {
 
 void PageListsTest::switchWithMissingPictureChangesNothing() {
   QFETCH(QString, missing);
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   QVERIFY(QFile::remove(skin.file(missing)));
   EditorState state;

@@ -40,11 +40,11 @@ class PageSwitchingTest : public QObject {
   void downWithAMissingPictureChangesNothing();
 
  private:
-  std::unique_ptr<SkinFixture> skin_;
+  std::unique_ptr<CatalogSkinFixture> skin_;
 };
 
 void PageSwitchingTest::init() {
-  skin_ = std::make_unique<SkinFixture>();
+  skin_ = std::make_unique<CatalogSkinFixture>();
   skin_->addCatalogPictures();
   skin_->writeSkinXml();
 }

@@ -47,16 +47,16 @@ class SaveCloseTest : public QObject {
   void fullDiskKeepsTheOldFile();
 
  private:
-  std::unique_ptr<SkinFixture> first_;
-  std::unique_ptr<SkinFixture> second_;
+  std::unique_ptr<CatalogSkinFixture> first_;
+  std::unique_ptr<CatalogSkinFixture> second_;
 };
 
 void SaveCloseTest::init() {
-  first_ = std::make_unique<SkinFixture>();
+  first_ = std::make_unique<CatalogSkinFixture>();
   first_->addPicture("Screens/main_off.png");
   first_->addPicture("Screens/radio_off.png");
   first_->writeSkinXml();
-  second_ = std::make_unique<SkinFixture>();
+  second_ = std::make_unique<CatalogSkinFixture>();
 }
 
 void SaveCloseTest::saveWritesTheWorkingDocument() {

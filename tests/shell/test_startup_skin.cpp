@@ -16,7 +16,7 @@ class StartupSkinTest : public QObject {
 };
 
 void StartupSkinTest::skinOpensIgnoringLetterCase() {
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   const QString skinFile = skin.writeSkinXml();
   Editor editor;
@@ -47,7 +47,7 @@ void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty() {
   QFETCH(QString, given);
   QFETCH(QByteArray, skinXml);
   QFETCH(QString, messageStart);
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   skin.addCatalogPictures();
   if (!skinXml.isEmpty())
     skin.writeText(QStringLiteral("skin.xml"), skinXml);

@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "session/undo_history.h"
 #include "shell/skin_save.h"
-#include "shell/undo_history.h"
 #include "shell_fixture.h"
 
 using namespace pavona;
@@ -90,11 +90,11 @@ class UndoHistoryTest : public QObject {
   void changesOutsideAnActionStillUndo();
 
  private:
-  std::unique_ptr<SkinFixture> skin_;
+  std::unique_ptr<CatalogSkinFixture> skin_;
 };
 
 void UndoHistoryTest::init() {
-  skin_ = std::make_unique<SkinFixture>();
+  skin_ = std::make_unique<CatalogSkinFixture>();
   skin_->addPicture("Screens/main_off.png");
   skin_->addPicture("Screens/radio_off.png");
   skin_->writeSkinXml();
@@ -277,7 +277,7 @@ void UndoHistoryTest::openClearsTheHistory() {
   editor.c().undo1->trigger();
   QVERIFY(editor.state().history.stack().canRedo());
 
-  SkinFixture other;
+  CatalogSkinFixture other;
   other.addPicture("Screens/main_off.png");
   other.writeSkinXml();
   AddPictureBoxes(other.file("skin.xml"));
@@ -305,7 +305,7 @@ void UndoHistoryTest::saveMarksTheCleanPoint() {
   editor.c().undo1->trigger();
   QVERIFY(!stack.isClean());
 
-  SkinFixture other;
+  CatalogSkinFixture other;
   editor.prompts.chooseFile(other.file("skin.xml"));
   editor.form.SaveAs1Click();
   QVERIFY(stack.isClean());

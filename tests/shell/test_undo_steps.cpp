@@ -138,12 +138,12 @@ class UndoStepsTest : public QObject {
   // redoes it and checks the document against the one the action made.
   void undoGivesTheOpenedFileAndRedoTheEdit(Editor& editor, const QString& step);
 
-  std::unique_ptr<SkinFixture> skin_;
+  std::unique_ptr<CatalogSkinFixture> skin_;
   QByteArray opened_;
 };
 
 void UndoStepsTest::init() {
-  skin_ = std::make_unique<SkinFixture>();
+  skin_ = std::make_unique<CatalogSkinFixture>();
   skin_->addPicture("Screens/main_off.png");
   skin_->addPicture("Dialogs/okbox.png");
   opened_ = kLatin1Skin;

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "shell/prompts.h"
+#include "session/prompts.h"
 
 namespace pavona {
 

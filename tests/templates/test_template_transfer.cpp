@@ -79,16 +79,16 @@ class TemplateTransferTest : public QObject {
   void withoutASkin();
 
  private:
-  std::unique_ptr<SkinFixture> skin_;
-  std::unique_ptr<SkinFixture> templates_;
+  std::unique_ptr<CatalogSkinFixture> skin_;
+  std::unique_ptr<CatalogSkinFixture> templates_;
 };
 
 void TemplateTransferTest::init() {
-  skin_ = std::make_unique<SkinFixture>();
+  skin_ = std::make_unique<CatalogSkinFixture>();
   skin_->addPicture("Screens/main_off.png");
   skin_->addPicture("Screens/radio_off.png");
   skin_->writeSkinXml();
-  templates_ = std::make_unique<SkinFixture>();
+  templates_ = std::make_unique<CatalogSkinFixture>();
 }
 
 void TemplateTransferTest::exportOfTheMainScreen() {

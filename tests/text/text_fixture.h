@@ -64,7 +64,7 @@ struct TextEditor {
     return button;
   }
 
-  SkinFixture skin;
+  CatalogSkinFixture skin;
   std::unique_ptr<Editor> editor;
 };
 

@@ -7,17 +7,17 @@
 #include <functional>
 #include <map>
 
+#include "document/page_catalog.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 #include "document/xml_file.h"
-#include "main/catalog.h"
 #include "overlay/picture_loader.h"
+#include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
-#include "shell/editor_state.h"
+#include "session/editor_state.h"
+#include "session/page_keys.h"
 #include "shell/image_variant.h"
-#include "shell/page_keys.h"
-#include "shell/page_show.h"
 #include "shell/skin_open.h"
 #include "support/scripted_prompts.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "main/catalog.h"
+#include "document/page_catalog.h"
 #include "page_pictures.h"
 #include "skin_content.h"
 #include "small_pictures.h"

@@ -9,19 +9,20 @@
 #include <QScreen>
 #include <QTabWidget>
 
-#include "aids/object_box_filters.h"
+#include "document/page_catalog.h"
 #include "editing/mixer_copies.h"
-#include "main/catalog.h"
-#include "main/startup_values.h"
 #include "overlay/picture_loader.h"
 #include "overlay/widgets/image_panel.h"
-#include "shell/guarded.h"
+#include "pages/page_rebuild.h"
+#include "pages/page_show.h"
+#include "session/guarded.h"
+#include "session/page_keys.h"
+#include "session/startup_values.h"
+#include "session/step_texts.h"
 #include "shell/image_variant.h"
-#include "shell/page_keys.h"
-#include "shell/page_show.h"
+#include "shell/object_box_filters.h"
 #include "shell/skin_open.h"
 #include "shell/skin_save.h"
-#include "shell/step_texts.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell/widgets/thumbnail_strip.h"
@@ -41,6 +42,7 @@ const QString kNoScreenMessage = QStringLiteral(
 
 CodeForm::CodeForm(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
   state_.prompts = &prompts_;
+  RebuildPageOnHistoryMoves(state_);
   setObjectName(QStringLiteral("CodeForm"));
   setWindowTitle(QString::fromStdString(StartupCaption()));
   setFont(QFont(QStringLiteral("Tahoma"), 8));

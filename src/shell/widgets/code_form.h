@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "main/catalog.h"
-#include "shell/editor_state.h"
-#include "shell/prompts.h"
+#include "document/page_catalog.h"
+#include "session/editor_state.h"
+#include "session/prompts.h"
 #include "shell/thumbnail_pictures.h"
 #include "text/widgets/font_picker.h"
 

@@ -18,10 +18,10 @@
 #include "editing/keyboard_nudge.h"
 #include "editing/property_display.h"
 #include "editing/selection.h"
-#include "overlay/menu_objects.h"
 #include "overlay/widgets/image_panel.h"
-#include "shell/guarded.h"
-#include "shell/step_texts.h"
+#include "pages/menu_objects.h"
+#include "session/guarded.h"
+#include "session/step_texts.h"
 #include "shell/widgets/code_form.h"
 #include "shell/widgets/field_binding.h"
 

@@ -7,8 +7,8 @@
 
 #include "document/value_text.h"
 #include "overlay/widgets/image_panel.h"
-#include "shell/guarded.h"
-#include "shell/step_texts.h"
+#include "session/guarded.h"
+#include "session/step_texts.h"
 #include "shell/widgets/code_form.h"
 #include "text/global_font.h"
 #include "text/label_colour.h"

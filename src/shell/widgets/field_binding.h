@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "shell/field_model.h"
+#include "session/field_model.h"
 
 class QCheckBox;
 class QLineEdit;

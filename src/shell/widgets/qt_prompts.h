@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/prompts.h"
+#include "session/prompts.h"
 
 namespace pavona {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "main/startup_values.h"
+#include "session/startup_values.h"
 
 namespace pavona {
 

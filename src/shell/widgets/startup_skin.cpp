@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "shell/prompts.h"
+#include "session/prompts.h"
 #include "shell/skin_open.h"
 #include "shell/widgets/code_form.h"
 

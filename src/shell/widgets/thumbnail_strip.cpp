@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "shell/page_keys.h"
+#include "session/page_keys.h"
 
 namespace pavona {
 

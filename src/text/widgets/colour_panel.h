@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "shell/prompts.h"
+#include "session/prompts.h"
 #include "text/colour_chain.h"
 
 class QLabel;
