@@ -14,7 +14,7 @@
 #include "editing/keyboard_nudge.h"
 #include "editing/selection.h"
 #include "overlay/picture_loader.h"
-#include "overlay/widgets/image_panel.h"
+#include "overlay/widgets/page_area.h"
 #include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
 #include "session/page_keys.h"
@@ -59,7 +59,7 @@ class BusiestPage {
     shape = MiddleShape();
     if (!shape)
       throw std::runtime_error("no plain shape on " + busiest.toStdString());
-    ControlMouseDown(state, *shape, QPoint(1000, 1000));
+    PressObject(state, *shape, QPoint(1000, 1000));
   }
 
   QString label() const {
@@ -105,7 +105,7 @@ void DragStep(benchmark::State& bench) {
   int step = 0;
   for (auto _ : bench) {
     const QPoint at = grab + QPoint(step++ % 2, 0);
-    ControlMouseMoveShape(state, *page.shape, {at, at}, false);
+    DragShape(state, *page.shape, {at, at}, false);
   }
   bench.SetLabel(page.label().toStdString());
 }
@@ -114,7 +114,7 @@ void ArrowNudge(benchmark::State& bench) {
   BusiestPage& page = Page();
   int step = 0;
   for (auto _ : bench)
-    FormKeyDown(page.state, step++ % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+    NudgeSelection(page.state, step++ % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
   bench.SetLabel(page.label().toStdString());
 }
 
@@ -122,12 +122,12 @@ void ArrowNudge(benchmark::State& bench) {
 void PaintDragStep(benchmark::State& bench) {
   BusiestPage& page = Page();
   EditorState& state = page.state;
-  ImagePanel panel(state.canvas);
+  PageArea panel(state.canvas);
   panel.resize(kCanvasWidth, kCanvasHeight);
   panel.setPagePicture(state.pagePicture);
   const CanvasSnapshot before(state.canvas);
   const QPoint at = state.grabPoint + QPoint(1, 0);
-  ControlMouseMoveShape(state, *page.shape, {at, at}, false);
+  DragShape(state, *page.shape, {at, at}, false);
   const QRegion damage =
       bench.range(0) == 0 ? before.DamageSince(state.canvas, panel.rect()) : QRegion(panel.rect());
   QImage canvas(panel.size(), QImage::Format_RGB32);

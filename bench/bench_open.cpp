@@ -17,7 +17,7 @@
 #include "document/skin_files.h"
 #include "sample_skin_client/sample_skin.h"
 #include "session/available_pages.h"
-#include "shell/widgets/code_form.h"
+#include "shell/widgets/main_window.h"
 #include "silent_prompts.h"
 
 namespace {
@@ -67,7 +67,7 @@ std::vector<std::string> PicturesOpenReads(const QString& skinFile) {
 void BM_OpenSkin(benchmark::State& state) {
   const SkinPair& skins = Skins(state.range(0) != 0);
   SilentPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   int n = 0;
   for (auto _ : state) {
     if (!form.OpenSkinFile(skins.files[n++ % 2])) {

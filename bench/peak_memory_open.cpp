@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "sample_skin_client/sample_skin.h"
-#include "shell/widgets/code_form.h"
+#include "shell/widgets/main_window.h"
 #include "silent_prompts.h"
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SilentPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   form.show();
   QApplication::processEvents();
   const long empty = PeakResidentKilobytes();

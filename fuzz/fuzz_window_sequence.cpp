@@ -17,7 +17,7 @@
 #include "document/page_catalog.h"
 #include "fuzz_failure.h"
 #include "session/prompts.h"
-#include "shell/widgets/code_form.h"
+#include "shell/widgets/main_window.h"
 #include "shell/widgets/page_thumbnail.h"
 
 using namespace pavona;
@@ -67,9 +67,9 @@ QTemporaryDir* MakeSkinFolder() {
 QApplication* gApplication = nullptr;
 QTemporaryDir* gFolder = nullptr;
 
-void ShowEveryPage(CodeForm& form) {
-  const CodeFormControls& c = form.controls();
-  for (QWidget* tab : {c.screensTab, c.dialogTab}) {
+void ShowEveryPage(MainWindow& form) {
+  const MainWindowControls& c = form.controls();
+  for (QWidget* tab : {c.screensTab, c.dialogsTab}) {
     // Held weakly: the sequence must not click a thumbnail a handler has since replaced.
     QList<QPointer<PageThumbnail>> thumbnails;
     for (PageThumbnail* found :
@@ -79,7 +79,7 @@ void ShowEveryPage(CodeForm& form) {
       if (!thumbnail)
         continue;
       emit thumbnail->clicked(thumbnail);
-      for (QCheckBox* box : {c.checkButtons, c.checkIcons, c.checkFonts, c.checkMenu}) {
+      for (QCheckBox* box : {c.buttonsCheck, c.iconsCheck, c.fontsCheck, c.menuCheck}) {
         box->setChecked(!box->isChecked());
         box->setChecked(!box->isChecked());
       }
@@ -106,18 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       std::string(reinterpret_cast<const char*>(data), size));
 
   FuzzPrompts prompts(savedFile);
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   if (!form.OpenSkinFile(skinFile))
     return 0;
   ShowEveryPage(form);
-  form.DownButtonClick();
+  form.ShowDownPictures();
   ShowEveryPage(form);
-  form.OffButtonClick();
+  form.ShowOffPictures();
 
   const int before = prompts.messages;
-  form.SaveAs1Click();
+  form.SaveAs();
   const bool savedAs = prompts.messages == before;
-  if (!form.Save1Click() || !savedAs)
+  if (!form.Save() || !savedAs)
     return 0;
   if (!form.OpenSkinFile(savedFile))
     FuzzFailure("a skin saved without complaint does not open: " +

@@ -4,6 +4,8 @@
 #include "editing/geometry_write.h"
 #include "editing/selection.h"
 #include "overlay/object_names.h"
+#include "pages/menu_objects.h"
+#include "session/step_texts.h"
 
 namespace pavona {
 
@@ -50,7 +52,7 @@ void MoveShape(EditorState& state, OverlayObject& shape, const QPoint& pointer) 
     r.moveTop(top);
     state.grabPoint = pointer;
     if (offset)
-      state.currentYOffset = StrictInteger(offset->displayName);
+      state.currentYOffset = StrictInteger(offset->recordY);
   }
 
   const int left = r.left() + dx;
@@ -71,10 +73,33 @@ void MoveBy(OverlayObject* object, int left, int top) {
     object->bounds.moveTo(left, top);
 }
 
+void StopDragging(EditorState& state) {
+  if (!state.dragActive)
+    return;
+  state.window.setPointer(PointerShape::Normal);
+  state.dragActive = false;
+}
+
+// Ends the drag's undo step, which the press began, however the release ends.
+class DragStepEnd {
+ public:
+  explicit DragStepEnd(UndoHistory& history) : history_(history) {}
+  ~DragStepEnd() {
+    if (history_.InAction())
+      history_.EndAction();
+  }
+  DragStepEnd(const DragStepEnd&) = delete;
+  DragStepEnd& operator=(const DragStepEnd&) = delete;
+
+ private:
+  UndoHistory& history_;
+};
+
 }  // namespace
 
-void ControlMouseMoveShape(EditorState& state, OverlayObject& dragged, const PointerAt& pointer,
-                           bool shift) {
+void DragShape(EditorState& state, OverlayObject& dragged, const PointerAt& pointer, bool shift) {
+  if (shift)
+    state.history.RenameAction(ObjectStep(state, QStringLiteral("Resize")));
   if (!state.dragActive)
     return;
   OverlayObject* shape = DraggedShape(dragged);
@@ -87,8 +112,7 @@ void ControlMouseMoveShape(EditorState& state, OverlayObject& dragged, const Poi
   WriteShapeGeometry(state, *shape);
 }
 
-void ControlMouseMoveImage(EditorState& state, OverlayObject& dragged, const PointerAt& pointer,
-                           bool shift) {
+void DragImage(EditorState& state, OverlayObject& dragged, const PointerAt& pointer, bool shift) {
   if (!state.dragActive)
     return;
   QRect& r = dragged.bounds;
@@ -119,8 +143,7 @@ void ControlMouseMoveImage(EditorState& state, OverlayObject& dragged, const Poi
   WriteImageGeometry(state, dragged);
 }
 
-void ControlMouseMoveMixerLocation(EditorState& state, OverlayObject& dragged,
-                                   const PointerAt& pointer) {
+void DragChannel(EditorState& state, OverlayObject& dragged, const PointerAt& pointer) {
   if (!state.dragActive)
     return;
   OverlayObject* shape = dragged.isLabel() ? dragged.owner() : &dragged;
@@ -148,13 +171,12 @@ void ControlMouseMoveMixerLocation(EditorState& state, OverlayObject& dragged,
     WriteShapeGeometry(state, *selected);
 }
 
-void ControlMouseMoveMixerShape(EditorState& state, OverlayObject& dragged,
-                                const PointerAt& pointer) {
+void DragChannelSpacing(EditorState& state, OverlayObject& dragged, const PointerAt& pointer) {
   if (!state.dragActive || !DraggedShape(dragged))
     return;
   // Vertical travel is ignored, and the grab point stays at the press.
   const int spacing = state.mixerSpacing + (pointer.screen.x() - state.grabPoint.x());
-  state.panel.mixerSpaceProp.Set(QString::number(spacing));
+  state.panel.mixerSpacing.Set(QString::number(spacing));
   for (OverlayObject* copy : state.canvas.CanvasOwned()) {
     if (!copy->name.contains(kCopySuffix))
       continue;
@@ -170,11 +192,15 @@ void ControlMouseMoveMixerShape(EditorState& state, OverlayObject& dragged,
   }
 }
 
-void ControlMouseUp(EditorState& state) {
-  if (!state.dragActive)
-    return;
-  state.window.setPointer(PointerShape::Normal);
-  state.dragActive = false;
+void EndDrag(EditorState& state) {
+  const DragStepEnd stepEnd(state.history);
+  StopDragging(state);
+}
+
+void EndMenuDrag(EditorState& state) {
+  const DragStepEnd stepEnd(state.history);
+  StopDragging(state);
+  UpdateMenuObjects(state);
 }
 
 }  // namespace pavona

@@ -16,20 +16,20 @@ struct PointerAt {
 };
 
 // Moves the shape (or a label's shape) within the page picture, or with Shift resizes it to
-// the pointer where the pointer is more than 20 pixels inside it.
-void ControlMouseMoveShape(EditorState& state, OverlayObject& dragged, const PointerAt& pointer,
-                           bool shift);
+// the pointer where the pointer is more than 20 pixels inside it (and the drag's undo step is
+// named a resize).
+void DragShape(EditorState& state, OverlayObject& dragged, const PointerAt& pointer, bool shift);
 // Moves an image within the canvas; a resize is asked for and refused.
-void ControlMouseMoveImage(EditorState& state, OverlayObject& dragged, const PointerAt& pointer,
-                           bool shift);
+void DragImage(EditorState& state, OverlayObject& dragged, const PointerAt& pointer, bool shift);
 // Moves a channel shape, its label and its copies by the pointer's total travel.
-void ControlMouseMoveMixerLocation(EditorState& state, OverlayObject& dragged,
-                                   const PointerAt& pointer);
+void DragChannel(EditorState& state, OverlayObject& dragged, const PointerAt& pointer);
 // Spaces every copy of the page by the recorded spacing plus the horizontal travel, and sets
 // the MixerSpace field (which writes MIXERSPACE).
-void ControlMouseMoveMixerShape(EditorState& state, OverlayObject& dragged,
-                                const PointerAt& pointer);
-// Ends the drag.
-void ControlMouseUp(EditorState& state);
+void DragChannelSpacing(EditorState& state, OverlayObject& dragged, const PointerAt& pointer);
+// Ends the drag and its undo step.
+void EndDrag(EditorState& state);
+// Ends a drag of the menu picture: the menu's buttons are built again where it was dropped,
+// within the drag's undo step, which then ends.
+void EndMenuDrag(EditorState& state);
 
 }  // namespace pavona

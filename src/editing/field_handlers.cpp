@@ -53,7 +53,7 @@ void WriteGeometry(EditorState& state, OverlayObject& object) {
 }
 
 // An image keeps its picture's size: the value asked for is converted, then refused.
-void SizeChange(EditorState& state, TextField& field, bool width) {
+void ApplySizeField(EditorState& state, TextField& field, bool width) {
   if (!FieldReady(state, field))
     return;
   OverlayObject& selected = *state.canvas.selected();
@@ -69,7 +69,7 @@ void SizeChange(EditorState& state, TextField& field, bool width) {
 }
 
 // A menu button's field shows its place relative to the menu origin.
-void PositionKeyUp(EditorState& state, TextField& field, bool left) {
+void ApplyPositionField(EditorState& state, TextField& field, bool left) {
   if (!FieldReady(state, field))
     return;
   OverlayObject& selected = *state.canvas.selected();
@@ -94,7 +94,7 @@ OverlayObject* SelectedOffsetRecord(EditorState& state) {
 
 }  // namespace
 
-KeyVerdict LeftKeyPress(QChar typed, const QString& fieldText, int caret) {
+KeyVerdict FilterNumberFieldKey(QChar typed, const QString& fieldText, int caret) {
   if (typed == kBackspace || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')))
     return KeyVerdict::Accept;
   if (typed != QLatin1Char('-'))
@@ -104,24 +104,24 @@ KeyVerdict LeftKeyPress(QChar typed, const QString& fieldText, int caret) {
   return KeyVerdict::Accept;
 }
 
-void LeftKeyDown(EditorState& state) {
-  PositionKeyUp(state, state.panel.left, true);
+void ApplyLeftField(EditorState& state) {
+  ApplyPositionField(state, state.panel.left, true);
 }
 
-void TopKeyDown(EditorState& state) {
-  PositionKeyUp(state, state.panel.top, false);
+void ApplyTopField(EditorState& state) {
+  ApplyPositionField(state, state.panel.top, false);
 }
 
-void WidthChange(EditorState& state) {
-  SizeChange(state, state.panel.width, true);
+void ApplyWidthField(EditorState& state) {
+  ApplySizeField(state, state.panel.width, true);
 }
 
-void HeightChange(EditorState& state) {
-  SizeChange(state, state.panel.height, false);
+void ApplyHeightField(EditorState& state) {
+  ApplySizeField(state, state.panel.height, false);
 }
 
-void XOffSetPropChange(EditorState& state) {
-  TextField& field = state.panel.xOffSetProp;
+void ApplyXOffsetField(EditorState& state) {
+  TextField& field = state.panel.xOffset;
   if (!FieldReady(state, field))
     return;
   OverlayObject* record = SelectedOffsetRecord(state);
@@ -132,8 +132,8 @@ void XOffSetPropChange(EditorState& state) {
   state.window.putCaretAtEnd(field);
 }
 
-void YOffSetPropChange(EditorState& state) {
-  TextField& field = state.panel.yOffSetProp;
+void ApplyYOffsetField(EditorState& state) {
+  TextField& field = state.panel.yOffset;
   if (field.value().isEmpty() && !state.canvas.selected())
     return;
   if (!state.canvas.selected()) {
@@ -145,14 +145,14 @@ void YOffSetPropChange(EditorState& state) {
     return;
   if (field.value().isEmpty())
     field.Set(QStringLiteral("0"));
-  record->displayName = QString::number(StrictInteger(field.value()));
-  field.Set(record->displayName);
+  record->recordY = QString::number(StrictInteger(field.value()));
+  field.Set(record->recordY);
   state.window.putCaretAtEnd(field);
   WriteShapeGeometry(state, *state.canvas.selected());
 }
 
-void MixerSpacePropChange(EditorState& state) {
-  TextField& field = state.panel.mixerSpaceProp;
+void ApplyMixerSpacingField(EditorState& state) {
+  TextField& field = state.panel.mixerSpacing;
   if (!FieldReady(state, field))
     return;
   if (!state.canvas.selected()->isShape())
@@ -166,11 +166,11 @@ void MixerSpacePropChange(EditorState& state) {
 
 void BindFieldHandlers(EditorState& state) {
   PropertyPanel& panel = state.panel;
-  panel.width.onChange = [&state] { WidthChange(state); };
-  panel.height.onChange = [&state] { HeightChange(state); };
-  panel.xOffSetProp.onChange = [&state] { XOffSetPropChange(state); };
-  panel.yOffSetProp.onChange = [&state] { YOffSetPropChange(state); };
-  panel.mixerSpaceProp.onChange = [&state] { MixerSpacePropChange(state); };
+  panel.width.onChange = [&state] { ApplyWidthField(state); };
+  panel.height.onChange = [&state] { ApplyHeightField(state); };
+  panel.xOffset.onChange = [&state] { ApplyXOffsetField(state); };
+  panel.yOffset.onChange = [&state] { ApplyYOffsetField(state); };
+  panel.mixerSpacing.onChange = [&state] { ApplyMixerSpacingField(state); };
 }
 
 }  // namespace pavona

@@ -18,17 +18,17 @@ enum class KeyVerdict { Accept, RefuseSilently, RefuseWithMessage };
 // The filter of a character typed into any of the seven fields: Backspace, digits and one
 // leading "-" pass; a "-" elsewhere or a second one is dropped silently; anything else is
 // refused with kInvalidKeyMessage. caret is where the character would go.
-KeyVerdict LeftKeyPress(QChar typed, const QString& fieldText, int caret);
+KeyVerdict FilterNumberFieldKey(QChar typed, const QString& fieldText, int caret);
 
 // Run on key release in Left and Top.
-void LeftKeyDown(EditorState& state);
-void TopKeyDown(EditorState& state);
+void ApplyLeftField(EditorState& state);
+void ApplyTopField(EditorState& state);
 // Run on every change of their field's text.
-void WidthChange(EditorState& state);
-void HeightChange(EditorState& state);
-void XOffSetPropChange(EditorState& state);
-void YOffSetPropChange(EditorState& state);
-void MixerSpacePropChange(EditorState& state);
+void ApplyWidthField(EditorState& state);
+void ApplyHeightField(EditorState& state);
+void ApplyXOffsetField(EditorState& state);
+void ApplyYOffsetField(EditorState& state);
+void ApplyMixerSpacingField(EditorState& state);
 
 // Makes the fields' change handlers the ones above. Handlers throw SkinError for a text that
 // is no integer; the window shows it.

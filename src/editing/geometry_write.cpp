@@ -52,19 +52,20 @@ void WriteShapeGeometry(EditorState& state, OverlayObject& shape) {
   const QRect& r = shape.bounds;
 
   if (hasX && path.find("SECONDARY") != std::string::npos) {
-    const bool list = shape.displayName == QLatin1String("TURNBYTURNLISTVIEW");
+    const bool list = shape.title == QLatin1String("TURNBYTURNLISTVIEW");
     WriteBounds(element, list ? kListValues : kMapValues, r.topLeft(), r.size());
   } else if (hasX && path.find("MAIN_MENU_BUTTONS_") != std::string::npos) {
     const QPoint origin = MenuOrigin(shape);
     WriteBounds(element, kPlainValues, r.topLeft() - origin, r.size());
   } else {
     WriteBounds(element, kPlainValues, r.topLeft(), r.size());
-    const QString& xOffset = state.panel.xOffSetProp.value();
-    if (!xOffset.isEmpty())
-      WriteValue(element, "XOFFSET", xOffset.toStdString());
-    const QString& yOffset = state.panel.yOffSetProp.value();
-    if (!yOffset.isEmpty())
-      WriteValue(element, "YOFFSET", yOffset.toStdString());
+    // The label's offsets, as the shape's offset record holds them.
+    if (const OverlayObject* offset = shape.companion(kOffsetSuffix)) {
+      if (!offset->text().isEmpty())
+        WriteValue(element, "XOFFSET", offset->text().toStdString());
+      if (!offset->recordY.isEmpty())
+        WriteValue(element, "YOFFSET", offset->recordY.toStdString());
+    }
   }
   ShowShapeProperties(state, &shape);
 }

@@ -7,8 +7,8 @@
 namespace pavona {
 
 // GPS map and list areas write their TURNBYTURN values, menu buttons X and Y relative to the
-// menu origin, every other shape X, Y, WIDTH, HEIGHT and the offset fields' texts as they
-// stand (each only when its field is not empty). Ends with ShowShapeProperties.
+// menu origin, every other shape X, Y, WIDTH, HEIGHT and XOFFSET and YOFFSET as its offset
+// record holds them (each only when it is not empty). Ends with ShowShapeProperties.
 void WriteShapeGeometry(EditorState& state, OverlayObject& shape);
 
 // Icons write ICONX, ICONY, ICONWIDTH, ICONHEIGHT; the logo, phone icons and the menu picture

@@ -57,7 +57,7 @@ class NudgeGroupsDisabled {
 
 }  // namespace
 
-bool FormKeyDown(EditorState& state, int key, Qt::KeyboardModifiers modifiers) {
+bool NudgeSelection(EditorState& state, int key, Qt::KeyboardModifiers modifiers) {
   OverlayObject* selected = state.canvas.selected();
   if (!selected)
     return true;

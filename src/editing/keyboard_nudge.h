@@ -13,6 +13,6 @@ namespace pavona {
 // page tabs and the Object Box are disabled; with an image selected the arrows move it and
 // every key-down writes it. Throws SkinError from the write; the tabs and the box are enabled
 // again all the same.
-bool FormKeyDown(EditorState& state, int key, Qt::KeyboardModifiers modifiers);
+bool NudgeSelection(EditorState& state, int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace pavona

@@ -27,7 +27,9 @@ void CopyCompanion(OverlayModel& canvas, const OverlayObject* source, OverlayObj
 }  // namespace
 
 void CopyAttributes(const OverlayObject& source, OverlayObject& target) {
-  target.displayName = source.displayName;
+  target.title = source.title;
+  target.textEnableState = source.textEnableState;
+  target.recordY = source.recordY;
   target.elementPath = source.elementPath;
   target.visible = source.visible;
   target.enabled = source.enabled;
@@ -57,11 +59,11 @@ void CreateChannelCopies(EditorState& state, int spacing, int count, OverlayObje
     canvas.Place(copy);
     CopyAttributes(*source, *copy);
     copy->bounds.translate(spacing, 0);
-    copy->bindings.move = MouseHandler::ControlMouseMoveMixerShape;
+    copy->bindings.move = MouseHandler::DragChannelSpacing;
 
     CopyCompanion(canvas, label, *copy, kLabelSuffix, spacing, true);
     if (OverlayObject* copyLabel = copy->companion(kLabelSuffix))
-      copyLabel->bindings.move = MouseHandler::ControlMouseMoveMixerShape;
+      copyLabel->bindings.move = MouseHandler::DragChannelSpacing;
     CopyCompanion(canvas, offset, *copy, kOffsetSuffix, spacing, false);
     // The alignment record is never placed and keeps its place: only its text matters.
     CopyCompanion(canvas, align, *copy, kAlignSuffix, 0, false);
@@ -71,7 +73,7 @@ void CreateChannelCopies(EditorState& state, int spacing, int count, OverlayObje
   }
 }
 
-void MixerScreenCreate(EditorState& state, int count, OverlayObject* channelShape) {
+void MakeChannelRow(EditorState& state, int count, OverlayObject* channelShape) {
   pugi::xml_node page = PageElement(state);
   std::string spacingText;
   if (ElementMarkup(page).find("MIXERSPACE") != std::string::npos)
@@ -79,15 +81,15 @@ void MixerScreenCreate(EditorState& state, int count, OverlayObject* channelShap
   if (spacingText.empty() || !channelShape)
     return;
   const int spacing = StrToIntStrict(spacingText);
-  channelShape->bindings.move = MouseHandler::ControlMouseMoveMixerLocation;
+  channelShape->bindings.move = MouseHandler::DragChannel;
   if (OverlayObject* label = channelShape->companion(kLabelSuffix))
-    label->bindings.move = MouseHandler::ControlMouseMoveMixerLocation;
+    label->bindings.move = MouseHandler::DragChannel;
   CreateChannelCopies(state, spacing, count, *channelShape);
 }
 
 void MakeMixerCopies(EditorState& state) {
   for (const ChannelRow& row : ChannelRowsOf(state.pageKey))
-    MixerScreenCreate(state, row.copies, state.canvas.FindCanvasOwned(row.shapeName));
+    MakeChannelRow(state, row.copies, state.canvas.FindCanvasOwned(row.shapeName));
 }
 
 }  // namespace pavona

@@ -9,7 +9,7 @@ namespace pavona {
 // Makes count copies of the channel shape (nullptr when it is not on the canvas) when the page
 // element has a non-empty MIXERSPACE, and binds the shape and its label to the drag that moves
 // the whole row. Throws SkinError for a MIXERSPACE that is no integer.
-void MixerScreenCreate(EditorState& state, int count, OverlayObject* channelShape);
+void MakeChannelRow(EditorState& state, int count, OverlayObject* channelShape);
 
 // Copy n stands n * spacing right of the shape, made from the copy before it, with its own
 // label and records; copies and their labels drag the spacing of every row.

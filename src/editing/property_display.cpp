@@ -44,25 +44,25 @@ void ShowLabelText(EditorState& state, const OverlayObject& label) {
   PropertyPanel& panel = state.panel;
   state.window.enableTextControls();
   const QFont& font = label.font();
-  panel.lFontBox.Set(font.family());
-  panel.lFontSize.Set(Decimal(FontPoints(font)));
-  panel.lBoldCheck.Set(font.bold());
-  panel.lItalicCheck.Set(font.italic());
-  panel.lUnderlineCheck.Set(font.underline());
-  panel.lStrikeOutCheck.Set(font.strikeOut());
+  panel.fontName.Set(font.family());
+  panel.fontSize.Set(Decimal(FontPoints(font)));
+  panel.bold.Set(font.bold());
+  panel.italic.Set(font.italic());
+  panel.underline.Set(font.underline());
+  panel.strikeOut.Set(font.strikeOut());
   // A label without a colour of its own uses the system's window text colour.
-  panel.colorPicker.Set(label.textColor.isValid() ? label.textColor : QColor(Qt::black));
-  const QColor preview = panel.colorPicker.value();
-  panel.lColorEdit.Set(QString::fromStdString(ColourToText(
+  panel.colour.Set(label.textColor.isValid() ? label.textColor : QColor(Qt::black));
+  const QColor preview = panel.colour.value();
+  panel.colourText.Set(QString::fromStdString(ColourToText(
       static_cast<Colour>(preview.red() + 256 * preview.green() + 65536 * preview.blue()))));
 }
 
 void ShowTextEnable(EditorState& state, const OverlayObject& label) {
-  if (label.displayName == kTextVoidEnable) {
+  if (label.textEnableState == kTextVoidEnable) {
     state.window.setEnableTextBoxEnabled(false);
     return;
   }
-  state.panel.enableTextBox.Set(label.visible);
+  state.panel.textShown.Set(label.visible);
   state.window.setEnableTextBoxEnabled(true);
 }
 
@@ -73,7 +73,7 @@ QPoint MenuOrigin(const OverlayObject& shape) {
   if (!record)
     return QPoint();
   const int x = StrictInteger(record->text());
-  const int y = StrictInteger(record->displayName);
+  const int y = StrictInteger(record->recordY);
   return QPoint(x, y);
 }
 
@@ -83,7 +83,7 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
     EmptyBounds(panel);
     return;
   }
-  panel.caption.Set(shape->displayName + kCaptionSuffix);
+  panel.caption.Set(shape->title + kCaptionSuffix);
   ShowBounds(panel, shape->bounds);
 
   OverlayObject* label = shape->companion(kLabelSuffix);
@@ -92,11 +92,11 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
   const OverlayObject* menuOffset = shape->companion(kMenuOffsetSuffix);
 
   if (offset) {
-    panel.xOffSetProp.Set(offset->text());
-    panel.yOffSetProp.Set(offset->displayName);
+    panel.xOffset.Set(offset->text());
+    panel.yOffset.Set(offset->recordY);
   } else {
-    panel.xOffSetProp.Set(QString());
-    panel.yOffSetProp.Set(QString());
+    panel.xOffset.Set(QString());
+    panel.yOffset.Set(QString());
   }
 
   if (label) {
@@ -110,8 +110,8 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
   if (label) {
     // Without an alignment the label is centred and the offsets are not applied.
     if (align) {
-      const int y = StrictInteger(panel.yOffSetProp.value());
-      const int x = StrictInteger(panel.xOffSetProp.value());
+      const int y = StrictInteger(panel.yOffset.value());
+      const int x = StrictInteger(panel.xOffset.value());
       label->bounds.moveTop(LabelAlignTop(*shape, *label, y));
       label->bounds.moveLeft(LabelAlignLeft(*shape, *label, x, align->text()));
     } else {
@@ -133,10 +133,10 @@ void ShowImageProperties(EditorState& state, OverlayObject* image) {
     EmptyBounds(panel);
     return;
   }
-  panel.caption.Set(image->displayName + kCaptionSuffix);
+  panel.caption.Set(image->title + kCaptionSuffix);
   ShowBounds(panel, image->bounds);
-  panel.xOffSetProp.Set(Decimal(state.currentXOffset));
-  panel.yOffSetProp.Set(Decimal(state.currentYOffset));
+  panel.xOffset.Set(Decimal(state.currentXOffset));
+  panel.yOffset.Set(Decimal(state.currentYOffset));
   state.window.disableTextControls();
 }
 

@@ -7,6 +7,7 @@
 #include "editing/mixer_pages.h"
 #include "editing/property_display.h"
 #include "overlay/object_names.h"
+#include "session/step_texts.h"
 
 namespace pavona {
 
@@ -49,7 +50,10 @@ QString CopiedShapeName(const QString& copyName) {
   return copyName.left(copyName.indexOf(kCopySuffix));
 }
 
-void ControlMouseDown(EditorState& state, OverlayObject& pressed, const QPoint& pointer) {
+namespace {
+
+// Selects the pressed object's shape or image, starts the drag and fills the panel.
+void SelectAndStartDrag(EditorState& state, OverlayObject& pressed, const QPoint& pointer) {
   state.window.focusPageTabs();
   OverlayObject* selected = pressed.isLabel() ? pressed.owner() : &pressed;
   state.canvas.setSelected(selected);
@@ -75,6 +79,18 @@ void ControlMouseDown(EditorState& state, OverlayObject& pressed, const QPoint& 
   }
   if (pressed.isImage())
     ShowImageProperties(state, selected);
+}
+
+}  // namespace
+
+void PressObject(EditorState& state, OverlayObject& pressed, const QPoint& pointer) {
+  // The press begins the drag's undo step ("Move VOLUME"), which the release ends.
+  UndoHistory& history = state.history;
+  while (history.InAction())  // a press whose release never came
+    history.EndAction();
+  history.BeginAction(QStringLiteral("Move"));
+  SelectAndStartDrag(state, pressed, pointer);
+  history.RenameAction(ObjectStep(state, QStringLiteral("Move")));
 }
 
 }  // namespace pavona

@@ -11,8 +11,9 @@ namespace pavona {
 // image, starts a drag at pointer (screen coordinates) and fills the property panel. On a
 // mixer page whose element has MIXERSPACE it also records the spacing and where the shape,
 // its label and its copies stand. Throws SkinError (a MIXERSPACE that is no integer stops it
-// before the panel is filled).
-void ControlMouseDown(EditorState& state, OverlayObject& pressed, const QPoint& pointer);
+// before the panel is filled). The press begins the drag's undo step, named after the object
+// ("Move VOLUME"), which EndDrag ends; a step a lost release left open ends first.
+void PressObject(EditorState& state, OverlayObject& pressed, const QPoint& pointer);
 
 // The element of the page shown.
 pugi::xml_node PageElement(const EditorState& state);

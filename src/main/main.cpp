@@ -8,7 +8,7 @@
 #include "main/file_size_signal.h"
 #include "session/startup_values.h"
 #include "shell/desktop_identity.h"
-#include "shell/widgets/code_form.h"
+#include "shell/widgets/main_window.h"
 #include "shell/widgets/qt_prompts.h"
 #include "shell/widgets/startup_skin.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
                                                         QStringLiteral("DejaVu Sans Condensed")});
 
   pavona::QtPrompts prompts;
-  pavona::CodeForm form(prompts);
+  pavona::MainWindow form(prompts);
   prompts.setParentWidget(&form);
   form.show();
 

@@ -15,9 +15,9 @@ namespace pavona {
 enum class ObjectKind {
   ButtonShape,       // inverting rectangle of a positioned element
   ObjectLabel,       // the text of a ButtonShape's element
-  OffsetRecord,      // hidden: label X offset (text) and Y offset (displayName)
+  OffsetRecord,      // hidden: label X offset (text) and Y offset (recordY)
   AlignRecord,       // never placed: the element's ALIGN text
-  MenuOffsetRecord,  // hidden: menu origin X (text) and Y (displayName)
+  MenuOffsetRecord,  // hidden: menu origin X (text) and Y (recordY)
   OverlayImage,      // icon, logo, phone status icon, menu picture
   ChannelCopy,       // repeated mixer channel
 };
@@ -25,13 +25,13 @@ enum class ObjectKind {
 // The main window's handlers an object's pointer events go to.
 enum class MouseHandler {
   None,
-  ControlMouseDown,
-  ControlMouseMoveShape,
-  ControlMouseMoveImage,
-  ControlMouseMoveMixerShape,
-  ControlMouseMoveMixerLocation,
-  ControlMouseUp,
-  UpdateMenuObjects,
+  PressObject,
+  DragShape,
+  DragImage,
+  DragChannelSpacing,
+  DragChannel,
+  EndDrag,
+  EndMenuDrag,
 };
 
 struct MouseBindings {
@@ -41,17 +41,14 @@ struct MouseBindings {
 };
 
 // Screen and menu shapes and the labels of screen shapes: select, drag or resize, end the drag.
-inline constexpr MouseBindings kShapeBindings{MouseHandler::ControlMouseDown,
-                                              MouseHandler::ControlMouseMoveShape,
-                                              MouseHandler::ControlMouseUp};
+inline constexpr MouseBindings kShapeBindings{MouseHandler::PressObject, MouseHandler::DragShape,
+                                              MouseHandler::EndDrag};
 // Icons, the logo and phone status icons.
-inline constexpr MouseBindings kImageBindings{MouseHandler::ControlMouseDown,
-                                              MouseHandler::ControlMouseMoveImage,
-                                              MouseHandler::ControlMouseUp};
+inline constexpr MouseBindings kImageBindings{MouseHandler::PressObject, MouseHandler::DragImage,
+                                              MouseHandler::EndDrag};
 // The menu picture rebuilds its buttons when released.
-inline constexpr MouseBindings kMenuPictureBindings{MouseHandler::ControlMouseDown,
-                                                    MouseHandler::ControlMouseMoveImage,
-                                                    MouseHandler::UpdateMenuObjects};
+inline constexpr MouseBindings kMenuPictureBindings{
+    MouseHandler::PressObject, MouseHandler::DragImage, MouseHandler::EndMenuDrag};
 
 class OverlayModel;
 
@@ -78,7 +75,12 @@ class OverlayObject {
   OverlayObject* companion(const QString& suffix) const { return findOwned(name + suffix); }
 
   QString name;
-  QString displayName;  // tooltip; TextEnableState for labels; second number for records
+  // Shapes and images: the element's name, shown as the tooltip and in the property panel.
+  QString title;
+  // Labels: "Enable", "NoEnable" or "VoidEnable", what the element says of showing the text.
+  QString textEnableState;
+  // Offset and menu offset records: the Y number; the X number is the text.
+  QString recordY;
   QString elementPath;
   QRect bounds{0, 0, 65, 65};
   bool visible = true;

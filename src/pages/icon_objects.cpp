@@ -25,7 +25,7 @@ void BuildIconObjects(EditorState& state, const QString& prefix, PageEntries& en
       continue;
     const QString name = prefix + QString::number(n);
     OverlayObject* icon = state.canvas.Create(ObjectKind::OverlayImage, name);
-    icon->displayName = name;
+    icon->title = name;
     icon->elementPath = QString::fromStdString(path);
     icon->setPicture(LoadSkinPicture(folder + ListItem(files, n - 1)));
     // Each value in its own statement: a bad one stops the build before the next is read

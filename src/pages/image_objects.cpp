@@ -21,7 +21,7 @@ void BuildImageObjects(EditorState& state, const QString& prefix,
       state.canvas.setSelected(image);
       image->setPicture(LoadSkinPicture(folder + ListItem(files, n)));
       const QString elementName = QString::fromUtf8(values.element().name());
-      image->displayName = elementName;
+      image->title = elementName;
       image->elementPath = QString::fromStdString(paths[n]);
       // X before Y, each in its own statement: a bad X stops the build before Y is read.
       const int left = values.IntegerIfPresent("X", 0);

@@ -28,7 +28,7 @@ OverlayObject* BuildMenuPicture(EditorState& state, MenuOrigin origin) {
   OverlayObject* picture = state.canvas.Create(ObjectKind::OverlayImage, kMenuPictureName);
   picture->setPicture(LoadSkinPicture(MenuPicturePath(state, ListItem(state.menuImageFiles, 0))));
   picture->bounds.moveTo(origin.x, origin.y);
-  picture->displayName = QStringLiteral("MENU");
+  picture->title = QStringLiteral("MENU");
   picture->showTooltip = true;
   picture->elementPath = QStringLiteral("SCREENS_MAIN_MENU,main_off.png");
   picture->bindings = kMenuPictureBindings;
@@ -44,7 +44,7 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
   OverlayModel& canvas = state.canvas;
   OverlayObject* shape = canvas.Create(ObjectKind::ButtonShape, name, &menuPicture);
   canvas.setSelected(shape);
-  shape->displayName = QString::fromUtf8(values.element().name());
+  shape->title = QString::fromUtf8(values.element().name());
   shape->elementPath = QString::fromStdString(path);
   OverlayObject* label = canvas.Create(ObjectKind::ObjectLabel, name + kLabelSuffix, shape);
   OverlayObject* offset = canvas.Create(ObjectKind::OffsetRecord, name + kOffsetSuffix, shape);
@@ -68,7 +68,7 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
   const std::string fontName = values.TextIfPresent("FONTNAME");
   // The Fonts box plays no part for menu labels.
   const TextEnable enable = ReadTextEnable(values);
-  label->displayName = enable.state;
+  label->textEnableState = enable.state;
   label->visible = enable.enabled;
   ApplyLabelFont(*label, fontName, fontSize);
   const int dx = values.OffsetValue("XOFFSET");
@@ -92,13 +92,13 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
   shape->visible = true;
   canvas.Place(shape);
   // The label takes no pointer events: pressing it selects nothing.
-  label->setText(shape->displayName);
+  label->setText(shape->title);
   canvas.BringToFront(label);
   ApplySampleText(*label, RecordImageFile(state.pageRecord), state.pageKey, now);
   offset->setText(QString::number(dx));
-  offset->displayName = QString::number(dy);
+  offset->recordY = QString::number(dy);
   menuOffset->setText(QString::number(origin.x));
-  menuOffset->displayName = QString::number(origin.y);
+  menuOffset->recordY = QString::number(origin.y);
   sizeOnce.reset();
   PlaceLabel(*shape, *label, dx, dy, align);
   offset->visible = false;

@@ -15,7 +15,7 @@ namespace {
 
 // The values a shape takes its bounds from; one it lacks keeps its default.
 struct BoundsValues {
-  const char* displayName;
+  const char* title;
   const char* x;
   const char* y;
   const char* width;
@@ -23,7 +23,7 @@ struct BoundsValues {
 };
 
 const BoundsValues kShapeBounds = {nullptr, "X", "Y", "WIDTH", "HEIGHT"};
-// The GPS map and list areas, named by displayName.
+// The GPS map and list areas, named by title.
 const BoundsValues kGpsAreas[] = {
     {"TURNBYTURNMAP", "TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH",
      "TURNBYTURNMAPHEIGHT"},
@@ -51,11 +51,11 @@ class ScreenBuilder {
   }
 
  private:
-  OverlayObject* NewShape(const std::string& path, const QString& displayName) {
+  OverlayObject* NewShape(const std::string& path, const QString& title) {
     OverlayModel& canvas = state_.canvas;
     OverlayObject* shape = canvas.Create(ObjectKind::ButtonShape, prefix_ + QString::number(next_));
     canvas.setSelected(shape);
-    shape->displayName = displayName;
+    shape->title = title;
     shape->elementPath = QString::fromStdString(path);
     return shape;
   }
@@ -87,7 +87,7 @@ class ScreenBuilder {
 
   void ApplyTextEnable(OverlayObject& label, const ElementValues& values) {
     const TextEnable enable = ReadTextEnable(values);
-    label.displayName = enable.state;
+    label.textEnableState = enable.state;
     label.visible = enable.isVoid() || (state_.objectBox.fonts && enable.enabled);
   }
 
@@ -96,7 +96,7 @@ class ScreenBuilder {
         state_.canvas.Create(ObjectKind::OffsetRecord, shape.name + kOffsetSuffix, &shape);
     state_.canvas.Place(record);
     record->setText(QString::number(dx));
-    record->displayName = QString::number(dy);
+    record->recordY = QString::number(dy);
     record->visible = false;
   }
 
@@ -132,7 +132,7 @@ class ScreenBuilder {
       ApplyTextEnable(*label, values);
       state_.canvas.BringToFront(label);
       label->bindings = shape->bindings;
-      label->setText(shape->displayName);
+      label->setText(shape->title);
       ApplySampleText(*label, imageFile_, state_.pageKey, now_);
     }
     PlaceLabel(*shape, *label, dx, dy, align);
@@ -142,13 +142,13 @@ class ScreenBuilder {
 
   // Both areas name the same element; their labels keep the canvas font.
   void GpsArea(const std::string& path, const ElementValues& values, const BoundsValues& area) {
-    OverlayObject* shape = NewShape(path, QLatin1String(area.displayName));
+    OverlayObject* shape = NewShape(path, QLatin1String(area.title));
     ReadBounds(*shape, values, area);
     ShowShape(*shape);
 
     OverlayObject* label = NewLabel(*shape);
     ApplyTextEnable(*label, values);
-    label->setText(shape->displayName);
+    label->setText(shape->title);
     PlaceLabel(*shape, *label, 0, 0, QString());
     ApplySampleText(*label, imageFile_, state_.pageKey, now_);
     state_.canvas.BringToFront(label);

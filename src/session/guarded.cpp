@@ -1,6 +1,5 @@
 #include "session/guarded.h"
 
-#include <QString>
 #include <exception>
 
 namespace pavona {

@@ -11,7 +11,7 @@
 namespace pavona {
 
 struct PropertyPanel {
-  TextField caption;  // ObjectProperties' title; no handler
+  TextField caption;  // the group's title; no handler
 
   // Position and size of the selected object. Left and Top run their handlers on key release
   // in the widget, not on a change of text.
@@ -19,20 +19,21 @@ struct PropertyPanel {
   TextField top;
   TextField width;
   TextField height;
-  TextField xOffSetProp;
-  TextField yOffSetProp;
-  TextField mixerSpaceProp;
+  // The label's offsets within its shape, and the spacing of a mixer page's channels.
+  TextField xOffset;
+  TextField yOffset;
+  TextField mixerSpacing;
 
   // The text settings of the selected object's label.
-  TextField lFontBox;  // font family
-  TextField lFontSize;
-  CheckField lBoldCheck;
-  CheckField lItalicCheck;
-  CheckField lUnderlineCheck;
-  CheckField lStrikeOutCheck;
-  CheckField enableTextBox;
-  FieldModel<QColor> colorPicker;  // the colour preview shows the same colour
-  TextField lColorEdit;
+  TextField fontName;
+  TextField fontSize;
+  CheckField bold;
+  CheckField italic;
+  CheckField underline;
+  CheckField strikeOut;
+  CheckField textShown;
+  FieldModel<QColor> colour;  // the colour preview shows the same colour
+  TextField colourText;
 
   PropertyPanel() { caption.Set(QStringLiteral("Object Properties")); }
 };

@@ -19,7 +19,7 @@ bool OnMainScreen(const EditorState& state) {
 
 }  // namespace
 
-void CheckButtonsClick(EditorState& state) {
+void FilterButtons(EditorState& state) {
   if (state.skinFileName.empty())
     return;
   if (state.objectBox.buttons) {
@@ -30,7 +30,7 @@ void CheckButtonsClick(EditorState& state) {
   }
 }
 
-void CheckIconsClick(EditorState& state) {
+void FilterIcons(EditorState& state) {
   if (state.skinFileName.empty())
     return;
   if (!state.objectBox.icons) {
@@ -45,18 +45,18 @@ void CheckIconsClick(EditorState& state) {
                     state.phoneIconsFolder);
 }
 
-void CheckMenuClick(EditorState& state) {
+void FilterMenu(EditorState& state) {
   if (OnMainScreen(state))
     ShowOrRemoveMenu(state);
 }
 
-void CheckFontsClick(EditorState& state) {
+void FilterLabels(EditorState& state) {
   if (state.objectBox.buttons) {
     for (OverlayObject* object : state.canvas.CanvasOwned()) {
       if (!object->isShape())
         continue;
       OverlayObject* label = object->companion(kLabelSuffix);
-      if (label && label->displayName != kTextNoEnable)
+      if (label && label->textEnableState != kTextNoEnable)
         label->visible = state.objectBox.fonts;
     }
     state.canvas.NotifyChanged();

@@ -11,14 +11,14 @@ namespace pavona {
 // Each reads its box from state.objectBox, which already holds the new state. Builders may
 // throw SkinError; what was built before stays.
 // Buttons rebuilds the screen objects and, on a mixer page, their channel copies.
-void CheckButtonsClick(EditorState& state);
-void CheckIconsClick(EditorState& state);
-void CheckMenuClick(EditorState& state);
+void FilterButtons(EditorState& state);
+void FilterIcons(EditorState& state);
+void FilterMenu(EditorState& state);
 
 // While Buttons is checked, shows (Fonts checked) or hides the labels of the canvas-owned
 // shapes that are in the Enable or VoidEnable state; NoEnable labels stay hidden. Checked
 // with Buttons, it enables the text controls and shows the selected object's properties;
 // unchecked, it disables the text controls.
-void CheckFontsClick(EditorState& state);
+void FilterLabels(EditorState& state);
 
 }  // namespace pavona

@@ -8,19 +8,19 @@
 
 namespace pavona {
 
-void EnableTextBoxClick(EditorState& state, bool checked) {
+void SetLabelTextShown(EditorState& state, bool checked) {
   if (!state.canvas.selected() || !state.objectBox.fonts)
     return;
   const SelectedText text = FindSelectedText(state);
-  if (!text.label || text.label->displayName == kTextVoidEnable)
+  if (!text.label || text.label->textEnableState == kTextVoidEnable)
     return;
   text.label->visible = checked;
   state.canvas.NotifyChanged();
   WriteValue(text.element, "ENABLETEXT", checked ? "True" : "False");
-  text.label->displayName = checked ? kTextEnable : kTextNoEnable;
+  text.label->textEnableState = checked ? kTextEnable : kTextNoEnable;
 }
 
-void LFontBoxChange(EditorState& state, const QString& faceName) {
+void SetLabelFontName(EditorState& state, const QString& faceName) {
   const SelectedText text = FindSelectedText(state);
   if (!text.label)
     return;
@@ -31,7 +31,7 @@ void LFontBoxChange(EditorState& state, const QString& faceName) {
   WriteValue(text.element, kFontNameValue, faceName.toStdString());
 }
 
-void LFontSizeChange(EditorState& state, const QString& sizeText) {
+void SetLabelFontSize(EditorState& state, const QString& sizeText) {
   const SelectedText text = FindSelectedText(state);
   if (!text.label)
     return;
@@ -44,7 +44,7 @@ void LFontSizeChange(EditorState& state, const QString& sizeText) {
   WriteValue(text.element, kFontSizeValue, size);
 }
 
-void LStyleCheckClick(EditorState& state, const FontStyleFlags& boxes) {
+void SetLabelFontStyle(EditorState& state, const FontStyleFlags& boxes) {
   if (state.dragActive)
     return;
   const SelectedText text = FindSelectedText(state);

@@ -12,17 +12,17 @@ namespace pavona {
 
 // Shows or hides the label and writes ENABLETEXT "True" or "False". Does nothing while the
 // Fonts box is off, and for a label whose element has no ENABLETEXT ("VoidEnable").
-void EnableTextBoxClick(EditorState& state, bool checked);
+void SetLabelTextShown(EditorState& state, bool checked);
 
 // The label takes the face and FONTNAME is written with the name unchanged.
-void LFontBoxChange(EditorState& state, const QString& faceName);
+void SetLabelFontName(EditorState& state, const QString& faceName);
 
 // The label takes the size and FONTSIZE is written with the text unchanged. Throws SkinError,
 // changing nothing, when the text is not a decimal integer.
-void LFontSizeChange(EditorState& state, const QString& sizeText);
+void SetLabelFontSize(EditorState& state, const QString& sizeText);
 
 // The label takes the four style flags and FONTSTYLE is written with their StyleText. Does
 // nothing while an object is being dragged, so selecting by mouse writes nothing.
-void LStyleCheckClick(EditorState& state, const FontStyleFlags& boxes);
+void SetLabelFontStyle(EditorState& state, const FontStyleFlags& boxes);
 
 }  // namespace pavona

@@ -6,17 +6,14 @@ namespace pavona {
 
 void BindTextHandlers(EditorState& state) {
   PropertyPanel& panel = state.panel;
-  panel.enableTextBox.onChange = [&state] {
-    EnableTextBoxClick(state, state.panel.enableTextBox.value());
-  };
-  const auto styleClick = [&state] {
+  panel.textShown.onChange = [&state] { SetLabelTextShown(state, state.panel.textShown.value()); };
+  const auto setStyle = [&state] {
     const PropertyPanel& p = state.panel;
-    LStyleCheckClick(state, {p.lBoldCheck.value(), p.lItalicCheck.value(),
-                             p.lUnderlineCheck.value(), p.lStrikeOutCheck.value()});
+    SetLabelFontStyle(state,
+                      {p.bold.value(), p.italic.value(), p.underline.value(), p.strikeOut.value()});
   };
-  for (CheckField* box :
-       {&panel.lBoldCheck, &panel.lItalicCheck, &panel.lUnderlineCheck, &panel.lStrikeOutCheck})
-    box->onChange = styleClick;
+  for (CheckField* box : {&panel.bold, &panel.italic, &panel.underline, &panel.strikeOut})
+    box->onChange = setStyle;
 }
 
 }  // namespace pavona

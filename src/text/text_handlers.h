@@ -7,7 +7,7 @@ namespace pavona {
 
 // "  Enable Text" and the four style boxes run their operations on every real change, by the
 // user or by code. The font and size boxes are drop-down lists, which report only the user's
-// choices: the window calls LFontBoxChange and LFontSizeChange for those itself.
+// choices: the window calls SetLabelFontName and SetLabelFontSize for those itself.
 void BindTextHandlers(EditorState& state);
 
 }  // namespace pavona

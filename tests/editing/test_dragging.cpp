@@ -49,10 +49,10 @@ class DraggingTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("B", start));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint(200, 100));
+    PressObject(skin.state, shape, QPoint(200, 100));
     QList<QPoint> walked;
     for (const QPoint& p : pointer) {
-      ControlMouseMoveShape(skin.state, shape, At(p.x(), p.y()), false);
+      DragShape(skin.state, shape, At(p.x(), p.y()), false);
       walked << shape.bounds.topLeft();
     }
     QCOMPARE(walked, topLefts);
@@ -74,9 +74,9 @@ class DraggingTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(40, 30, 100, 50)));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint(500, 500));
+    PressObject(skin.state, shape, QPoint(500, 500));
     const QPoint canvas = QPoint(40, 30) + inside;
-    ControlMouseMoveShape(skin.state, shape, {QPoint(1, 1), canvas}, true);
+    DragShape(skin.state, shape, {QPoint(1, 1), canvas}, true);
     QCOMPARE(shape.bounds, QRect(QPoint(40, 30), size));
     QCOMPARE(skin.state.grabPoint, QPoint(500, 500));
     QCOMPARE(skin.valueOf("B", "WIDTH"), QString::number(size.width()));
@@ -90,12 +90,12 @@ class DraggingTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(100, 100, 50, 50)));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint(120, 120));
-    ControlMouseMoveShape(skin.state, shape, At(130, 120), false);
+    PressObject(skin.state, shape, QPoint(120, 120));
+    DragShape(skin.state, shape, At(130, 120), false);
     QCOMPARE(shape.bounds.topLeft(), QPoint(110, 100));
-    ControlMouseMoveShape(skin.state, shape, At(170, 160), true);
+    DragShape(skin.state, shape, At(170, 160), true);
     QCOMPARE(shape.bounds, QRect(110, 100, 60, 60));
-    ControlMouseMoveShape(skin.state, shape, At(175, 160), false);
+    DragShape(skin.state, shape, At(175, 160), false);
     QCOMPARE(shape.bounds.topLeft(), QPoint(155, 140));
   }
 
@@ -103,10 +103,10 @@ class DraggingTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(100, 100, 50, 50)));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint(0, 0));
-    ControlMouseUp(skin.state);
+    PressObject(skin.state, shape, QPoint(0, 0));
+    EndDrag(skin.state);
     QVERIFY(!skin.state.dragActive);
-    ControlMouseMoveShape(skin.state, shape, At(30, 30), false);
+    DragShape(skin.state, shape, At(30, 30), false);
     QCOMPARE(shape.bounds.topLeft(), QPoint(100, 100));
   }
 
@@ -120,22 +120,22 @@ class DraggingTest : public QObject {
     icon->setPicture(QImage(100, 40, QImage::Format_ARGB32));
     icon->bounds.moveTo(650, 100);
     skin.state.canvas.Place(icon);
-    ControlMouseDown(skin.state, *icon, QPoint(10, 10));
+    PressObject(skin.state, *icon, QPoint(10, 10));
     const QString markup =
         QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_ICONS_RADIO")));
 
-    ControlMouseMoveImage(skin.state, *icon, {QPoint(500, 500), QPoint(750, 140)}, true);
+    DragImage(skin.state, *icon, {QPoint(500, 500), QPoint(750, 140)}, true);
     QCOMPARE(icon->bounds, QRect(650, 100, 100, 40));
     QCOMPARE(QString::fromStdString(ElementMarkup(skin.element("SCREENS_MAIN_ICONS_RADIO"))),
              markup);
 
-    ControlMouseMoveImage(skin.state, *icon, At(200, 30), false);
+    DragImage(skin.state, *icon, At(200, 30), false);
     QCOMPARE(icon->bounds.topLeft(), QPoint(700, 120));
     QCOMPARE(skin.value("SCREENS_MAIN_ICONS_RADIO", "ICONX"), std::string("700"));
     QCOMPARE(skin.value("SCREENS_MAIN_ICONS_RADIO", "ICONY"), std::string("120"));
     QCOMPARE(skin.value("SCREENS_MAIN_ICONS_RADIO", "ICONWIDTH"), std::string("100"));
     QCOMPARE(skin.panel().left.value(), QString("700"));
-    ControlMouseMoveImage(skin.state, *icon, At(-900, 2000), false);
+    DragImage(skin.state, *icon, At(-900, 2000), false);
     QCOMPARE(icon->bounds.topLeft(), QPoint(0, kCanvasHeight - 40));
   }
 
@@ -145,9 +145,9 @@ class DraggingTest : public QObject {
     EditSkin skin;
     skin.buildChannels("Screen_6", "60");
     OverlayObject& copy = skin.shape("Screen_2_Copy1");
-    ControlMouseDown(skin.state, copy, QPoint(300, 300));
-    ControlMouseMoveMixerShape(skin.state, copy, At(315, 340));
-    QCOMPARE(skin.panel().mixerSpaceProp.value(), QString("75"));
+    PressObject(skin.state, copy, QPoint(300, 300));
+    DragChannelSpacing(skin.state, copy, At(315, 340));
+    QCOMPARE(skin.panel().mixerSpacing.value(), QString("75"));
     QCOMPARE(skin.pageValue("MIXERSPACE"), QString("75"));
     for (const char* row : {"Screen_1", "Screen_2"}) {
       const OverlayObject& shape = skin.shape(row);
@@ -159,7 +159,7 @@ class DraggingTest : public QObject {
       }
     }
     QCOMPARE(skin.valueOf("NAME", "X"), QString("90"));
-    ControlMouseMoveMixerShape(skin.state, copy, At(300, 300));
+    DragChannelSpacing(skin.state, copy, At(300, 300));
     QCOMPARE(skin.pageValue("MIXERSPACE"), QString("60"));
     QCOMPARE(skin.shape("Screen_1_Copy2").bounds.left(), 220);
   }
@@ -174,15 +174,15 @@ class DraggingTest : public QObject {
                "<MIXERSPACE>-40</MIXERSPACE>");
     MakeMixerCopies(skin.state);
     OverlayObject& shape = skin.shape("Screen_1");
-    QCOMPARE(shape.bindings.move, MouseHandler::ControlMouseMoveMixerLocation);
+    QCOMPARE(shape.bindings.move, MouseHandler::DragChannel);
     QList<QRect> copies;
     for (int n = 1; n <= 5; ++n)
       copies << skin.shape(QString("Screen_1_Copy%1").arg(n)).bounds;
     QCOMPARE(copies.last().left(), 100 - 5 * 40);
 
-    ControlMouseDown(skin.state, *shape.companion(kLabelSuffix), QPoint(400, 400));
-    ControlMouseMoveMixerLocation(skin.state, *shape.companion(kLabelSuffix), At(410, 405));
-    ControlMouseMoveMixerLocation(skin.state, shape, At(420, 410));
+    PressObject(skin.state, *shape.companion(kLabelSuffix), QPoint(400, 400));
+    DragChannel(skin.state, *shape.companion(kLabelSuffix), At(410, 405));
+    DragChannel(skin.state, shape, At(420, 410));
     QCOMPARE(shape.bounds.topLeft(), QPoint(120, 60));
     for (int n = 1; n <= 5; ++n) {
       const OverlayObject& c = skin.shape(QString("Screen_1_Copy%1").arg(n));

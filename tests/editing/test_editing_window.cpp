@@ -16,7 +16,7 @@ namespace {
 
 // Sends one pointer event to the canvas at a canvas position, with the left button held
 // from the press to the release.
-void Pointer(ImagePanel* panel, QEvent::Type type, const QPoint& at,
+void Pointer(PageArea* panel, QEvent::Type type, const QPoint& at,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -42,8 +42,8 @@ OverlayObject* ClickFreeShape(Editor& editor) {
   if (!shape)
     return nullptr;
   const QPoint at = shape->bounds.topLeft() + QPoint(3, 3);
-  Pointer(editor.c().imagePanel, QEvent::MouseButtonPress, at);
-  Pointer(editor.c().imagePanel, QEvent::MouseButtonRelease, at);
+  Pointer(editor.c().pageArea, QEvent::MouseButtonPress, at);
+  Pointer(editor.c().pageArea, QEvent::MouseButtonRelease, at);
   return shape;
 }
 
@@ -105,7 +105,7 @@ class EditingWindowTest : public QObject {
     QVERIFY(!skinFile.isEmpty());
     ActiveEditor editor;
     editor.open(skinFile);
-    ImagePanel* panel = editor.c().imagePanel;
+    PageArea* panel = editor.c().pageArea;
     OverlayObject* shape = ShapeWithFreeCorner(editor.state());
     QVERIFY(shape);
     const QRect start = shape->bounds;
@@ -113,11 +113,11 @@ class EditingWindowTest : public QObject {
 
     Pointer(panel, QEvent::MouseButtonPress, grab);
     QCOMPARE(editor.state().canvas.selected(), shape);
-    QCOMPARE(editor.c().objectProperties->title(), shape->displayName + " Object Properties");
+    QCOMPARE(editor.c().objectPropertiesGroup->title(), shape->title + " Object Properties");
     Pointer(panel, QEvent::MouseMove, grab + QPoint(12, 7));
     Pointer(panel, QEvent::MouseMove, grab + QPoint(25, 9));
     QCOMPARE(shape->bounds.topLeft(), start.topLeft() + QPoint(25, 9));
-    QCOMPARE(editor.c().left->text(), QString::number(start.left() + 25));
+    QCOMPARE(editor.c().leftField->text(), QString::number(start.left() + 25));
 
     // Shift: the pointer 40 right and 30 below the shape's corner gives its new size.
     const QPoint corner = shape->bounds.topLeft();
@@ -133,21 +133,21 @@ class EditingWindowTest : public QObject {
     QTest::keyClick(focus, Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_Down);
     QCOMPARE(shape->bounds.topLeft(), corner + QPoint(10, 1));
-    QVERIFY(editor.c().mainTabControl->isEnabled());
-    QVERIFY(editor.c().objectBox->isEnabled());
+    QVERIFY(editor.c().pageTabs->isEnabled());
+    QVERIFY(editor.c().objectBoxGroup->isEnabled());
 
-    editor.c().width->setFocus();
-    editor.c().width->end(false);
-    QTest::keyClick(editor.c().width, Qt::Key_Backspace);
-    QTest::keyClick(editor.c().width, Qt::Key_Backspace);
-    QTest::keyClicks(editor.c().width, "55");
+    editor.c().widthField->setFocus();
+    editor.c().widthField->end(false);
+    QTest::keyClick(editor.c().widthField, Qt::Key_Backspace);
+    QTest::keyClick(editor.c().widthField, Qt::Key_Backspace);
+    QTest::keyClicks(editor.c().widthField, "55");
     QCOMPARE(shape->bounds.width(), 55);
-    QCOMPARE(editor.c().width->text(), QString("55"));
+    QCOMPARE(editor.c().widthField->text(), QString("55"));
     // A digit typed in front is applied, and the caret goes to the end.
-    editor.c().width->setCursorPosition(0);
-    QTest::keyClick(editor.c().width, Qt::Key_1);
+    editor.c().widthField->setCursorPosition(0);
+    QTest::keyClick(editor.c().widthField, Qt::Key_1);
     QCOMPARE(shape->bounds.width(), 155);
-    QCOMPARE(editor.c().width->cursorPosition(), 3);
+    QCOMPARE(editor.c().widthField->cursorPosition(), 3);
     QVERIFY(editor.prompts.messages.isEmpty());
 
     // The page shows through the shape inverted.
@@ -155,13 +155,13 @@ class EditingWindowTest : public QObject {
     const QPoint inside = OnlyOver(editor.state(), shape);
     QVERIFY(inside.x() >= 0);
     const QColor page =
-        editor.state().pagePicture.pixelColor(inside - QPoint(0, ImagePanel::kPictureTop));
+        editor.state().pagePicture.pixelColor(inside - QPoint(0, PageArea::kPictureTop));
     const QColor shown = canvas.pixelColor(inside);
     QCOMPARE(shown, QColor(255 - page.red(), 255 - page.green(), 255 - page.blue()));
 
     const QStringList expected = BoundsTexts(shape->bounds);
     const std::string path = shape->elementPath.toStdString();
-    QVERIFY(editor.form.Save1Click());
+    QVERIFY(editor.form.Save());
     QCOMPARE(SavedValues(skinFile, path), expected);
 
     // Reopened, the button stands where it was left.
@@ -176,7 +176,7 @@ class EditingWindowTest : public QObject {
   void dragStepRepaintsOnlyWhatMoved() {
     ActiveEditor editor;
     editor.open(skinFile);
-    ImagePanel* panel = editor.c().imagePanel;
+    PageArea* panel = editor.c().pageArea;
     OverlayObject* shape = ShapeWithFreeCorner(editor.state());
     QVERIFY(shape);
     const QPoint grab = shape->bounds.topLeft() + QPoint(3, 3);
@@ -201,7 +201,7 @@ class EditingWindowTest : public QObject {
   void fieldsFilterKeysAndAskForASelection() {
     ActiveEditor editor;
     editor.open(skinFile);
-    QLineEdit* width = editor.c().width;
+    QLineEdit* width = editor.c().widthField;
     width->setFocus();
     QTest::keyClicks(width, "7");
     QCOMPARE(editor.prompts.messages, QStringList{kSelectFirstMessage});
@@ -229,14 +229,14 @@ class EditingWindowTest : public QObject {
     pugi::xml_node element =
         ResolveElementPath(editor.state().document, shape->elementPath.toStdString());
 
-    QLineEdit* top = editor.c().top;
+    QLineEdit* top = editor.c().topField;
     top->setFocus();
     top->selectAll();
     QTest::keyClicks(top, "12");
     QCOMPARE(shape->bounds.top(), 12);
     QCOMPARE(QString(element.child("Y").text().get()), QString("12"));
 
-    QLineEdit* yOffset = editor.c().yOffSetProp;
+    QLineEdit* yOffset = editor.c().yOffsetField;
     yOffset->setFocus();
     yOffset->selectAll();
     QTest::keyClick(yOffset, Qt::Key_Backspace);
@@ -245,7 +245,7 @@ class EditingWindowTest : public QObject {
     QTest::keyClicks(yOffset, "-7");
     QCOMPARE(yOffset->text(), QString("-7"));
     QCOMPARE(QString(element.child("YOFFSET").text().get()), QString("-7"));
-    QCOMPARE(shape->companion(kOffsetSuffix)->displayName, QString("-7"));
+    QCOMPARE(shape->companion(kOffsetSuffix)->recordY, QString("-7"));
     QVERIFY(editor.prompts.messages.isEmpty());
   }
 
@@ -257,21 +257,21 @@ class EditingWindowTest : public QObject {
     OverlayObject* shape = ClickFreeShape(editor);
     QVERIFY(shape);
     const OverlayObject* label = shape->companion(kLabelSuffix);
-    editor.c().checkFonts->click();
-    QVERIFY(!editor.c().lBoldCheck->isEnabled());
+    editor.c().fontsCheck->click();
+    QVERIFY(!editor.c().objectBoldCheck->isEnabled());
     QVERIFY(!label->visible);
-    editor.c().checkFonts->click();
-    QVERIFY(editor.c().lBoldCheck->isEnabled());
+    editor.c().fontsCheck->click();
+    QVERIFY(editor.c().objectBoldCheck->isEnabled());
     QVERIFY(label->visible);
-    QCOMPARE(editor.c().lBoldCheck->isChecked(), label->font().bold());
-    QCOMPARE(editor.state().panel.lFontBox.value(), label->font().family());
-    QCOMPARE(editor.c().left->text(), QString::number(shape->bounds.left()));
+    QCOMPARE(editor.c().objectBoldCheck->isChecked(), label->font().bold());
+    QCOMPARE(editor.state().panel.fontName.value(), label->font().family());
+    QCOMPARE(editor.c().leftField->text(), QString::number(shape->bounds.left()));
 
     editor.state().canvas.setSelected(nullptr);
-    editor.c().checkFonts->click();
-    editor.c().checkFonts->click();
-    QVERIFY(editor.c().left->text().isEmpty());
-    QVERIFY(editor.c().width->text().isEmpty());
+    editor.c().fontsCheck->click();
+    editor.c().fontsCheck->click();
+    QVERIFY(editor.c().leftField->text().isEmpty());
+    QVERIFY(editor.c().widthField->text().isEmpty());
     QVERIFY(editor.prompts.messages.isEmpty());
   }
 
@@ -297,9 +297,9 @@ class EditingWindowTest : public QObject {
       return count;
     };
     QCOMPARE(copyCount(), copies);
-    editor.c().checkButtons->click();
+    editor.c().buttonsCheck->click();
     QCOMPARE(copyCount(), 0);
-    editor.c().checkButtons->click();
+    editor.c().buttonsCheck->click();
     QCOMPARE(copyCount(), copies);
     QVERIFY(editor.prompts.messages.isEmpty());
   }
@@ -312,14 +312,14 @@ class EditingWindowTest : public QObject {
     OverlayObject* copy = editor.state().canvas.FindCanvasOwned("Screen_1_Copy2");
     QVERIFY(copy);
     const OverlayObject* shape = editor.state().canvas.FindCanvasOwned("Screen_1");
-    ImagePanel* panel = editor.c().imagePanel;
+    PageArea* panel = editor.c().pageArea;
     const QPoint grab = copy->bounds.topLeft() + QPoint(2, 2);
     QVERIFY(editor.state().canvas.TopmostAt(grab) == copy);
     Pointer(panel, QEvent::MouseButtonPress, grab);
     QCOMPARE(editor.state().canvas.selected(), shape);
     Pointer(panel, QEvent::MouseMove, grab + QPoint(-5, 30));
     Pointer(panel, QEvent::MouseButtonRelease, grab + QPoint(-5, 30));
-    QCOMPARE(editor.c().mixerSpaceProp->text(), QString("65"));
+    QCOMPARE(editor.c().mixerSpacingField->text(), QString("65"));
     pugi::xml_node page = ResolveElementPath(editor.state().document, "SCREENS_MIXEREQ");
     QCOMPARE(QString(page.child("MIXERSPACE").text().get()), QString("65"));
     QCOMPARE(copy->bounds.left(), shape->bounds.left() + 2 * 65);

@@ -51,14 +51,14 @@ class FieldsAndKeysTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, caret);
     QFETCH(KeyVerdict, verdict);
-    QCOMPARE(LeftKeyPress(typed, text, caret), verdict);
+    QCOMPARE(FilterNumberFieldKey(typed, text, caret), verdict);
   }
 
   void emptiedSizeBecomesZeroThenTakesTheNextDigit() {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(10, 10, 7, 30)));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint());
+    PressObject(skin.state, shape, QPoint());
     Backspace(skin.panel().width);
     QCOMPARE(skin.panel().width.value(), QString("0"));
     QCOMPARE(shape.bounds.width(), 0);
@@ -73,15 +73,15 @@ class FieldsAndKeysTest : public QObject {
   void typingWithNothingSelectedAsksForASelection() {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(10, 10, 7, 30)));
-    for (TextField* field : {&skin.panel().width, &skin.panel().xOffSetProp,
-                             &skin.panel().yOffSetProp, &skin.panel().mixerSpaceProp}) {
+    for (TextField* field : {&skin.panel().width, &skin.panel().xOffset, &skin.panel().yOffset,
+                             &skin.panel().mixerSpacing}) {
       Type(*field, "4");
       Backspace(*field);
     }
     skin.panel().left.Set("3");
-    LeftKeyDown(skin.state);
+    ApplyLeftField(skin.state);
     skin.panel().left.Set("");
-    LeftKeyDown(skin.state);
+    ApplyLeftField(skin.state);
     QCOMPARE(skin.prompts.messages, QStringList(5, kSelectFirstMessage));
     QCOMPARE(skin.valueOf("B", "WIDTH"), QString("7"));
   }
@@ -90,12 +90,13 @@ class FieldsAndKeysTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(10, 10, 7, 30)));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint());
+    PressObject(skin.state, shape, QPoint());
     skin.panel().top.Set("-");
-    QCOMPARE(ErrorOf([&] { TopKeyDown(skin.state); }), QString("'-' is not a valid integer value"));
+    QCOMPARE(ErrorOf([&] { ApplyTopField(skin.state); }),
+             QString("'-' is not a valid integer value"));
     QCOMPARE(shape.bounds.top(), 10);
     skin.panel().top.Set("-4");
-    TopKeyDown(skin.state);
+    ApplyTopField(skin.state);
     QCOMPARE(shape.bounds.top(), -4);
     QCOMPARE(skin.valueOf("B", "Y"), QString("-4"));
   }
@@ -112,9 +113,9 @@ class FieldsAndKeysTest : public QObject {
     skin.build(GroupElement("B", QRect(100, 100, 80, 40), "<ALIGN>center</ALIGN>"));
     OverlayObject& shape = skin.shape("Screen_1");
     OverlayObject& label = *shape.companion(kLabelSuffix);
-    ControlMouseDown(skin.state, shape, QPoint());
+    PressObject(skin.state, shape, QPoint());
     const QPoint centred = label.bounds.topLeft();
-    TextField& field = vertical ? skin.panel().yOffSetProp : skin.panel().xOffSetProp;
+    TextField& field = vertical ? skin.panel().yOffset : skin.panel().xOffset;
     const char* valueName = vertical ? "YOFFSET" : "XOFFSET";
 
     Backspace(field);  // "0" again: the emptied field turns into 0
@@ -134,11 +135,11 @@ class FieldsAndKeysTest : public QObject {
     EditSkin skin;
     skin.state.pageKey = "Screen_6";
     skin.build(GroupElement("A", QRect(10, 10, 20, 20)), "<MIXERSPACE>60</MIXERSPACE>");
-    ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint());
-    TextField& space = skin.panel().mixerSpaceProp;
+    PressObject(skin.state, skin.shape("Screen_1"), QPoint());
+    TextField& space = skin.panel().mixerSpacing;
     space.Set("-");
     QCOMPARE(skin.pageValue("MIXERSPACE"), QString("60"));
-    ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint());
+    PressObject(skin.state, skin.shape("Screen_1"), QPoint());
     QVERIFY(skin.prompts.messages.isEmpty());
     Type(space, "45");
     QCOMPARE(skin.pageValue("MIXERSPACE"), QString("-45"));
@@ -180,11 +181,11 @@ class FieldsAndKeysTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("B", start));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint());
+    PressObject(skin.state, shape, QPoint());
     QStringList groups;
     skin.state.window.disablePageTabs = [&] { groups << "tabs off"; };
     skin.state.window.enablePageTabs = [&] { groups << "tabs on"; };
-    QVERIFY(FormKeyDown(skin.state, key, Qt::KeyboardModifiers(modifiers)));
+    QVERIFY(NudgeSelection(skin.state, key, Qt::KeyboardModifiers(modifiers)));
     QCOMPARE(shape.bounds.topLeft(), topLeft);
     QCOMPARE(skin.valueOf("B", "X"), QString::number(topLeft.x()));
     QCOMPARE(skin.valueOf("B", "Y"), QString::number(topLeft.y()));
@@ -194,24 +195,24 @@ class FieldsAndKeysTest : public QObject {
   void keysWithoutASelectionAreConsumed() {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(10, 10, 10, 10)));
-    QVERIFY(FormKeyDown(skin.state, Qt::Key_Down, Qt::NoModifier));
-    QVERIFY(FormKeyDown(skin.state, Qt::Key_A, Qt::NoModifier));
+    QVERIFY(NudgeSelection(skin.state, Qt::Key_Down, Qt::NoModifier));
+    QVERIFY(NudgeSelection(skin.state, Qt::Key_A, Qt::NoModifier));
     QCOMPARE(skin.shape("Screen_1").bounds.topLeft(), QPoint(10, 10));
-    ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint());
-    QVERIFY(!FormKeyDown(skin.state, Qt::Key_A, Qt::NoModifier));
+    PressObject(skin.state, skin.shape("Screen_1"), QPoint());
+    QVERIFY(!NudgeSelection(skin.state, Qt::Key_A, Qt::NoModifier));
   }
 
   // A failing write still gives the page tabs back.
   void failedNudgeEnablesThePageTabsAgain() {
     EditSkin skin;
     skin.build(GroupElement("B", QRect(10, 10, 10, 10)));
-    ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint());
+    PressObject(skin.state, skin.shape("Screen_1"), QPoint());
     bool tabsEnabled = true;
     skin.state.window.disablePageTabs = [&] { tabsEnabled = false; };
     skin.state.window.enablePageTabs = [&] { tabsEnabled = true; };
-    skin.panel().mixerSpaceProp.onChange = nullptr;
+    skin.panel().mixerSpacing.onChange = nullptr;
     skin.shape("Screen_1").elementPath = "SCREENS__B";  // an empty name cannot be created
-    QVERIFY(!ErrorOf([&] { FormKeyDown(skin.state, Qt::Key_Up, Qt::NoModifier); }).isEmpty());
+    QVERIFY(!ErrorOf([&] { NudgeSelection(skin.state, Qt::Key_Up, Qt::NoModifier); }).isEmpty());
     QVERIFY(tabsEnabled);
   }
 
@@ -224,10 +225,10 @@ class FieldsAndKeysTest : public QObject {
     icon->setPicture(QImage(30, 20, QImage::Format_ARGB32));
     icon->bounds.moveTo(775, 5);
     skin.state.canvas.Place(icon);
-    ControlMouseDown(skin.state, *icon, QPoint());
-    QVERIFY(!FormKeyDown(skin.state, Qt::Key_Q, Qt::NoModifier));
+    PressObject(skin.state, *icon, QPoint());
+    QVERIFY(!NudgeSelection(skin.state, Qt::Key_Q, Qt::NoModifier));
     QCOMPARE(skin.value("SCREENS_MAIN_ICONS_A", "ICONX"), std::string("775"));
-    QVERIFY(FormKeyDown(skin.state, Qt::Key_Right, Qt::ControlModifier));
+    QVERIFY(NudgeSelection(skin.state, Qt::Key_Right, Qt::ControlModifier));
     QCOMPARE(icon->bounds.left(), 770);
     QCOMPARE(skin.value("SCREENS_MAIN_ICONS_A", "ICONX"), std::string("770"));
     QCOMPARE(skin.value("SCREENS_MAIN_ICONS_A", "ICONHEIGHT"), std::string("20"));

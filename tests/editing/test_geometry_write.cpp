@@ -15,7 +15,7 @@ class GeometryWriteTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void plainShapeWritesBoundsAndTheOffsetFields_data() {
+  void plainShapeWritesBoundsAndTheOffsetRecord_data() {
     QTest::addColumn<QString>("xOffset");
     QTest::addColumn<QString>("yOffset");
     QTest::addColumn<QString>("markup");
@@ -23,12 +23,12 @@ class GeometryWriteTest : public QObject {
                              << "-2"
                              << "<B><X>120</X><Y>45</Y><WIDTH>80</WIDTH><HEIGHT>30</HEIGHT>"
                                 "<XOFFSET>3</XOFFSET><YOFFSET>-2</YOFFSET></B>";
-    QTest::newRow("empty offset fields")
+    QTest::newRow("empty offset record")
         << ""
         << ""
         << "<B><X>120</X><Y>45</Y><WIDTH>80</WIDTH><HEIGHT>30</HEIGHT></B>";
   }
-  void plainShapeWritesBoundsAndTheOffsetFields() {
+  void plainShapeWritesBoundsAndTheOffsetRecord() {
     QFETCH(QString, xOffset);
     QFETCH(QString, yOffset);
     QFETCH(QString, markup);
@@ -37,12 +37,13 @@ class GeometryWriteTest : public QObject {
     OverlayObject& shape = skin.shape("Screen_1");
     shape.bounds = QRect(120, 45, 80, 30);
     skin.state.canvas.setSelected(&shape);
-    shape.companion(kOffsetSuffix)->setText(xOffset.isEmpty() ? "0" : xOffset);
-    shape.companion(kOffsetSuffix)->displayName = yOffset.isEmpty() ? "0" : yOffset;
-    skin.panel().xOffSetProp.onChange = nullptr;
-    skin.panel().yOffSetProp.onChange = nullptr;
-    skin.panel().xOffSetProp.Set(xOffset);
-    skin.panel().yOffSetProp.Set(yOffset);
+    shape.companion(kOffsetSuffix)->setText(xOffset);
+    shape.companion(kOffsetSuffix)->recordY = yOffset;
+    // The offsets come from the shape's record, whatever the panel's fields show.
+    skin.panel().xOffset.onChange = nullptr;
+    skin.panel().yOffset.onChange = nullptr;
+    skin.panel().xOffset.Set(QStringLiteral("91"));
+    skin.panel().yOffset.Set(QStringLiteral("92"));
     skin.panel().width.onChange = nullptr;
     skin.panel().height.onChange = nullptr;
     WriteShapeGeometry(skin.state, shape);
@@ -62,9 +63,9 @@ class GeometryWriteTest : public QObject {
     OverlayObject& list = skin.shape("Screen_2");
     map.bounds = QRect(10, 20, 300, 200);
     list.bounds = QRect(400, 20, 200, 100);
-    ControlMouseDown(skin.state, map, QPoint());
+    PressObject(skin.state, map, QPoint());
     WriteShapeGeometry(skin.state, map);
-    ControlMouseDown(skin.state, list, QPoint());
+    PressObject(skin.state, list, QPoint());
     const std::string path = "SCREENS_GPS_MAINGPS_SECONDARY_G_MAP";
     QCOMPARE(skin.value(path, "X"), std::string("1"));
     QStringList written;
@@ -93,16 +94,16 @@ class GeometryWriteTest : public QObject {
     OverlayObject& button = *picture.findOwned("MENU_1");
     QCOMPARE(button.bounds.topLeft(), QPoint(130, 400));
 
-    ControlMouseDown(skin.state, button, QPoint());
+    PressObject(skin.state, button, QPoint());
     QCOMPARE(skin.panel().left.value(), QString("30"));
     QCOMPARE(skin.panel().top.value(), QString("20"));
     skin.panel().top.Set("12");
-    TopKeyDown(skin.state);
+    ApplyTopField(skin.state);
     QCOMPARE(button.bounds.top(), 392);
     QCOMPARE(skin.value("SCREENS_MAIN_MENU_BUTTONS_BUTTON1", "Y"), std::string("12"));
     QVERIFY(!skin.element("SCREENS_MAIN_MENU_BUTTONS_BUTTON1").child("XOFFSET"));
 
-    ControlMouseDown(skin.state, picture, QPoint());
+    PressObject(skin.state, picture, QPoint());
     picture.bounds.moveTo(0, 380);
     WriteImageGeometry(skin.state, picture);
     QStringList origin;
@@ -156,7 +157,7 @@ class GeometryWriteTest : public QObject {
                "<MIXERSPACE></MIXERSPACE>");
     MakeMixerCopies(skin.state);
     QVERIFY(skin.canvasNames().filter("_Copy").isEmpty());
-    QCOMPARE(skin.shape("Screen_1").bindings.move, MouseHandler::ControlMouseMoveShape);
+    QCOMPARE(skin.shape("Screen_1").bindings.move, MouseHandler::DragShape);
     WriteValue(skin.element("SCREENS_RADIO"), "MIXERSPACE", "-");
     QCOMPARE(ErrorOf([&] { MakeMixerCopies(skin.state); }),
              QString("'-' is not a valid integer value"));

@@ -21,15 +21,15 @@ class SelectionTest : public QObject {
     OverlayObject* label = shape.companion(kLabelSuffix);
     label->bounds.moveTo(0, 0);  // out of place: the selection places it again
 
-    ControlMouseDown(skin.state, *label, QPoint(300, 200));
+    PressObject(skin.state, *label, QPoint(300, 200));
 
     QCOMPARE(skin.state.canvas.selected(), &shape);
     QVERIFY(skin.state.dragActive);
     QCOMPARE(skin.state.grabPoint, QPoint(300, 200));
     const PropertyPanel& p = skin.panel();
     QCOMPARE(p.caption.value(), QString("VOLUME Object Properties"));
-    const QStringList shown = {p.left.value(),   p.top.value(),         p.width.value(),
-                               p.height.value(), p.xOffSetProp.value(), p.yOffSetProp.value()};
+    const QStringList shown = {p.left.value(),   p.top.value(),     p.width.value(),
+                               p.height.value(), p.xOffset.value(), p.yOffset.value()};
     QCOMPARE(shown, (QStringList{"100", "50", "80", "30", "3", "-2"}));
     QCOMPARE(label->bounds.topLeft(),
              QPoint(LabelAlignLeft(shape, *label, 3, "left"), LabelAlignTop(shape, *label, -2)));
@@ -42,10 +42,10 @@ class SelectionTest : public QObject {
     skin.build(
         GroupElement("A", QRect(10, 20, 101, 31), "<XOFFSET>6</XOFFSET><YOFFSET>3</YOFFSET>"));
     OverlayObject& shape = skin.shape("Screen_1");
-    ControlMouseDown(skin.state, shape, QPoint());
+    PressObject(skin.state, shape, QPoint());
     OverlayObject* label = shape.companion(kLabelSuffix);
-    QCOMPARE(skin.panel().xOffSetProp.value(), QString("6"));
-    QCOMPARE(skin.panel().yOffSetProp.value(), QString("3"));
+    QCOMPARE(skin.panel().xOffset.value(), QString("6"));
+    QCOMPARE(skin.panel().yOffset.value(), QString("3"));
     QCOMPARE(label->bounds.topLeft(),
              QPoint(LabelAlignLeft(shape, *label, 0, QString()), LabelAlignTop(shape, *label, 0)));
   }
@@ -56,12 +56,12 @@ class SelectionTest : public QObject {
     EditSkin skin;
     skin.build(GroupElement("WIDE", QRect(0, 0, 200, 40)) +
                GroupElement("BARE", QRect(5, 6, 7, 8)) + GroupElement("SAME", QRect(9, 9, 7, 8)));
-    ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint());
-    ControlMouseDown(skin.state, skin.shape("Screen_2"), QPoint());
+    PressObject(skin.state, skin.shape("Screen_1"), QPoint());
+    PressObject(skin.state, skin.shape("Screen_2"), QPoint());
     QCOMPARE(skin.valueOf("BARE", "XOFFSET"), QString("0"));
     QCOMPARE(skin.valueOf("BARE", "YOFFSET"), QString("0"));
 
-    ControlMouseDown(skin.state, skin.shape("Screen_3"), QPoint());
+    PressObject(skin.state, skin.shape("Screen_3"), QPoint());
     QCOMPARE(skin.valueOf("SAME", "XOFFSET"), QString("absent"));
   }
 
@@ -70,16 +70,16 @@ class SelectionTest : public QObject {
     skin.picture("icons/radio.png", 40, 30);
     skin.build(GroupElement("A", QRect(1, 2, 30, 30), "<XOFFSET>4</XOFFSET><YOFFSET>-2</YOFFSET>"));
     OverlayObject* icon = skin.state.canvas.Create(ObjectKind::OverlayImage, "Icon_2");
-    icon->displayName = "Icon_2";
+    icon->title = "Icon_2";
     icon->elementPath = "SCREENS_RADIO_ICON";
     icon->setPicture(QImage(40, 30, QImage::Format_ARGB32));
     skin.state.canvas.Place(icon);
 
-    ControlMouseDown(skin.state, *icon, QPoint(5, 5));
+    PressObject(skin.state, *icon, QPoint(5, 5));
     QCOMPARE(skin.state.canvas.selected(), icon);
     QCOMPARE(skin.panel().caption.value(), QString("Icon_2 Object Properties"));
-    QCOMPARE(skin.panel().xOffSetProp.value(), QString("4"));
-    QCOMPARE(skin.panel().yOffSetProp.value(), QString("-2"));
+    QCOMPARE(skin.panel().xOffset.value(), QString("4"));
+    QCOMPARE(skin.panel().yOffset.value(), QString("-2"));
     QCOMPARE(skin.panel().width.value(), QString("40"));
   }
 
@@ -89,7 +89,7 @@ class SelectionTest : public QObject {
     EditSkin skin;
     skin.buildChannels("Screen_6", "60");
     OverlayObject& copy = skin.shape("Screen_1_Copy3");
-    ControlMouseDown(skin.state, *copy.companion(kLabelSuffix), QPoint());
+    PressObject(skin.state, *copy.companion(kLabelSuffix), QPoint());
 
     QCOMPARE(skin.state.canvas.selected(), &skin.shape("Screen_1"));
     QCOMPARE(skin.panel().left.value(), QString("100"));
@@ -105,7 +105,7 @@ class SelectionTest : public QObject {
     skin.state.pageKey = "Screen_7";
     skin.build(GroupElement("BAND", QRect(10, 10, 40, 40)), "<MIXERSPACE>7a</MIXERSPACE>");
     const QString error =
-        ErrorOf([&] { ControlMouseDown(skin.state, skin.shape("Screen_1"), QPoint()); });
+        ErrorOf([&] { PressObject(skin.state, skin.shape("Screen_1"), QPoint()); });
     QCOMPARE(error, QString("'7a' is not a valid integer value"));
     QCOMPARE(skin.state.canvas.selected(), &skin.shape("Screen_1"));
     QVERIFY(skin.state.dragActive);

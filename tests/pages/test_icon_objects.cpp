@@ -58,10 +58,10 @@ class IconObjectsTest : public QObject {
     QCOMPARE(skin.canvasNames(), QStringList({"Screen_1", "Icon_1", "Icon_2"}));
     OverlayObject* first = skin.object("Icon_1");
     QCOMPARE(first->bounds, QRect(10, 20, 8, 48));  // media.png
-    QCOMPARE(first->displayName, QString("Icon_1"));
+    QCOMPARE(first->title, QString("Icon_1"));
     QCOMPARE(first->elementPath, QString("SCREENS_MAIN_BUTTONS_BUTTON1"));
     QVERIFY(first->transparent && first->showTooltip && first->visible);
-    QCOMPARE(first->bindings.move, MouseHandler::ControlMouseMoveImage);
+    QCOMPARE(first->bindings.move, MouseHandler::DragImage);
     // An empty ICONX uses up no file: the second icon shows radio.png.
     QCOMPARE(skin.object("Icon_2")->bounds, QRect(30, 0, 16, 48));
     QCOMPARE(skin.state.canvas.selected(), selected);

@@ -41,10 +41,10 @@ class ImageObjectsTest : public QObject {
     OverlayObject* logo = skin.object("Logo_0");
     QVERIFY(logo);
     QCOMPARE(logo->bounds, QRect(15, 25, 120, 40));
-    QCOMPARE(logo->displayName, QString("LOGO"));
+    QCOMPARE(logo->title, QString("LOGO"));
     QCOMPARE(logo->elementPath, QString("SCREENS_MAIN_LOGO"));
     QVERIFY(logo->transparent && logo->showTooltip && logo->visible && logo->enabled);
-    QCOMPARE(logo->bindings.move, MouseHandler::ControlMouseMoveImage);
+    QCOMPARE(logo->bindings.move, MouseHandler::DragImage);
     QCOMPARE(skin.state.canvas.selected(), logo);
     QCOMPARE(skin.value("SCREENS_MAIN_LOGO", "WIDTH"), std::string("120"));
     QCOMPARE(skin.value("SCREENS_MAIN_LOGO", "HEIGHT"), std::string("40"));
@@ -90,7 +90,7 @@ class ImageObjectsTest : public QObject {
     QCOMPARE(skin.stackNames(), QStringList({"Phone_0", "Phone_1", "Phone_2"}));
     // The fourth object was made but never shown: it does not stay selected.
     QCOMPARE(skin.state.canvas.selected(), nullptr);
-    QCOMPARE(skin.object("Phone_1")->displayName, QString("SIGNAL"));
+    QCOMPARE(skin.object("Phone_1")->title, QString("SIGNAL"));
     // "BATTERY" holds a "Y", so it needs a Y value.
     QCOMPARE(skin.object("Phone_2")->bounds, QRect(40, 2, 16, 16));
   }

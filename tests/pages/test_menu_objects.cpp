@@ -56,29 +56,29 @@ class MenuObjectsTest : public QObject {
     OverlayObject* picture = skin.object(kMenuPictureName);
     QVERIFY(picture);
     QCOMPARE(picture->bounds, QRect(100, 400, 300, 60));
-    QCOMPARE(picture->displayName, QString("MENU"));
+    QCOMPARE(picture->title, QString("MENU"));
     QCOMPARE(picture->elementPath, QString("SCREENS_MAIN_MENU,main_off.png"));
-    QCOMPARE(picture->bindings.release, MouseHandler::UpdateMenuObjects);
+    QCOMPARE(picture->bindings.release, MouseHandler::EndMenuDrag);
     QVERIFY(!picture->transparent);
     QVERIFY(picture->showTooltip);
 
     OverlayObject* button = picture->findOwned("MENU_1");
     QVERIFY(button);
     QCOMPARE(button->bounds, QRect(110, 420, 50, 30));
-    QCOMPARE(button->displayName, QString("BUTTON1"));
+    QCOMPARE(button->title, QString("BUTTON1"));
     QCOMPARE(button->elementPath, QString("SCREENS_MAIN_MENU_BUTTONS_BUTTON1"));
-    QCOMPARE(button->bindings.press, MouseHandler::ControlMouseDown);
+    QCOMPARE(button->bindings.press, MouseHandler::PressObject);
     QCOMPARE(skin.state.canvas.selected(), button);
     QCOMPARE(skin.state.currentXOffset, 3);
     QCOMPARE(skin.state.currentYOffset, -2);
 
     OverlayObject* menuOffset = button->companion(kMenuOffsetSuffix);
     QCOMPARE(menuOffset->text(), QString("100"));
-    QCOMPARE(menuOffset->displayName, QString("400"));
+    QCOMPARE(menuOffset->recordY, QString("400"));
     QVERIFY(!menuOffset->visible);
     OverlayObject* offset = button->companion(kOffsetSuffix);
     QCOMPARE(offset->text(), QString("3"));
-    QCOMPARE(offset->displayName, QString("-2"));
+    QCOMPARE(offset->recordY, QString("-2"));
     QVERIFY(!offset->visible);
 
     OverlayObject* label = button->companion(kLabelSuffix);
@@ -105,7 +105,7 @@ class MenuObjectsTest : public QObject {
     BuildMenuObjects(skin.state, kMenuPrefix, skin.state.objectPathList);
     OverlayObject* picture = skin.object(kMenuPictureName);
     QCOMPARE(picture->owned().size(), std::size_t{6});
-    QCOMPARE(picture->findOwned("MENU_6")->displayName, QString("BUTTON6"));
+    QCOMPARE(picture->findOwned("MENU_6")->title, QString("BUTTON6"));
   }
 
   void theContainerIsNeverAButton() {
@@ -115,7 +115,7 @@ class MenuObjectsTest : public QObject {
     BuildMenuObjects(skin.state, kMenuPrefix, skin.state.objectPathList);
     OverlayObject* picture = skin.object(kMenuPictureName);
     QCOMPARE(picture->owned().size(), std::size_t{2});
-    QCOMPARE(picture->findOwned("MENU_1")->displayName, QString("BUTTON1"));
+    QCOMPARE(picture->findOwned("MENU_1")->title, QString("BUTTON1"));
   }
 
   void entriesWithoutPositionAreSkippedWithoutUsingANumber() {
@@ -123,7 +123,7 @@ class MenuObjectsTest : public QObject {
     prepare(skin, Button(1, "<WIDTH>5</WIDTH>") + Button(2, "<X>2</X>"));
     BuildMenuObjects(skin.state, kMenuPrefix, skin.state.objectPathList);
     OverlayObject* picture = skin.object(kMenuPictureName);
-    QCOMPARE(picture->findOwned("MENU_1")->displayName, QString("BUTTON2"));
+    QCOMPARE(picture->findOwned("MENU_1")->title, QString("BUTTON2"));
     QVERIFY(!picture->findOwned("MENU_2"));
   }
 
@@ -160,7 +160,7 @@ class MenuObjectsTest : public QObject {
     OverlayObject* label =
         skin.object(kMenuPictureName)->findOwned("MENU_1")->companion(kLabelSuffix);
     QTEST(label->visible, "shown");
-    QTEST(label->displayName, "state");
+    QTEST(label->textEnableState, "state");
   }
 
   void buildErrors_data() {

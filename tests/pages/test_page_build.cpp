@@ -103,7 +103,7 @@ class PageBuildTest : public QObject {
     skin.state.pageRecord = "SCREENS_RADIO,radio_off.png";
     BuildPageObjects(skin.state, "SCREENS_RADIO", kTab);
     QCOMPARE(skin.canvasNames(), QStringList({"Screen_1"}));
-    QCOMPARE(skin.object("Screen_1")->displayName, QString("SEEK"));
+    QCOMPARE(skin.object("Screen_1")->title, QString("SEEK"));
     QCOMPARE(skin.state.canvas.selected(), skin.object("Screen_1"));
   }
 

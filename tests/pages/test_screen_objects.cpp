@@ -41,11 +41,11 @@ class ScreenObjectsTest : public QObject {
     OverlayObject* shape = skin.object("Screen_1");
     QVERIFY(shape);
     QCOMPARE(shape->kind(), ObjectKind::ButtonShape);
-    QCOMPARE(shape->displayName, QString("VOLUME"));
+    QCOMPARE(shape->title, QString("VOLUME"));
     QCOMPARE(shape->elementPath, QString("SCREENS_MAIN_GROUP_VOLUME"));
     QCOMPARE(shape->bounds, QRect(100, 50, 80, 30));
     QVERIFY(shape->showTooltip && shape->visible && shape->enabled);
-    QCOMPARE(shape->bindings.move, MouseHandler::ControlMouseMoveShape);
+    QCOMPARE(shape->bindings.move, MouseHandler::DragShape);
     QCOMPARE(skin.state.canvas.selected(), shape);
     QCOMPARE(skin.state.currentXOffset, 10);
     QCOMPARE(skin.state.currentYOffset, 0);
@@ -53,13 +53,13 @@ class ScreenObjectsTest : public QObject {
     OverlayObject* label = shape->companion(kLabelSuffix);
     QVERIFY(label);
     QCOMPARE(label->text(), QString("VOLUME"));
-    QCOMPARE(label->displayName, kTextVoidEnable);
+    QCOMPARE(label->textEnableState, kTextVoidEnable);
     QVERIFY(label->visible);
     QCOMPARE(label->font().family(), QString("Arial"));
     QCOMPARE(label->font().pixelSize(), 19);
     QVERIFY(label->font().bold() && label->font().italic());
     QCOMPARE(label->textColor, QColor(255, 0, 0));
-    QCOMPARE(label->bindings.press, MouseHandler::ControlMouseDown);
+    QCOMPARE(label->bindings.press, MouseHandler::PressObject);
     QCOMPARE(label->bounds.width(), QFontMetrics(label->font()).horizontalAdvance("VOLUME"));
     // Right-aligned: the right edge at the shape's right edge - 5 + the X offset.
     QCOMPARE(label->bounds.left() + label->bounds.width(), 100 + 80 - 5 + 10);
@@ -70,7 +70,7 @@ class ScreenObjectsTest : public QObject {
     QCOMPARE(align->text(), QString("Right"));
     OverlayObject* offset = shape->companion(kOffsetSuffix);
     QCOMPARE(offset->text(), QString("10"));
-    QCOMPARE(offset->displayName, QString("0"));
+    QCOMPARE(offset->recordY, QString("0"));
     QVERIFY(!offset->visible);
     // Shape, then its label in front, then the hidden record; the AlignRecord is never placed.
     QCOMPARE(skin.stackNames(), QStringList({"Screen_1", "Screen_1_Label", "Screen_1_OffSet"}));
@@ -87,7 +87,7 @@ class ScreenObjectsTest : public QObject {
     QCOMPARE(font.family(), CanvasFont().family());
     QCOMPARE(font.pixelSize(), kCanvasFontPixels);
     QVERIFY(second->companion(kAlignSuffix) == nullptr);
-    QCOMPARE(second->companion(kOffsetSuffix)->displayName, QString("0"));
+    QCOMPARE(second->companion(kOffsetSuffix)->recordY, QString("0"));
     // The offsets of the last shape built are left behind.
     QCOMPARE(skin.state.currentYOffset, 0);
     // Values it lacks keep the defaults: 65 x 65 at 0, 0.
@@ -116,7 +116,7 @@ class ScreenObjectsTest : public QObject {
     skin.load(MainPage("<A><X>5</X>" + enableText + "</A>"));
     BuildScreenObjects(skin.state, kScreenPrefix, Entries({"A"}));
     OverlayObject* label = skin.object("Screen_1")->companion(kLabelSuffix);
-    QTEST(label->displayName, "state");
+    QTEST(label->textEnableState, "state");
     QTEST(label->visible, "shown");
     QVERIFY(skin.object("Screen_1")->visible);
   }
@@ -146,8 +146,8 @@ class ScreenObjectsTest : public QObject {
          "SCREENS_GPS_MAINGPS_G_SPEED", "SCREENS_GPS_MAINGPS_G_B", "SCREENS_GPS_MAINGPS_G_C",
          "SCREENS_MAIN_MENU_BUTTONS_BUTTON1", "SCREENS_GPS_MAINGPS_G_MISSING"});
     QCOMPARE(skin.canvasNames(), QStringList({"Screen_1", "Screen_2"}));
-    QCOMPARE(skin.object("Screen_1")->displayName, QString("A"));
-    QCOMPARE(skin.object("Screen_2")->displayName, QString("B"));
+    QCOMPARE(skin.object("Screen_1")->title, QString("A"));
+    QCOMPARE(skin.object("Screen_2")->title, QString("B"));
   }
 
   void secondaryEntriesBecomeTheGpsAreaPair() {
@@ -169,15 +169,15 @@ class ScreenObjectsTest : public QObject {
     QCOMPARE(skin.canvasNames(), QStringList({"Screen_1", "Screen_2", "Screen_3", "Screen_4"}));
     OverlayObject* map = skin.object("Screen_1");
     OverlayObject* list = skin.object("Screen_2");
-    QCOMPARE(map->displayName, QString("TURNBYTURNMAP"));
-    QCOMPARE(list->displayName, QString("TURNBYTURNLISTVIEW"));
+    QCOMPARE(map->title, QString("TURNBYTURNMAP"));
+    QCOMPARE(list->title, QString("TURNBYTURNLISTVIEW"));
     QCOMPARE(map->elementPath, list->elementPath);
     QCOMPARE(map->bounds, QRect(10, 20, 300, 200));
     QCOMPARE(list->bounds, QRect(400, 0, 65, 65));
     OverlayObject* mapLabel = map->companion(kLabelSuffix);
     QCOMPARE(mapLabel->text(), QString("TURNBYTURNMAP"));
     QCOMPARE(mapLabel->font().family(), CanvasFont().family());
-    QCOMPARE(mapLabel->displayName, kTextNoEnable);
+    QCOMPARE(mapLabel->textEnableState, kTextNoEnable);
     QVERIFY(!mapLabel->visible);
     QCOMPARE(mapLabel->bounds.left(), 10 + 150 - mapLabel->bounds.width() / 2);
     QCOMPARE(map->companion(kOffsetSuffix)->text(), QString("0"));

@@ -22,8 +22,8 @@
 
 #include "document/page_catalog.h"
 #include "document/skin_document.h"
-#include "overlay/widgets/image_panel.h"
-#include "shell/widgets/code_form.h"
+#include "overlay/widgets/page_area.h"
+#include "shell/widgets/main_window.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
 #include "support/scripted_prompts.h"
@@ -121,15 +121,15 @@ class CatalogSkinFixture {
 // The main window as the user meets it, answering from a script.
 struct Editor {
   ScriptedPrompts prompts;
-  CodeForm form{prompts};
+  MainWindow form{prompts};
 
   Editor() { form.show(); }
 
-  const CodeFormControls& c() const { return form.controls(); }
+  const MainWindowControls& c() const { return form.controls(); }
   EditorState& state() { return form.state(); }
 
   PageThumbnail* thumbnail(const QString& key) const {
-    QWidget* tab = key.startsWith(QStringLiteral("Screen")) ? c().screensTab : c().dialogTab;
+    QWidget* tab = key.startsWith(QStringLiteral("Screen")) ? c().screensTab : c().dialogsTab;
     return tab->findChild<PageThumbnail*>(key, Qt::FindDirectChildrenOnly);
   }
   QList<PageThumbnail*> thumbnails(QWidget* tab) const {
@@ -143,7 +143,7 @@ struct Editor {
   // Opens through File, Open with the file chosen in the dialog.
   void open(const QString& fileName) {
     prompts.chooseFile(fileName);
-    form.OpenClick();
+    form.ChooseAndOpenSkin();
   }
 };
 

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <map>
 
-#include "shell/widgets/code_form.h"
+#include "shell/widgets/main_window.h"
 #include "shell/widgets/startup_logo.h"
 #include "support/scripted_prompts.h"
 
@@ -140,7 +140,7 @@ void MainWindowTest::controls() {
   QFETCH(bool, visible);
 
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   form.show();
   const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
   QVERIFY(control);
@@ -180,7 +180,7 @@ void MainWindowTest::menus() {
   QFETCH(QKeySequence, shortcut);
 
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   const QMenu* menu = form.findChild<QMenu*>(menuName);
   QVERIFY(menu);
   QCOMPARE(menu->title(), menuCaption);
@@ -196,7 +196,7 @@ void MainWindowTest::menus() {
 
 void MainWindowTest::window() {
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   form.show();
   QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
   QCOMPARE(form.centralWidget()->size(), QSize(1000, 950));
@@ -207,37 +207,38 @@ void MainWindowTest::window() {
 
 void MainWindowTest::startState() {
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   form.show();
-  const CodeFormControls& c = form.controls();
+  const MainWindowControls& c = form.controls();
 
-  QVERIFY(c.logoImage->isVisible());
-  QCOMPARE(c.mainTabControl->count(), 2);
-  QCOMPARE(c.mainTabControl->widget(0)->objectName(), QStringLiteral("ScreensTab"));
-  QCOMPARE(c.mainTabControl->tabText(0), QStringLiteral("ScreensTab"));
-  QCOMPARE(c.mainTabControl->widget(1)->objectName(), QStringLiteral("DialogTab"));
-  QCOMPARE(c.mainTabControl->tabText(1), QStringLiteral("DialogsTab"));
-  QCOMPARE(c.mainTabControl->currentWidget(), c.screensTab);
+  QVERIFY(c.startupLogo->isVisible());
+  QCOMPARE(c.pageTabs->count(), 2);
+  QCOMPARE(c.pageTabs->widget(0)->objectName(), QStringLiteral("ScreensTab"));
+  QCOMPARE(c.pageTabs->tabText(0), QStringLiteral("ScreensTab"));
+  QCOMPARE(c.pageTabs->widget(1)->objectName(), QStringLiteral("DialogTab"));
+  QCOMPARE(c.pageTabs->tabText(1), QStringLiteral("DialogsTab"));
+  QCOMPARE(c.pageTabs->currentWidget(), c.screensTab);
 
-  QVERIFY(c.checkButtons->isChecked());
-  QVERIFY(!c.checkIcons->isChecked());
-  QVERIFY(c.checkFonts->isChecked());
-  QVERIFY(!c.checkMenu->isChecked());
-  QVERIFY(!c.currentScreen->isChecked());
-  for (const QCheckBox* box : {c.checkButtons, c.checkIcons, c.checkFonts, c.checkMenu})
+  QVERIFY(c.buttonsCheck->isChecked());
+  QVERIFY(!c.iconsCheck->isChecked());
+  QVERIFY(c.fontsCheck->isChecked());
+  QVERIFY(!c.menuCheck->isChecked());
+  QVERIFY(!c.currentPageOnlyCheck->isChecked());
+  for (const QCheckBox* box : {c.buttonsCheck, c.iconsCheck, c.fontsCheck, c.menuCheck})
     QCOMPARE(box->focusPolicy(), Qt::NoFocus);
   for (const QWidget* control :
-       std::initializer_list<const QWidget*>{c.offButton, c.downButton, c.mainTabControl})
+       std::initializer_list<const QWidget*>{c.offButton, c.downButton, c.pageTabs})
     QVERIFY(!(control->focusPolicy() & Qt::TabFocus));
 
-  for (const QLineEdit* field :
-       {c.left, c.top, c.width, c.height, c.xOffSetProp, c.yOffSetProp, c.mixerSpaceProp})
+  for (const QLineEdit* field : {c.leftField, c.topField, c.widthField, c.heightField,
+                                 c.xOffsetField, c.yOffsetField, c.mixerSpacingField})
     QCOMPARE(field->maxLength(), 4);
-  for (const QLineEdit* field : {c.imageWidth, c.imageHeight, c.xmlWidth, c.xmlHeight}) {
+  for (const QLineEdit* field :
+       {c.pictureWidthField, c.pictureHeightField, c.statedWidthField, c.statedHeightField}) {
     QVERIFY(field->isReadOnly());
     QVERIFY(field->text().isEmpty());
   }
-  for (const QComboBox* sizes : {c.lFontSize, c.gFontSize}) {
+  for (const QComboBox* sizes : {c.objectFontSizeBox, c.globalFontSizeBox}) {
     QCOMPARE(sizes->count(), 102);
     QCOMPARE(sizes->itemText(0), QStringLiteral("1"));
     QCOMPARE(sizes->itemText(99), QStringLiteral("100"));
@@ -245,9 +246,9 @@ void MainWindowTest::startState() {
     QCOMPARE(sizes->itemText(101), QString());
     QCOMPARE(sizes->currentText(), QStringLiteral("10"));
   }
-  QCOMPARE(c.lFontBox->maxVisibleItems(), 12);
-  QCOMPARE(c.currentScreen->font().pointSize(), 7);
-  QVERIFY(c.label13->wordWrap());
+  QCOMPARE(c.objectFontBox->maxVisibleItems(), 12);
+  QCOMPARE(c.currentPageOnlyCheck->font().pointSize(), 7);
+  QVERIFY(c.sizeNote->wordWrap());
 }
 
 void MainWindowTest::enablingGroups_data() {
@@ -305,17 +306,17 @@ void MainWindowTest::enablingGroups() {
   QFETCH(QStringList, untouched);
 
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   const auto apply = [&form](const QString& name) {
-    static const std::map<QString, void (CodeForm::*)()> operations = {
-        {"DisableSkinControls", &CodeForm::DisableSkinControls},
-        {"EnableSkinControls", &CodeForm::EnableSkinControls},
-        {"EnableTextControls", &CodeForm::EnableTextControls},
-        {"DisableTextControls", &CodeForm::DisableTextControls},
-        {"EnableObjectBox", &CodeForm::EnableObjectBox},
-        {"DisableObjectBox", &CodeForm::DisableObjectBox},
-        {"EnablePageTabs", &CodeForm::EnablePageTabs},
-        {"DisablePageTabs", &CodeForm::DisablePageTabs}};
+    static const std::map<QString, void (MainWindow::*)()> operations = {
+        {"DisableSkinControls", &MainWindow::DisableSkinControls},
+        {"EnableSkinControls", &MainWindow::EnableSkinControls},
+        {"EnableTextControls", &MainWindow::EnableTextControls},
+        {"DisableTextControls", &MainWindow::DisableTextControls},
+        {"EnableObjectBox", &MainWindow::EnableObjectBox},
+        {"DisableObjectBox", &MainWindow::DisableObjectBox},
+        {"EnablePageTabs", &MainWindow::EnablePageTabs},
+        {"DisablePageTabs", &MainWindow::DisablePageTabs}};
     (form.*operations.at(name))();
   };
   // Start from the opposite state so every control has to change.
@@ -335,20 +336,20 @@ void MainWindowTest::enablingGroups() {
   for (const QString& name : untouched)
     QVERIFY2(OwnEnabled(form.findChild<QWidget*>(name)) == before[name], qPrintable(name));
   if (operation == QLatin1String("EnableSkinControls"))
-    QVERIFY(form.controls().file1->isEnabled());
+    QVERIFY(form.controls().fileMenu->isEnabled());
 }
 
 void MainWindowTest::saveRightAfterStartUpReportsNoDocument() {
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
-  QVERIFY(!form.Save1Click());
+  MainWindow form(prompts);
+  QVERIFY(!form.Save());
   QCOMPARE(prompts.messages, QStringList{"No active document"});
   QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
 }
 
 void MainWindowTest::closeRightAfterStartUpAsksAndStaysOpenWhenSaveFails() {
   ScriptedPrompts prompts;
-  CodeForm form(prompts);
+  MainWindow form(prompts);
   form.show();
   // The stock skin's file name is set from start-up, so closing asks.
   prompts.answerYes();

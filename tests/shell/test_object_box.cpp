@@ -34,16 +34,16 @@ class ObjectBoxTest : public QObject {
     editor.open(sampleSkin);
     QVERIFY(NamesContaining(editor.state(), "MENU").isEmpty());
 
-    editor.c().checkMenu->click();
+    editor.c().menuCheck->click();
     OverlayObject* menu = editor.state().canvas.FindCanvasOwned("MENU_0");
     QVERIFY(menu);
     QCOMPARE(menu->owned().size(), std::size_t{6});
-    editor.c().checkIcons->click();
+    editor.c().iconsCheck->click();
     QCOMPARE(NamesContaining(editor.state(), "Icon_").size(), 6);
     QCOMPARE(NamesContaining(editor.state(), "Phone_").size(), 3);
 
-    editor.c().checkMenu->click();
-    editor.c().checkIcons->click();
+    editor.c().menuCheck->click();
+    editor.c().iconsCheck->click();
     QVERIFY(NamesContaining(editor.state(), "MENU").isEmpty());
     QVERIFY(NamesContaining(editor.state(), "Icon_").isEmpty());
     QVERIFY(NamesContaining(editor.state(), "Phone_").isEmpty());
@@ -55,16 +55,16 @@ class ObjectBoxTest : public QObject {
     editor.open(sampleSkin);
     const int shapes = NamesContaining(editor.state(), "Screen_").size();
     QVERIFY(shapes > 0);
-    editor.c().checkButtons->click();
+    editor.c().buttonsCheck->click();
     QVERIFY(NamesContaining(editor.state(), "Screen_").isEmpty());
-    editor.c().checkButtons->click();
+    editor.c().buttonsCheck->click();
     QCOMPARE(NamesContaining(editor.state(), "Screen_").size(), shapes);
   }
 
   void releaseOverTheMenuPictureRebuildsTheMenu() {
     Editor editor;
     editor.open(sampleSkin);
-    editor.c().checkMenu->click();
+    editor.c().menuCheck->click();
     OverlayObject* menu = editor.state().canvas.FindCanvasOwned("MENU_0");
     QVERIFY(menu);
     // A point of the picture that no menu button covers.
@@ -72,8 +72,8 @@ class ObjectBoxTest : public QObject {
     QCOMPARE(editor.state().canvas.TopmostAt(spot), menu);
     const auto oldId = menu->id();
 
-    QTest::mousePress(editor.c().imagePanel, Qt::LeftButton, {}, spot);
-    QTest::mouseRelease(editor.c().imagePanel, Qt::LeftButton, {}, spot);
+    QTest::mousePress(editor.c().pageArea, Qt::LeftButton, {}, spot);
+    QTest::mouseRelease(editor.c().pageArea, Qt::LeftButton, {}, spot);
 
     QVERIFY(!editor.state().canvas.FindById(oldId));
     OverlayObject* rebuilt = editor.state().canvas.FindCanvasOwned("MENU_0");
@@ -91,7 +91,7 @@ class ObjectBoxTest : public QObject {
     const auto savedAfterOpen = [&](Editor& editor) {
       editor.open(smallSkin);
       editor.prompts.chooseFile(small.file("saved.xml"));
-      editor.form.SaveAs1Click();
+      editor.form.SaveAs();
       return small.readText("saved.xml");
     };
 
@@ -101,7 +101,7 @@ class ObjectBoxTest : public QObject {
     Editor editor;
     editor.open(sampleSkin);
     editor.click("Dialog_17");
-    editor.c().checkButtons->click();  // off: the open turns it on again
+    editor.c().buttonsCheck->click();  // off: the open turns it on again
     QCOMPARE(savedAfterOpen(editor), expected);
     QVERIFY(editor.prompts.messages.isEmpty());
   }

@@ -51,7 +51,7 @@ class ObjectBoxFiltersTest : public QObject {
     QVERIFY(HasObjectNamed(skin, "Screen_"));
 
     skin.state.objectBox.buttons = false;
-    CheckButtonsClick(skin.state);
+    FilterButtons(skin.state);
     QVERIFY(!HasObjectNamed(skin, "Screen_"));
     for (const OverlayObject* placed : skin.state.canvas.StackingOrder())
       QVERIFY2(!placed->name.startsWith("Screen_"), qPrintable(placed->name));
@@ -60,7 +60,7 @@ class ObjectBoxFiltersTest : public QObject {
 
     WriteValue(skin.element("SCREENS_MAIN_TILES_MEDIA"), "X", "33");
     skin.state.objectBox.buttons = true;
-    CheckButtonsClick(skin.state);
+    FilterButtons(skin.state);
     QCOMPARE(skin.object("Screen_1")->bounds.left(), 33);
     QVERIFY(skin.object("Screen_1")->companion("_Label"));
   }
@@ -69,23 +69,23 @@ class ObjectBoxFiltersTest : public QObject {
     StateFixture skin;
     Prepare(skin);
     skin.state.objectBox.icons = false;
-    CheckIconsClick(skin.state);
+    FilterIcons(skin.state);
     QVERIFY(!HasObjectNamed(skin, "Icon_"));
     QVERIFY(!HasObjectNamed(skin, "Phone_"));
 
     skin.state.pageKey = "Screen_3";
     skin.state.objectBox.icons = true;
-    CheckIconsClick(skin.state);
+    FilterIcons(skin.state);
     QVERIFY(!HasObjectNamed(skin, "Icon_"));
 
     skin.state.pageKey = "Screen_0";
-    CheckIconsClick(skin.state);
+    FilterIcons(skin.state);
     QVERIFY(skin.object("Icon_1"));
     QVERIFY(skin.object("Phone_0"));
 
     skin.state.pageKey = "Dialog_2";
     skin.state.objectBox.icons = false;
-    CheckIconsClick(skin.state);
+    FilterIcons(skin.state);
     QVERIFY(!HasObjectNamed(skin, "Icon_"));
     QVERIFY(!HasObjectNamed(skin, "Phone_"));
   }
@@ -94,16 +94,16 @@ class ObjectBoxFiltersTest : public QObject {
     StateFixture skin;
     Prepare(skin);
     skin.state.objectBox.menu = false;
-    CheckMenuClick(skin.state);
+    FilterMenu(skin.state);
     QVERIFY(!HasObjectNamed(skin, "MENU"));
 
     skin.state.pageKey = "Dialog_1";
     skin.state.objectBox.menu = true;
-    CheckMenuClick(skin.state);
+    FilterMenu(skin.state);
     QVERIFY(!HasObjectNamed(skin, "MENU"));
 
     skin.state.pageKey = "Screen_0";
-    CheckMenuClick(skin.state);
+    FilterMenu(skin.state);
     QVERIFY(skin.object("MENU_0"));
     QVERIFY(skin.object("MENU_0")->findOwned("MENU_1"));
   }
@@ -113,7 +113,7 @@ class ObjectBoxFiltersTest : public QObject {
     Prepare(skin);
     const auto label = [&](const char* shape) {
       for (OverlayObject* o : skin.state.canvas.CanvasOwned())
-        if (o->displayName == shape)
+        if (o->title == shape)
           return o->companion("_Label");
       return static_cast<OverlayObject*>(nullptr);
     };
@@ -121,13 +121,13 @@ class ObjectBoxFiltersTest : public QObject {
     QVERIFY(!label("HIDDEN")->visible);
 
     skin.state.objectBox.fonts = false;
-    CheckFontsClick(skin.state);
+    FilterLabels(skin.state);
     QVERIFY(!label("SHOWN")->visible);
     QVERIFY(!label("MEDIA")->visible);
     QVERIFY(skin.object("MENU_0")->findOwned("MENU_1")->companion("_Label")->visible);
 
     skin.state.objectBox.fonts = true;
-    CheckFontsClick(skin.state);
+    FilterLabels(skin.state);
     QVERIFY(label("SHOWN")->visible);
     QVERIFY(label("MEDIA")->visible);
     QVERIFY(!label("HIDDEN")->visible);
@@ -138,10 +138,10 @@ class ObjectBoxFiltersTest : public QObject {
     Prepare(skin);
     skin.state.objectBox.buttons = false;
     skin.state.objectBox.fonts = false;
-    CheckFontsClick(skin.state);
+    FilterLabels(skin.state);
     for (OverlayObject* o : skin.state.canvas.CanvasOwned())
       if (OverlayObject* label = o->companion("_Label"))
-        QVERIFY(label->visible || label->displayName == "NoEnable");
+        QVERIFY(label->visible || label->textEnableState == "NoEnable");
   }
 
   void withoutASkinFileButtonsAndIconsBuildNothing() {
@@ -149,8 +149,8 @@ class ObjectBoxFiltersTest : public QObject {
     Prepare(skin);
     skin.state.canvas.Clear();
     skin.state.skinFileName.clear();
-    CheckButtonsClick(skin.state);
-    CheckIconsClick(skin.state);
+    FilterButtons(skin.state);
+    FilterIcons(skin.state);
     QVERIFY(skin.canvasNames().isEmpty());
   }
 };

@@ -8,7 +8,7 @@
 #include <QThreadPool>
 
 #include "document/skin_document.h"
-#include "overlay/widgets/image_panel.h"
+#include "overlay/widgets/page_area.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/startup_logo.h"
 #include "shell_fixture.h"
@@ -77,13 +77,14 @@ void OpenSkinTest::sampleSkinFillsBothStrips() {
 
   // 26 screens: rows of 10, 10 and 6; 25 dialogs: rows of 13 and 12.
   CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
-  CheckStrip(editor, editor.c().dialogTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
+  CheckStrip(editor, editor.c().dialogsTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
 
   // OFF changes no name but lays the dialogs out twelve a row: 12, 12 and 1.
-  editor.form.OffButtonClick();
+  editor.form.ShowOffPictures();
   QVERIFY2(editor.prompts.questions.isEmpty(), qPrintable(editor.prompts.questions.join('\n')));
   CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
-  CheckStrip(editor, editor.c().dialogTab, "Dialog_", 25, DialogsStripGeometry(12), {10, 105, 210});
+  CheckStrip(editor, editor.c().dialogsTab, "Dialog_", 25, DialogsStripGeometry(12),
+             {10, 105, 210});
   QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
 }
 
@@ -114,30 +115,30 @@ void OpenSkinTest::skinWithOnlyTheMainScreen() {
   QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 1);
   QCOMPARE(editor.c().screensTab->findChild<QLabel*>("Label_0")->text(),
            QStringLiteral("Main Screen"));
-  QVERIFY(editor.thumbnails(editor.c().dialogTab).isEmpty());
+  QVERIFY(editor.thumbnails(editor.c().dialogsTab).isEmpty());
 
   QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));
   QCOMPARE(state.currentThumbnail, QStringLiteral("Screen_0"));
   QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Screen_0"));
   QCOMPARE(state.pageRecord, std::string("SCREENS_MAIN,main_off.png"));
   QCOMPARE(state.pagePicture.size(), kPictureSize);
-  QCOMPARE(editor.c().imagePanel->pagePicture().size(), kPictureSize);
-  QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("80"));
-  QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("48"));
+  QCOMPARE(editor.c().pageArea->pagePicture().size(), kPictureSize);
+  QCOMPARE(editor.c().pictureWidthField->text(), QStringLiteral("80"));
+  QCOMPARE(editor.c().pictureHeightField->text(), QStringLiteral("48"));
   // The page's objects are built and none of them is left selected.
   QVERIFY(!state.canvas.CanvasOwned().empty());
   QVERIFY(state.canvas.selected() == nullptr);
 
-  QVERIFY(editor.c().logoImage->isHidden());
-  QVERIFY(!editor.c().logoImage->isEnabled());
-  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().screensTab);
+  QVERIFY(editor.c().startupLogo->isHidden());
+  QVERIFY(!editor.c().startupLogo->isEnabled());
+  QCOMPARE(editor.c().pageTabs->currentWidget(), editor.c().screensTab);
   for (const QWidget* control : std::initializer_list<const QWidget*>{
-           editor.c().imagePanel, editor.c().mainTabControl, editor.c().offButton,
-           editor.c().downButton, editor.c().gFontBox, editor.c().imageGroupBox,
-           editor.c().objectBox, editor.c().left})
+           editor.c().pageArea, editor.c().pageTabs, editor.c().offButton, editor.c().downButton,
+           editor.c().globalFontBox, editor.c().imagePropertiesGroup, editor.c().objectBoxGroup,
+           editor.c().leftField})
     QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
   for (const QWidget* control : std::initializer_list<const QWidget*>{
-           editor.c().lFontBox, editor.c().enableTextBox, editor.c().lFontColorButton})
+           editor.c().objectFontBox, editor.c().textShownCheck, editor.c().objectColourButton})
     QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
 }
 
@@ -145,18 +146,18 @@ void OpenSkinTest::objectBoxIsResetButMenuKeepsItsState() {
   CatalogSkinFixture skin;
   skin.addPicture("Screens/main_off.png");
   Editor editor;
-  editor.c().checkButtons->setChecked(false);
-  editor.c().checkIcons->setChecked(true);
-  editor.c().checkFonts->setChecked(false);
-  editor.c().checkMenu->setChecked(true);
+  editor.c().buttonsCheck->setChecked(false);
+  editor.c().iconsCheck->setChecked(true);
+  editor.c().fontsCheck->setChecked(false);
+  editor.c().menuCheck->setChecked(true);
   QVERIFY(!editor.state().objectBox.buttons);
   QVERIFY(editor.state().objectBox.menu);
 
   editor.open(skin.writeSkinXml());
-  QVERIFY(editor.c().checkButtons->isChecked());
-  QVERIFY(!editor.c().checkIcons->isChecked());
-  QVERIFY(editor.c().checkFonts->isChecked());
-  QVERIFY(editor.c().checkMenu->isChecked());
+  QVERIFY(editor.c().buttonsCheck->isChecked());
+  QVERIFY(!editor.c().iconsCheck->isChecked());
+  QVERIFY(editor.c().fontsCheck->isChecked());
+  QVERIFY(editor.c().menuCheck->isChecked());
   const ObjectBoxState& box = editor.state().objectBox;
   QVERIFY(box.buttons && !box.icons && box.fonts && box.menu);
 }
@@ -237,7 +238,7 @@ void OpenSkinTest::skinSpelledAsOnWindows() {
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
   QCOMPARE(editor.state().skinFileName, stored.toStdString());
   QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 1);
-  QCOMPARE(editor.thumbnails(editor.c().dialogTab).size(), 1);
+  QCOMPARE(editor.thumbnails(editor.c().dialogsTab).size(), 1);
   QCOMPARE(editor.state().pagePicture.size(), kPictureSize);
 }
 
@@ -276,7 +277,7 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   EditorState& state = editor.state();
   WriteValue(ResolveElementPath(state.document, "DIALOGS_CDRIPPER"), "X", "17");
   const QList<PageThumbnail*> screens = editor.thumbnails(editor.c().screensTab);
-  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogTab);
+  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogsTab);
   const std::string folder = state.skinFolder;
   const std::vector<std::string> screenFiles = state.availableScreens.imageFiles;
   const std::vector<OverlayObject*> objects = state.canvas.CanvasOwned();
@@ -298,7 +299,7 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   QCOMPARE(ReadValue(ResolveElementPath(state.document, "DIALOGS_CDRIPPER"), "X"),
            std::string("17"));
   QCOMPARE(editor.thumbnails(editor.c().screensTab), screens);
-  QCOMPARE(editor.thumbnails(editor.c().dialogTab), dialogs);
+  QCOMPARE(editor.thumbnails(editor.c().dialogsTab), dialogs);
   QCOMPARE(state.pageKey, QStringLiteral("Dialog_1"));
   QCOMPARE(state.currentThumbnail, QStringLiteral("Dialog_1"));
   QCOMPARE(state.pageRecord, std::string("DIALOGS_CDRIPPER,cdripper_off.png"));
@@ -358,8 +359,8 @@ void OpenSkinTest::brokenPictureDoesNotStopTheOpen() {
   QCOMPARE(state.skinFileName, skinFile.toStdString());
   QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
   CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
-  CheckStrip(editor, editor.c().dialogTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
-  for (QWidget* tab : {editor.c().screensTab, editor.c().dialogTab})
+  CheckStrip(editor, editor.c().dialogsTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
+  for (QWidget* tab : {editor.c().screensTab, editor.c().dialogsTab})
     for (const PageThumbnail* thumbnail : editor.thumbnails(tab)) {
       const bool isBroken = thumbnail->pageKey() == QStringLiteral("Screen_4");
       QCOMPARE(thumbnail->isBroken(), isBroken);
@@ -403,7 +404,7 @@ void OpenSkinTest::brokenFirstPictureShowsNoPage() {
   QVERIFY(state.currentThumbnail.isEmpty());
   QVERIFY(state.pagePicture.isNull());
   QVERIFY(state.canvas.CanvasOwned().empty());
-  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().screensTab);
+  QCOMPARE(editor.c().pageTabs->currentWidget(), editor.c().screensTab);
 
   editor.click("Screen_1");
   QCOMPARE(editor.prompts.messages.size(), 1);
@@ -413,12 +414,12 @@ void OpenSkinTest::brokenFirstPictureShowsNoPage() {
 void OpenSkinTest::cancelledOpenChangesNothing() {
   Editor editor;
   editor.prompts.cancelDialog();
-  editor.form.OpenClick();
+  editor.form.ChooseAndOpenSkin();
   QCOMPARE(editor.prompts.unansweredCount(), 0);
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
   QCOMPARE(editor.form.windowTitle(), kStockCaption);
-  QVERIFY(editor.c().logoImage->isVisible());
-  QVERIFY(!editor.c().mainTabControl->isEnabled());
+  QVERIFY(editor.c().startupLogo->isVisible());
+  QVERIFY(!editor.c().pageTabs->isEnabled());
   QVERIFY(!editor.state().document.IsLoaded());
 }
 
@@ -432,13 +433,13 @@ void OpenSkinTest::skinWithoutScreensShowsTheFirstDialog() {
   QCOMPARE(editor.state().pageKey, QStringLiteral("Dialog_0"));
   QCOMPARE(editor.state().pageRecord, std::string("DIALOGS_EXIT,exit_off.png"));
   QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Dialog_0"));
-  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().dialogTab);
-  QVERIFY(editor.c().mainTabControl->isEnabled());
+  QCOMPARE(editor.c().pageTabs->currentWidget(), editor.c().dialogsTab);
+  QVERIFY(editor.c().pageTabs->isEnabled());
 
   // The editor stays usable: another page shows, the skin saves.
   editor.click("Dialog_1");
   QCOMPARE(editor.state().pageKey, QStringLiteral("Dialog_1"));
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QCOMPARE(editor.prompts.messages.size(), 1);
 }
 
@@ -455,16 +456,16 @@ void OpenSkinTest::skinWithoutPicturesShowsNoPage() {
   QVERIFY(state.pageKey.isEmpty());
   QVERIFY(state.pageRecord.empty());
   QVERIFY(state.pagePicture.isNull());
-  QVERIFY(editor.c().imagePanel->pagePicture().isNull());
-  QVERIFY(editor.c().imageWidth->text().isEmpty());
+  QVERIFY(editor.c().pageArea->pagePicture().isNull());
+  QVERIFY(editor.c().pictureWidthField->text().isEmpty());
   QVERIFY(state.canvas.CanvasOwned().empty());
   QVERIFY(!editor.form.currentThumbnail());
   QVERIFY(editor.thumbnails(editor.c().screensTab).isEmpty());
-  QVERIFY(editor.thumbnails(editor.c().dialogTab).isEmpty());
+  QVERIFY(editor.thumbnails(editor.c().dialogsTab).isEmpty());
 
-  editor.form.DownButtonClick();  // nothing to show again, nothing fails
+  editor.form.ShowDownPictures();  // nothing to show again, nothing fails
   QCOMPARE(editor.prompts.messages.size(), 1);
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
 }
 
 void OpenSkinTest::secondOpenWhileADialogIsShownShowsTheFirstScreen() {
@@ -476,14 +477,14 @@ void OpenSkinTest::secondOpenWhileADialogIsShownShowsTheFirstScreen() {
   Editor editor;
   editor.open(first.writeSkinXml());
   editor.click("Dialog_3");
-  editor.c().mainTabControl->setCurrentWidget(editor.c().dialogTab);
+  editor.c().pageTabs->setCurrentWidget(editor.c().dialogsTab);
 
   editor.open(second.writeSkinXml());
   QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
   QCOMPARE(editor.state().pageRecord, std::string("SCREENS_RADIO,radio_off.png"));
   QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Screen_0"));
-  QCOMPARE(editor.c().mainTabControl->currentWidget(), editor.c().screensTab);
-  QCOMPARE(editor.thumbnails(editor.c().dialogTab).size(), 1);
+  QCOMPARE(editor.c().pageTabs->currentWidget(), editor.c().screensTab);
+  QCOMPARE(editor.thumbnails(editor.c().dialogsTab).size(), 1);
 }
 
 void OpenSkinTest::openStartsFromTheOffPictures() {
@@ -492,7 +493,7 @@ void OpenSkinTest::openStartsFromTheOffPictures() {
   const QString skinFile = skin.writeSkinXml();
   Editor editor;
   editor.open(skinFile);
-  editor.form.DownButtonClick();
+  editor.form.ShowDownPictures();
   QCOMPARE(editor.state().menuImageFiles, std::vector<std::string>{"menu_down.png"});
   QCOMPARE(ColourOf(editor.state().pagePicture), kDownColour);
 
@@ -525,8 +526,8 @@ void OpenSkinTest::wholePageSizeIsShown() {
   skin.addPicture("Screens/main_off.png", kOffColour, QSize(10240, 2));
   Editor editor;
   editor.open(skin.writeSkinXml(QSize(10240, 2)));
-  QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("10240"));
-  QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("2"));
+  QCOMPARE(editor.c().pictureWidthField->text(), QStringLiteral("10240"));
+  QCOMPARE(editor.c().pictureHeightField->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(OpenSkinTest)

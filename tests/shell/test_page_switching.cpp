@@ -53,7 +53,7 @@ void PageSwitchingTest::clickShowsThePage() {
   Editor editor;
   editor.open(skin_->file("skin.xml"));
   EditorState& state = editor.state();
-  editor.c().checkFonts->setChecked(false);
+  editor.c().fontsCheck->setChecked(false);
   editor.form.EnableTextControls();
   state.canvas.setSelected(state.canvas.CanvasOwned().front());
 
@@ -63,15 +63,15 @@ void PageSwitchingTest::clickShowsThePage() {
   QCOMPARE(editor.form.currentThumbnail(), editor.thumbnail("Screen_3"));
   QCOMPARE(state.pageRecord, std::string("SCREENS_MEDIAMANAGER,mediamanager_off.png"));
   QCOMPARE(state.pagePicture.size(), kPictureSize);
-  QCOMPARE(editor.c().imagePanel->pagePicture(), state.pagePicture);
-  QCOMPARE(editor.c().imageWidth->text(), QStringLiteral("80"));
-  QCOMPARE(editor.c().imageHeight->text(), QStringLiteral("48"));
+  QCOMPARE(editor.c().pageArea->pagePicture(), state.pagePicture);
+  QCOMPARE(editor.c().pictureWidthField->text(), QStringLiteral("80"));
+  QCOMPARE(editor.c().pictureHeightField->text(), QStringLiteral("48"));
   QVERIFY(ObjectFor(state, "SCREENS_MEDIAMANAGER_BUTTONS_BUTTON1"));
   QVERIFY(state.canvas.selected() == nullptr);
-  QVERIFY(editor.c().checkFonts->isChecked());
+  QVERIFY(editor.c().fontsCheck->isChecked());
   QVERIFY(state.objectBox.fonts);
-  QVERIFY(!editor.c().lFontBox->isEnabled());
-  QVERIFY(!editor.c().enableTextBox->isEnabled());
+  QVERIFY(!editor.c().objectFontBox->isEnabled());
+  QVERIFY(!editor.c().textShownCheck->isEnabled());
 
   editor.click("Dialog_14");
   QCOMPARE(state.pageKey, QStringLiteral("Dialog_14"));
@@ -107,13 +107,13 @@ void PageSwitchingTest::showPageRebuildsTheCurrentPageAndKeepsTheSelection() {
   editor.click("Dialog_5");
   const QRect before = ObjectFor(state, "DIALOGS_FILEBROWSER_BUTTONS_BUTTON1")->bounds;
   SetValue(state, "DIALOGS_FILEBROWSER_BUTTONS_BUTTON1", "Y", "30");
-  editor.c().checkFonts->setChecked(false);
+  editor.c().fontsCheck->setChecked(false);
 
   editor.form.ShowPage();
   QCOMPARE(state.pageKey, QStringLiteral("Dialog_5"));
   QCOMPARE(ObjectFor(state, "DIALOGS_FILEBROWSER_BUTTONS_BUTTON1")->bounds.top() - before.top(),
            20);
-  QVERIFY(editor.c().checkFonts->isChecked());
+  QVERIFY(editor.c().fontsCheck->isChecked());
   // Unlike a thumbnail click, showing the page again leaves the selection to the builders.
   QVERIFY(state.canvas.selected() != nullptr);
 }
@@ -254,7 +254,7 @@ void PageSwitchingTest::downAndOffSwitchEveryPicture() {
   const QPointer<PageThumbnail> before = editor.thumbnail("Dialog_2");
   state.canvas.setSelected(state.canvas.CanvasOwned().front());
 
-  editor.form.DownButtonClick();
+  editor.form.ShowDownPictures();
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
   QVERIFY(before.isNull());  // the strips were built anew
   QCOMPARE(state.currentThumbnail, QStringLiteral("Dialog_2"));
@@ -273,7 +273,7 @@ void PageSwitchingTest::downAndOffSwitchEveryPicture() {
   QCOMPARE(editor.thumbnail("Dialog_12")->geometry().topLeft(), QPoint(0, 105));
 
   // A second DOWN changes no name and shows the same pictures again.
-  editor.form.DownButtonClick();
+  editor.form.ShowDownPictures();
   QCOMPARE(state.pageRecord, std::string("DIALOGS_DATETIME,datetime_down.png"));
   QCOMPARE(state.availableScreens.imageFiles.front(), std::string("main_down.png"));
 
@@ -281,7 +281,7 @@ void PageSwitchingTest::downAndOffSwitchEveryPicture() {
   editor.click("Screen_6");
   QCOMPARE(ColourOf(state.pagePicture), kOffColour);
 
-  editor.form.OffButtonClick();
+  editor.form.ShowOffPictures();
   QCOMPARE(state.pageKey, QStringLiteral("Screen_6"));
   QCOMPARE(state.availableScreens.imageFiles.front(), std::string("main_off.png"));
   QCOMPARE(state.menuImageFiles, std::vector<std::string>{"menu_off.png"});
@@ -297,10 +297,10 @@ void PageSwitchingTest::downWithAMissingPictureChangesNothing() {
   EditorState& state = editor.state();
   editor.click("Screen_9");
   const QList<PageThumbnail*> screens = editor.thumbnails(editor.c().screensTab);
-  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogTab);
+  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogsTab);
   const std::vector<std::string> names = state.availableDialogs.imageFiles;
 
-  editor.form.DownButtonClick();
+  editor.form.ShowDownPictures();
   QCOMPARE(editor.prompts.messages.size(), 1);
   QVERIFY2(editor.prompts.messages.front().contains("osk_down.png"),
            qPrintable(editor.prompts.messages.front()));
@@ -308,12 +308,12 @@ void PageSwitchingTest::downWithAMissingPictureChangesNothing() {
   QCOMPARE(state.availableScreens.imageFiles.front(), std::string("main_off.png"));
   QCOMPARE(state.menuImageFiles, std::vector<std::string>{"menu_off.png"});
   QCOMPARE(editor.thumbnails(editor.c().screensTab), screens);
-  QCOMPARE(editor.thumbnails(editor.c().dialogTab), dialogs);
+  QCOMPARE(editor.thumbnails(editor.c().dialogsTab), dialogs);
   QCOMPARE(state.pageRecord, std::string("SCREENS_RADIO,radio_off.png"));
   QCOMPARE(ColourOf(state.pagePicture), kOffColour);
 
   // OFF still works: it finds every "off" picture.
-  editor.form.OffButtonClick();
+  editor.form.ShowOffPictures();
   QCOMPARE(editor.prompts.messages.size(), 1);
   QCOMPARE(state.pageKey, QStringLiteral("Screen_9"));
 }

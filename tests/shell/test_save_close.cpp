@@ -66,7 +66,7 @@ void SaveCloseTest::saveWritesTheWorkingDocument() {
   SetX(editor.state(), "42");
   ResolveElementPath(editor.state().document, "SCREENS_NOTES");  // created empty by the lookup
 
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
   QCOMPARE(XInFile(skinFile), std::string("42"));
   QVERIFY(first_->readText().contains("<NOTES"));
@@ -86,7 +86,7 @@ void SaveCloseTest::saveAsThenSaveWritesTheNewFile() {
   SetX(editor.state(), "42");
 
   editor.prompts.chooseFile(secondFile);
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   const FileDialogSettings& dialog = editor.prompts.dialogsShown.back();
   QVERIFY(dialog.initialFolder.isEmpty());
   QVERIFY(dialog.fileName.isEmpty());
@@ -103,13 +103,13 @@ void SaveCloseTest::saveAsThenSaveWritesTheNewFile() {
   QCOMPARE(editor.thumbnails(editor.c().screensTab), thumbnails);
 
   SetX(state, "43");
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QCOMPARE(XInFile(secondFile), std::string("43"));
   QCOMPARE(first_->readText(), firstBytes);
 
   // The dialog starts from the file it showed last.
   editor.prompts.cancelDialog();
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   QCOMPARE(editor.prompts.dialogsShown.back().fileName, secondFile);
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
@@ -120,7 +120,7 @@ void SaveCloseTest::saveAsThenOpenOfTheFirstFileKeepsUnsavedChanges() {
   const QString secondFile = second_->file("skin.xml");
   editor.open(firstFile);
   editor.prompts.chooseFile(secondFile);
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   SetX(editor.state(), "43");  // not saved
 
   editor.open(firstFile);
@@ -140,7 +140,7 @@ void SaveCloseTest::cancelledSaveAsWritesNothing() {
   editor.open(skinFile);
   SetX(editor.state(), "42");
   editor.prompts.cancelDialog();
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   QCOMPARE(XInFile(skinFile), std::string("10"));
   QCOMPARE(editor.state().skinFileName, skinFile.toStdString());
   QVERIFY(QDir(second_->folder()).isEmpty());
@@ -189,7 +189,7 @@ void SaveCloseTest::failedSaveAsKeepsTheOldFile() {
 
   const QString unreachable = second_->file("missing/skin.xml");
   editor.prompts.chooseFile(unreachable);
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   QCOMPARE(editor.prompts.messages.size(), 1);
   QVERIFY2(editor.prompts.messages.front().contains(unreachable),
            qPrintable(editor.prompts.messages.front()));
@@ -201,7 +201,7 @@ void SaveCloseTest::failedSaveAsKeepsTheOldFile() {
   QVERIFY(!QFile::exists(unreachable));
 
   // Save still goes to the opened file, with the edit.
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QCOMPARE(XInFile(skinFile), std::string("42"));
 }
 
@@ -216,7 +216,7 @@ void SaveCloseTest::fullDiskKeepsTheOldFile() {
              std::string(200000, 'n'));
   {
     const FileSizeLimit full(static_cast<rlim_t>(before.size()) + 1000);
-    QVERIFY(!editor.form.Save1Click());
+    QVERIFY(!editor.form.Save());
   }
   QCOMPARE(editor.prompts.messages.size(), 1);
   QVERIFY2(editor.prompts.messages.front().contains(skinFile),
@@ -227,7 +227,7 @@ void SaveCloseTest::fullDiskKeepsTheOldFile() {
   // No half-written temporary file is left beside the skin.
   QCOMPARE(QDir(first_->folder()).entryList(QDir::Files), QStringList{"skin.xml"});
 
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QCOMPARE(XInFile(skinFile), std::string("42"));
 }
 

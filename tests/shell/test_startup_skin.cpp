@@ -25,7 +25,7 @@ void StartupSkinTest::skinOpensIgnoringLetterCase() {
   QCOMPARE(editor.state().skinFileName, skinFile.toStdString());
   QVERIFY(editor.state().document.IsLoaded());
   QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
-  QVERIFY(editor.c().mainTabControl->isEnabled());
+  QVERIFY(editor.c().pageTabs->isEnabled());
 }
 
 void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty_data() {
@@ -63,8 +63,8 @@ void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty() {
   QVERIFY(!editor.state().document.IsLoaded());
   QCOMPARE(editor.state().skinFileName, stockSkinFile);
   QVERIFY(editor.thumbnails(editor.c().screensTab).isEmpty());
-  QVERIFY(!editor.c().mainTabControl->isEnabled());
-  QVERIFY(editor.c().logoImage->isVisible());
+  QVERIFY(!editor.c().pageTabs->isEnabled());
+  QVERIFY(editor.c().startupLogo->isVisible());
 }
 
 QTEST_MAIN(StartupSkinTest)

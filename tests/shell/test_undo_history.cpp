@@ -109,11 +109,11 @@ void UndoHistoryTest::editMenuSitsBetweenFileAndTemplate() {
   QCOMPARE(titles, (QStringList{"&File", "&Edit", "Template"}));
   const QMenu* edit = editor.form.findChild<QMenu*>(QStringLiteral("Edit1"));
   QVERIFY(edit);
-  QCOMPARE(edit->actions(), (QList<QAction*>{editor.c().undo1, editor.c().redo1}));
-  QCOMPARE(editor.c().undo1->text(), QStringLiteral("Undo"));
-  QCOMPARE(editor.c().redo1->text(), QStringLiteral("Redo"));
-  QVERIFY(!editor.c().undo1->isEnabled());
-  QVERIFY(!editor.c().redo1->isEnabled());
+  QCOMPARE(edit->actions(), (QList<QAction*>{editor.c().undoAction, editor.c().redoAction}));
+  QCOMPARE(editor.c().undoAction->text(), QStringLiteral("Undo"));
+  QCOMPARE(editor.c().redoAction->text(), QStringLiteral("Redo"));
+  QVERIFY(!editor.c().undoAction->isEnabled());
+  QVERIFY(!editor.c().redoAction->isEnabled());
 }
 
 void UndoHistoryTest::shortcuts_data() {
@@ -141,13 +141,13 @@ void UndoHistoryTest::undoAndRedoNameTheStep() {
   const int opened = state.history.stack().count();
   MoveButton(state, "42");
   QCOMPARE(state.history.stack().count(), opened + 1);
-  QCOMPARE(editor.c().undo1->text(), QStringLiteral("Undo Move BUTTON1"));
-  QVERIFY(editor.c().undo1->isEnabled());
+  QCOMPARE(editor.c().undoAction->text(), QStringLiteral("Undo Move BUTTON1"));
+  QVERIFY(editor.c().undoAction->isEnabled());
 
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QCOMPARE(ReadValue(ResolveElementPath(state.document, kButton), "X"), std::string("10"));
-  QCOMPARE(editor.c().redo1->text(), QStringLiteral("Redo Move BUTTON1"));
-  editor.c().redo1->trigger();
+  QCOMPARE(editor.c().redoAction->text(), QStringLiteral("Redo Move BUTTON1"));
+  editor.c().redoAction->trigger();
   QCOMPARE(ReadValue(ResolveElementPath(state.document, kButton), "X"), std::string("42"));
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
@@ -166,12 +166,12 @@ void UndoHistoryTest::undoThenSaveWritesTheFileAsOpened() {
   MoveButton(state, "42");
   const std::string edited = Working(state);
   while (state.history.stack().canUndo())
-    editor.c().undo1->trigger();
-  QVERIFY(editor.form.Save1Click());
+    editor.c().undoAction->trigger();
+  QVERIFY(editor.form.Save());
   QCOMPARE(skin_->readText(), opened);
 
   for (int n = 0; n < steps + 2; ++n)
-    editor.c().redo1->trigger();
+    editor.c().redoAction->trigger();
   QCOMPARE(Bytes(Working(state)), Bytes(edited));
 }
 
@@ -181,12 +181,12 @@ void UndoHistoryTest::newActionAfterUndoDropsTheRedoSteps() {
   EditorState& state = editor.state();
   MoveButton(state, "42");
   MoveButton(state, "43");
-  editor.c().undo1->trigger();
-  QVERIFY(editor.c().redo1->isEnabled());
+  editor.c().undoAction->trigger();
+  QVERIFY(editor.c().redoAction->isEnabled());
   MoveButton(state, "50");
   QVERIFY(!state.history.stack().canRedo());
-  QVERIFY(!editor.c().redo1->isEnabled());
-  editor.c().undo1->trigger();
+  QVERIFY(!editor.c().redoAction->isEnabled());
+  editor.c().undoAction->trigger();
   QCOMPARE(ReadValue(ResolveElementPath(state.document, kButton), "X"), std::string("42"));
 }
 
@@ -207,13 +207,13 @@ void UndoHistoryTest::nudgesOfOneObjectMerge() {
   nudge("SCREENS_RADIO_BUTTONS_BUTTON1", 11);  // another object: a step of its own
   QCOMPARE(state.history.stack().count(), steps + 2);
 
-  editor.c().undo1->trigger();
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
+  editor.c().undoAction->trigger();
   QCOMPARE(Bytes(Working(state)), Bytes(before));
 
   // After a save the next nudge starts a new step.
-  editor.c().redo1->trigger();
-  QVERIFY(editor.form.Save1Click());
+  editor.c().redoAction->trigger();
+  QVERIFY(editor.form.Save());
   nudge(kButton, 16);
   QCOMPARE(state.history.stack().count(), steps + 2);
 }
@@ -230,11 +230,11 @@ void UndoHistoryTest::correctionsAtOpenAreOneStep() {
   const std::string corrected = Working(editor.state());
   QVERIFY(corrected.find("<FONTNAME/>") != std::string::npos);
 
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QVERIFY(stack.isClean());
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QCOMPARE(skin_->readText(), opened);
-  editor.c().redo1->trigger();
+  editor.c().redoAction->trigger();
   QCOMPARE(Bytes(Working(editor.state())), Bytes(corrected));
 }
 
@@ -259,13 +259,13 @@ void UndoHistoryTest::pageShowIsOneStepAndItsRebuildChangesNothing() {
   QCOMPARE(stack.text(0),
            "Corrections of " + QString::fromStdString(editor.state().availableScreens.captions[1]));
 
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   // The page is built again from the document, and the build's own lookups are put back; the
   // size is not checked again.
   QCOMPARE(Bytes(Working(editor.state())), Bytes(opened));
   QVERIFY(!editor.state().canvas.CanvasOwned().empty());
   QCOMPARE(editor.prompts.questions.size(), 1);
-  editor.c().redo1->trigger();
+  editor.c().redoAction->trigger();
   QCOMPARE(Bytes(Working(editor.state())), Bytes(shown));
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
@@ -274,7 +274,7 @@ void UndoHistoryTest::openClearsTheHistory() {
   Editor editor;
   editor.open(skin_->file("skin.xml"));
   MoveButton(editor.state(), "42");
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QVERIFY(editor.state().history.stack().canRedo());
 
   CatalogSkinFixture other;
@@ -283,8 +283,8 @@ void UndoHistoryTest::openClearsTheHistory() {
   AddPictureBoxes(other.file("skin.xml"));
   editor.open(other.file("skin.xml"));
   QCOMPARE(editor.state().history.stack().count(), 0);
-  QVERIFY(!editor.c().undo1->isEnabled());
-  QVERIFY(!editor.c().redo1->isEnabled());
+  QVERIFY(!editor.c().undoAction->isEnabled());
+  QVERIFY(!editor.c().redoAction->isEnabled());
 
   // A failed open keeps the history of the skin that stays open.
   MoveButton(editor.state(), "42");
@@ -300,19 +300,19 @@ void UndoHistoryTest::saveMarksTheCleanPoint() {
   QVERIFY(stack.isClean());
   MoveButton(editor.state(), "42");
   QVERIFY(!stack.isClean());
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QVERIFY(stack.isClean());
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QVERIFY(!stack.isClean());
 
   CatalogSkinFixture other;
   editor.prompts.chooseFile(other.file("skin.xml"));
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   QVERIFY(stack.isClean());
   // A failed save leaves the clean point where it was.
   MoveButton(editor.state(), "42");
   editor.prompts.chooseFile(other.file("no/such/folder/skin.xml"));
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   QCOMPARE(editor.prompts.messages.size(), 1);
   QVERIFY(!stack.isClean());
 }
@@ -327,12 +327,12 @@ void UndoHistoryTest::undoRebuildsThePageAndSelectsAgain() {
   state.canvas.setSelected(shape);
   MoveButton(state, "42");
 
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   // Built again: the shape is a new object at the restored place, and selected again.
   OverlayObject* rebuilt = state.canvas.FindCanvasOwned(QStringLiteral("Screen_1"));
   QVERIFY(rebuilt);
   QCOMPARE(state.canvas.selected(), rebuilt);
-  editor.c().redo1->trigger();
+  editor.c().redoAction->trigger();
   rebuilt = state.canvas.FindCanvasOwned(QStringLiteral("Screen_1"));
   QCOMPARE(rebuilt->bounds.left(), 42);
   QCOMPARE(state.canvas.selected(), rebuilt);
@@ -341,10 +341,10 @@ void UndoHistoryTest::undoRebuildsThePageAndSelectsAgain() {
   // panel shows no object, whatever the build selected on its way.
   state.canvas.setSelected(nullptr);
   MoveButton(state, "43");
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QCOMPARE(state.canvas.selected(), nullptr);
-  QCOMPARE(editor.c().left->text(), QString());
-  editor.c().redo1->trigger();
+  QCOMPARE(editor.c().leftField->text(), QString());
+  editor.c().redoAction->trigger();
   QCOMPARE(state.canvas.selected(), nullptr);
 
   // An object the undone page no longer has is not selected.
@@ -356,7 +356,7 @@ void UndoHistoryTest::undoRebuildsThePageAndSelectsAgain() {
   OverlayObject* added = state.canvas.FindCanvasOwned(QStringLiteral("Screen_2"));
   QVERIFY(added);
   state.canvas.setSelected(added);
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QVERIFY(!state.canvas.FindCanvasOwned(QStringLiteral("Screen_2")));
   QCOMPARE(state.canvas.selected(), nullptr);
 }
@@ -367,17 +367,17 @@ void UndoHistoryTest::undoIsDisabledWhileAnActionRuns() {
   EditorState& state = editor.state();
   MoveButton(state, "42");
   MoveButton(state, "43");
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QVERIFY(QTest::qWaitForWindowActive(&editor.form));
   state.history.BeginAction(QStringLiteral("Move BUTTON1"));  // the mouse is pressed
   Write(state, kButton, "X", "44");
-  QVERIFY(!editor.c().undo1->isEnabled());
-  QVERIFY(!editor.c().redo1->isEnabled());
+  QVERIFY(!editor.c().undoAction->isEnabled());
+  QVERIFY(!editor.c().redoAction->isEnabled());
   QTest::keyClick(&editor.form, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(ReadValue(ResolveElementPath(state.document, kButton), "X"), std::string("44"));
   state.history.EndAction();  // released
-  QVERIFY(editor.c().undo1->isEnabled());
-  QVERIFY(!editor.c().redo1->isEnabled());
+  QVERIFY(editor.c().undoAction->isEnabled());
+  QVERIFY(!editor.c().redoAction->isEnabled());
   QTest::keyClick(&editor.form, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(ReadValue(ResolveElementPath(state.document, kButton), "X"), std::string("42"));
 }
@@ -391,7 +391,7 @@ void UndoHistoryTest::changesOutsideAnActionStillUndo() {
   Write(state, kButton, "X", "1");
   Write(state, kButton, "NEWVALUE", "2");
   QCOMPARE(state.history.stack().count(), steps + 1);
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QCOMPARE(Bytes(Working(state)), Bytes(before));
 }
 

@@ -47,14 +47,14 @@ enum class Action {
 };
 
 void PressVolume(Editor& editor) {
-  QTest::mouseClick(editor.c().imagePanel, Qt::LeftButton, {}, QPoint(15, 15));
+  QTest::mouseClick(editor.c().pageArea, Qt::LeftButton, {}, QPoint(15, 15));
 }
 
 // The user picks another face in the global font box.
-void ChooseOtherGlobalFace(const CodeFormControls& c) {
-  const QString face = OtherScalableFamily(c.gFontBox->faceName());
-  c.gFontBox->setFaceName(face);
-  emit c.gFontBox->faceNameChosen(face);
+void ChooseOtherGlobalFace(const MainWindowControls& c) {
+  const QString face = OtherScalableFamily(c.globalFontBox->faceName());
+  c.globalFontBox->setFaceName(face);
+  emit c.globalFontBox->faceNameChosen(face);
 }
 
 // Types text over what box shows, key by key, as the user does.
@@ -67,13 +67,13 @@ void TypeOver(QComboBox* box, const QString& text) {
 
 // Does the action through the window as the user does it.
 void Perform(Editor& editor, Action action) {
-  const CodeFormControls& c = editor.c();
+  const MainWindowControls& c = editor.c();
   switch (action) {
     case Action::Drag:
-      QTest::mousePress(c.imagePanel, Qt::LeftButton, {}, QPoint(15, 15));
+      QTest::mousePress(c.pageArea, Qt::LeftButton, {}, QPoint(15, 15));
       for (int step = 1; step <= 20; ++step)
-        QTest::mouseMove(c.imagePanel, QPoint(15 + step, 15 + step / 2));
-      QTest::mouseRelease(c.imagePanel, Qt::LeftButton, {}, QPoint(35, 25));
+        QTest::mouseMove(c.pageArea, QPoint(15 + step, 15 + step / 2));
+      QTest::mouseRelease(c.pageArea, Qt::LeftButton, {}, QPoint(35, 25));
       break;
     case Action::Nudges:
       // The window looks at every key where it starts: at the focused control.
@@ -82,35 +82,35 @@ void Perform(Editor& editor, Action action) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
       break;
     case Action::FieldEdit:
-      c.width->setFocus();
-      c.width->selectAll();
-      QTest::keyClicks(c.width, QStringLiteral("33"));
+      c.widthField->setFocus();
+      c.widthField->selectAll();
+      QTest::keyClicks(c.widthField, QStringLiteral("33"));
       break;
     case Action::StyleCheck:
-      c.lBoldCheck->click();
+      c.objectBoldCheck->click();
       break;
     case Action::ColourApply:
-      c.lFontColorButton->click();
-      c.colorPanel->chain().setPickerColour(QColor(0x12, 0x34, 0x56));
-      QTest::mouseClick(c.colorPanel->applyButton(), Qt::LeftButton);
+      c.objectColourButton->click();
+      c.objectColourPanel->chain().setPickerColour(QColor(0x12, 0x34, 0x56));
+      QTest::mouseClick(c.objectColourPanel->applyButton(), Qt::LeftButton);
       break;
     case Action::GlobalSkin:
       ChooseOtherGlobalFace(c);
       break;
     case Action::GlobalPage:
-      c.currentScreen->setChecked(true);
+      c.currentPageOnlyCheck->setChecked(true);
       ChooseOtherGlobalFace(c);
       break;
     case Action::GlobalNameTyped: {
       // Two faces typed one after the other: every keystroke that names a face changes it.
-      const QString first = OtherScalableFamily(c.gFontBox->faceName());
-      TypeOver(c.gFontBox, first);
-      TypeOver(c.gFontBox, OtherScalableFamily(first));
+      const QString first = OtherScalableFamily(c.globalFontBox->faceName());
+      TypeOver(c.globalFontBox, first);
+      TypeOver(c.globalFontBox, OtherScalableFamily(first));
       break;
     }
     case Action::GlobalSizeTyped:
       // Clearing the box empties every size before the first digit comes.
-      TypeOver(c.gFontSize, QStringLiteral("14"));
+      TypeOver(c.globalFontSizeBox, QStringLiteral("14"));
       break;
   }
 }
@@ -154,14 +154,14 @@ void UndoStepsTest::undoGivesTheOpenedFileAndRedoTheEdit(Editor& editor, const Q
   EditorState& state = editor.state();
   QUndoStack& stack = state.history.stack();
   QCOMPARE(stack.count(), 1);
-  QCOMPARE(editor.c().undo1->text(), "Undo " + step);
+  QCOMPARE(editor.c().undoAction->text(), "Undo " + step);
   const std::string edited = Working(state);
 
-  editor.c().undo1->trigger();
+  editor.c().undoAction->trigger();
   QVERIFY(stack.isClean());
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QCOMPARE(skin_->readText(), opened_);
-  editor.c().redo1->trigger();
+  editor.c().redoAction->trigger();
   QCOMPARE(QString::fromStdString(Working(state)), QString::fromStdString(edited));
   QVERIFY_NO_MESSAGES(editor);
 }
@@ -187,7 +187,7 @@ void UndoStepsTest::templateImport() {
   Editor editor;
   editor.open(skin_->file("skin.xml"));
   editor.prompts.chooseFile(file);
-  editor.c().import1->trigger();
+  editor.c().importTemplateAction->trigger();
   QVERIFY(QString::fromStdString(Working(editor.state())).contains(changed));
   undoGivesTheOpenedFileAndRedoTheEdit(editor, QStringLiteral("Import Template"));
 }
@@ -232,7 +232,7 @@ void UndoStepsTest::userAction() {
 
   Perform(editor, action);
   QCOMPARE(stack.count(), steps + 1);
-  QCOMPARE(editor.c().undo1->text(), "Undo " + step);
+  QCOMPARE(editor.c().undoAction->text(), "Undo " + step);
   const std::string edited = Working(state);
   QVERIFY(state.document.SavedBytes() != before);
 
@@ -240,13 +240,13 @@ void UndoStepsTest::userAction() {
   if (byKeys)
     QTest::keySequence(focused, QKeySequence::Undo);
   else
-    editor.c().undo1->trigger();
+    editor.c().undoAction->trigger();
   QCOMPARE(QByteArray::fromStdString(state.document.SavedBytes()),
            QByteArray::fromStdString(before));
   if (byKeys)
     QTest::keySequence(focused, QKeySequence::Redo);
   else
-    editor.c().redo1->trigger();
+    editor.c().redoAction->trigger();
   QCOMPARE(QString::fromStdString(Working(state)), QString::fromStdString(edited));
   QVERIFY_NO_MESSAGES(editor);
 }

@@ -43,12 +43,12 @@ QByteArray MainTemplate(const QByteArray& x) {
 
 void Export(Editor& editor, const QString& file) {
   file.isEmpty() ? editor.prompts.cancelDialog() : editor.prompts.chooseFile(file);
-  editor.c().exportItem->trigger();
+  editor.c().exportTemplateAction->trigger();
 }
 
 void Import(Editor& editor, const QString& file) {
   file.isEmpty() ? editor.prompts.cancelDialog() : editor.prompts.chooseFile(file);
-  editor.c().import1->trigger();
+  editor.c().importTemplateAction->trigger();
 }
 
 #define QVERIFY_NO_MESSAGES(editor) \
@@ -123,13 +123,13 @@ void TemplateTransferTest::exportThenImportSavesTheSameBytes() {
   Editor editor;
   editor.open(skin_->file("skin.xml"));
   // The page build adds the elements it looks up, so the unchanged skin is the one saved now.
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   const QByteArray unchanged = skin_->readText();
 
   Export(editor, templates_->file("main.xlt"));
   WriteValue(ResolveElementPath(editor.state().document, kButton), "X", "99");
   Import(editor, templates_->file("main.xlt"));
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QVERIFY_NO_MESSAGES(editor);
   QCOMPARE(skin_->readText(), unchanged);
 }
@@ -183,7 +183,7 @@ void TemplateTransferTest::importReplacesTheNamedElementAndRebuildsTheShownPage(
   if (button)
     QCOMPARE(button->bounds.left(), 42);
   QVERIFY(state.canvas.selected() != nullptr);  // what the build left
-  QVERIFY(!editor.c().lFontBox->isEnabled());
+  QVERIFY(!editor.c().objectFontBox->isEnabled());
 }
 
 void TemplateTransferTest::dialogState_data() {
@@ -259,12 +259,12 @@ void TemplateTransferTest::exportStartsFromTheSaveAsFile() {
   editor.open(skin_->file("skin.xml"));
   const QString copy = templates_->file("copy.xml");
   editor.prompts.chooseFile(copy);
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
 
   Export(editor, templates_->file("main.xlt"));
   QCOMPARE(editor.prompts.dialogsShown.back().fileName, copy);
   editor.prompts.cancelDialog();
-  editor.form.SaveAs1Click();
+  editor.form.SaveAs();
   const FileDialogSettings saveAs = editor.prompts.dialogsShown.back();
   QCOMPARE(saveAs.fileName, copy);
   QCOMPARE(saveAs.filter, QStringLiteral("VM Skin File (skin.xml)|skin.xml|All Files|*.*"));
@@ -350,7 +350,7 @@ void TemplateTransferTest::utf8TemplateIntoALatin1Skin() {
   utf8.replace("</BUTTON1>", "  <FONTNAME>Cr\xc3\xa8me</FONTNAME>\r\n    </BUTTON1>");
 
   Import(editor, templates_->writeText("main.xlt", utf8));
-  QVERIFY(editor.form.Save1Click());
+  QVERIFY(editor.form.Save());
   QVERIFY_NO_MESSAGES(editor);
   QCOMPARE(Bytes(Value(editor.state(), kButton, "FONTNAME")), QByteArray("Cr\xc3\xa8me"));
   QVERIFY(skin_->readText().contains("<FONTNAME>Cr\xe8me</FONTNAME>"));
@@ -369,7 +369,7 @@ void TemplateTransferTest::withoutASkin() {
   Editor editor;
   const QString file = templates_->writeText("main.xlt", MainTemplate("42"));
   if (exporting)
-    editor.c().exportItem->trigger();
+    editor.c().exportTemplateAction->trigger();
   else
     Import(editor, file);
   QCOMPARE(editor.prompts.messages, QStringList{"No active document"});

@@ -81,42 +81,43 @@ class ColourPanelsTest : public QObject {
   void typedColourIsApplied() {
     TextEditor t;
     t.selectMainButton();
-    const CodeFormControls& c = t.c();
-    c.lFontColorButton->click();
-    QVERIFY(c.colorPanel->isVisible());
-    QCOMPARE(c.colorPanel->preview()->colour(), QColor(1, 2, 3));
-    QCOMPARE(c.colorPanel->edit()->text(), QStringLiteral("#010203"));
+    const MainWindowControls& c = t.c();
+    c.objectColourButton->click();
+    QVERIFY(c.objectColourPanel->isVisible());
+    QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(1, 2, 3));
+    QCOMPARE(c.objectColourPanel->edit()->text(), QStringLiteral("#010203"));
 
-    QLineEdit* edit = c.colorPanel->edit();
+    QLineEdit* edit = c.objectColourPanel->edit();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("FF0000"));
     QCOMPARE(t.editor->prompts.messages, QStringList(5, kInvalid));
     QCOMPARE(edit->text(), QStringLiteral("#FF0000"));
-    QCOMPARE(c.colorPanel->preview()->colour(), QColor(Qt::red));
-    QCOMPARE(c.colorPanel->picker()->colour(), QColor(Qt::red));
+    QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(Qt::red));
+    QCOMPARE(c.objectColourPanel->picker()->colour(), QColor(Qt::red));
 
-    QTest::mouseClick(c.colorPanel->applyButton(), Qt::LeftButton);
+    QTest::mouseClick(c.objectColourPanel->applyButton(), Qt::LeftButton);
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#FF0000"));
     QCOMPARE(t.label(kMainButton)->textColor, QColor(Qt::red));
-    QVERIFY(!c.colorPanel->isVisible());
+    QVERIFY(!c.objectColourPanel->isVisible());
     QCOMPARE(t.value(kMainSecondButton, "FONTCOLOR"), QStringLiteral("#010203"));
   }
 
   void closingWithFontColorWritesNothing() {
     TextEditor t;
     t.selectMainButton();
-    const CodeFormControls& c = t.c();
-    c.lFontColorButton->click();
-    c.colorPanel->pickTool()->pickFrom({Quarters(), QRect(0, 0, 40, 30), true});
-    QTest::mouseClick(c.colorPanel->pickTool()->overlay(), Qt::LeftButton, {}, QPoint(30, 5));
-    QCOMPARE(c.colorPanel->preview()->colour(), QColor(200, 100, 50));
-    c.lFontColorButton->click();
-    QVERIFY(!c.colorPanel->isVisible());
+    const MainWindowControls& c = t.c();
+    c.objectColourButton->click();
+    c.objectColourPanel->pickTool()->pickFrom({Quarters(), QRect(0, 0, 40, 30), true});
+    QTest::mouseClick(c.objectColourPanel->pickTool()->overlay(), Qt::LeftButton, {},
+                      QPoint(30, 5));
+    QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(200, 100, 50));
+    c.objectColourButton->click();
+    QVERIFY(!c.objectColourPanel->isVisible());
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
     QCOMPARE(t.label(kMainButton)->textColor, QColor(1, 2, 3));
     // Opened again, it starts from the label's colour.
-    c.lFontColorButton->click();
-    QCOMPARE(c.colorPanel->preview()->colour(), QColor(1, 2, 3));
+    c.objectColourButton->click();
+    QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(1, 2, 3));
   }
 
   // A label without FONTCOLOR shows the canvas text colour; Apply writes exactly that.
@@ -125,10 +126,10 @@ class ColourPanelsTest : public QObject {
     ResolveElementPath(t.state().document, kMainButton).remove_child("FONTCOLOR");
     t.editor->form.ShowPage();
     t.selectMainButton();
-    const QColor canvasText = t.c().imagePanel->palette().color(QPalette::WindowText);
+    const QColor canvasText = t.c().pageArea->palette().color(QPalette::WindowText);
     QVERIFY(!t.label(kMainButton)->textColor.isValid());
-    t.c().lFontColorButton->click();
-    QTest::mouseClick(t.c().colorPanel->applyButton(), Qt::LeftButton);
+    t.c().objectColourButton->click();
+    QTest::mouseClick(t.c().objectColourPanel->applyButton(), Qt::LeftButton);
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"),
              QString::fromStdString(ColourToText(ToColour(canvasText))));
     QCOMPARE(t.label(kMainButton)->textColor, canvasText);
@@ -137,10 +138,10 @@ class ColourPanelsTest : public QObject {
   void applyWithoutSelectionWritesNothing() {
     TextEditor t;
     t.selectMainButton();
-    t.c().lFontColorButton->click();
-    t.c().colorPanel->chain().setPickerColour(Qt::blue);
+    t.c().objectColourButton->click();
+    t.c().objectColourPanel->chain().setPickerColour(Qt::blue);
     t.state().canvas.setSelected(nullptr);
-    QTest::mouseClick(t.c().colorPanel->applyButton(), Qt::LeftButton);
+    QTest::mouseClick(t.c().objectColourPanel->applyButton(), Qt::LeftButton);
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
     QVERIFY(t.editor->prompts.messages.isEmpty());
   }

@@ -21,23 +21,23 @@ const char* ElementOf(Operation operation) {
 
 // Makes the change through the controls; returns the text it should write.
 QString Perform(TextEditor& t, Operation operation) {
-  const CodeFormControls& c = t.c();
+  const MainWindowControls& c = t.c();
   switch (operation) {
     case FaceName: {
-      const QString family = OtherScalableFamily(c.gFontBox->currentFont().family());
-      c.gFontBox->setCurrentFont(QFont(family));
+      const QString family = OtherScalableFamily(c.globalFontBox->currentFont().family());
+      c.globalFontBox->setCurrentFont(QFont(family));
       return family;
     }
     case Size:
-      c.gFontSize->setCurrentText(QStringLiteral("14"));
+      c.globalFontSizeBox->setCurrentText(QStringLiteral("14"));
       return QStringLiteral("14");
     case Style:
-      c.gItalicCheck->click();
+      c.globalItalicCheck->click();
       return QStringLiteral("ITALIC");
     case Colour:
-      c.gFontColorButton->click();
-      c.colorPanel2->chain().setPickerColour(QColor(0x12, 0x34, 0x56));
-      QTest::mouseClick(c.colorPanel2->applyButton(), Qt::LeftButton);
+      c.globalColourButton->click();
+      c.globalColourPanel->chain().setPickerColour(QColor(0x12, 0x34, 0x56));
+      QTest::mouseClick(c.globalColourPanel->applyButton(), Qt::LeftButton);
       return QStringLiteral("#123456");
   }
   return QString();
@@ -77,7 +77,7 @@ class GlobalFontTest : public QObject {
     QFETCH(int, operation);
     QFETCH(bool, currentScreenOnly);
     TextEditor t;
-    t.c().currentScreen->setChecked(currentScreenOnly);
+    t.c().currentPageOnlyCheck->setChecked(currentScreenOnly);
     t.selectMainButton();
 
     const auto op = static_cast<Operation>(operation);
@@ -94,14 +94,14 @@ class GlobalFontTest : public QObject {
 
     // The page was built again from the document: nothing selected, no text controls.
     QCOMPARE(t.state().canvas.selected(), nullptr);
-    QVERIFY(!t.c().lFontBox->isEnabled());
-    QVERIFY(!t.c().enableTextBox->isEnabled());
+    QVERIFY(!t.c().objectFontBox->isEnabled());
+    QVERIFY(!t.c().textShownCheck->isEnabled());
     for (const std::string& path : {kMainButton, kMainSecondButton}) {
       const OverlayObject* label = t.label(path);
       QVERIFY(label);
       QVERIFY(LabelShows(*label, op, written));
     }
-    QVERIFY(!t.c().colorPanel2->isVisible());
+    QVERIFY(!t.c().globalColourPanel->isVisible());
   }
 
   void sizeText_data() {
@@ -118,7 +118,7 @@ class GlobalFontTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, message);
     TextEditor t;
-    t.c().gFontSize->setCurrentText(text);
+    t.c().globalFontSizeBox->setCurrentText(text);
     QCOMPARE(t.editor->prompts.messages, message.isEmpty() ? QStringList() : QStringList{message});
     const QString expected = message.isEmpty() ? text : QStringLiteral("9");
     for (const std::string& path : {kMainButton, kMediaButton, kDialogButton})
@@ -129,7 +129,7 @@ class GlobalFontTest : public QObject {
   // size, the emptied ones included.
   void typingASizeAfterEmptyingTheField() {
     TextEditor t;
-    QLineEdit* field = t.c().gFontSize->lineEdit();
+    QLineEdit* field = t.c().globalFontSizeBox->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(t.value(kMediaButton, "FONTSIZE"), QString());
@@ -141,34 +141,34 @@ class GlobalFontTest : public QObject {
 
   void styleCarriesAllFourBoxes() {
     TextEditor t;
-    const CodeFormControls& c = t.c();
+    const MainWindowControls& c = t.c();
     const auto style = [&t] { return t.value(kDialogButton, "FONTSTYLE"); };
-    c.gboldCheck->click();
+    c.globalBoldCheck->click();
     QCOMPARE(style(), QStringLiteral("BOLD"));
-    c.gStrikeOutCheck->click();
+    c.globalStrikeOutCheck->click();
     QCOMPARE(style(), QStringLiteral("BOLD|STRIKEOUT"));
-    c.gboldCheck->click();
+    c.globalBoldCheck->click();
     QCOMPARE(style(), QStringLiteral("STRIKEOUT"));
-    c.gStrikeOutCheck->click();
+    c.globalStrikeOutCheck->click();
     QCOMPARE(style(), QString());
     QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QString());
   }
 
   void closingTheGlobalPanelWritesNothing() {
     TextEditor t;
-    const CodeFormControls& c = t.c();
+    const MainWindowControls& c = t.c();
     t.selectMainButton();
-    c.gFontColorButton->click();
-    QVERIFY(c.colorPanel2->isVisible());
-    QVERIFY(!c.lFontColorButton->isEnabled());  // the per-object text group is off
-    c.colorPanel2->chain().setPickerColour(Qt::red);
-    c.gFontColorButton->click();
-    QVERIFY(!c.colorPanel2->isVisible());
+    c.globalColourButton->click();
+    QVERIFY(c.globalColourPanel->isVisible());
+    QVERIFY(!c.objectColourButton->isEnabled());  // the per-object text group is off
+    c.globalColourPanel->chain().setPickerColour(Qt::red);
+    c.globalColourButton->click();
+    QVERIFY(!c.globalColourPanel->isVisible());
     QCOMPARE(t.value(kMediaButton, "FONTCOLOR"), QStringLiteral("#010203"));
     // The panel keeps the colour it last had.
-    c.gFontColorButton->click();
-    QCOMPARE(c.colorPanel2->chain().previewColour(), QColor(Qt::red));
-    QCOMPARE(c.colorPanel2->edit()->text(), QStringLiteral("#FF0000"));
+    c.globalColourButton->click();
+    QCOMPARE(c.globalColourPanel->chain().previewColour(), QColor(Qt::red));
+    QCOMPARE(c.globalColourPanel->edit()->text(), QStringLiteral("#FF0000"));
   }
 };
 

@@ -42,7 +42,7 @@ class ObjectTextTest : public QObject {
     QFETCH(QString, written);
     TextEditor t;
     t.selectMainButton();
-    LStyleCheckClick(t.state(), boxes);
+    SetLabelFontStyle(t.state(), boxes);
     QCOMPARE(t.value(kMainButton, "FONTSTYLE"), written);
     const QFont font = t.label(kMainButton)->font();
     QCOMPARE(font.bold(), boxes.bold);
@@ -59,7 +59,7 @@ class ObjectTextTest : public QObject {
     TextEditor t;
     t.selectMainButton();
     t.state().dragActive = true;
-    LStyleCheckClick(t.state(), {true, true, false, false});
+    SetLabelFontStyle(t.state(), {true, true, false, false});
     QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("UNDERLINE"));
     QVERIFY(!t.label(kMainButton)->font().bold());
   }
@@ -93,10 +93,10 @@ class ObjectTextTest : public QObject {
     t.editor->form.ShowPage();
     t.selectMainButton();
     t.state().objectBox.fonts = fonts;
-    EnableTextBoxClick(t.state(), checked);
+    SetLabelTextShown(t.state(), checked);
     const OverlayObject* label = t.label(kMainButton);
     QCOMPARE(label->visible, visible);
-    QCOMPARE(label->displayName, state);
+    QCOMPARE(label->textEnableState, state);
     const pugi::xml_node element = ResolveElementPath(t.state().document, kMainButton);
     QCOMPARE(element.child("ENABLETEXT") ? QString(element.child_value("ENABLETEXT")) : "-",
              written);
@@ -108,7 +108,7 @@ class ObjectTextTest : public QObject {
     t.selectMainButton();
     const QString missing = QStringLiteral("No Such Face 7");
     QVERIFY(!QFontDatabase::hasFamily(missing));
-    LFontBoxChange(t.state(), missing);
+    SetLabelFontName(t.state(), missing);
     QCOMPARE(t.label(kMainButton)->font().family(), missing);
     QCOMPARE(t.value(kMainButton, "FONTNAME"), missing);
   }
@@ -129,7 +129,7 @@ class ObjectTextTest : public QObject {
     t.selectMainButton();
     const OverlayObject* label = t.label(kMainButton);
     const int before = label->font().pixelSize();
-    QCOMPARE(ErrorFrom([&] { LFontSizeChange(t.state(), text); }), message);
+    QCOMPARE(ErrorFrom([&] { SetLabelFontSize(t.state(), text); }), message);
     const bool accepted = message.isEmpty();
     QCOMPARE(t.value(kMainButton, "FONTSIZE"), accepted ? text : QStringLiteral("9"));
     QCOMPARE(label->font().pixelSize(), accepted ? LabelFontPixels(text.toInt()) : before);
@@ -141,7 +141,7 @@ class ObjectTextTest : public QObject {
     t.selectMainButton();
     const OverlayObject* label = t.label(kMainButton);
     const QRect before = label->bounds;
-    LFontSizeChange(t.state(), QStringLiteral("30"));
+    SetLabelFontSize(t.state(), QStringLiteral("30"));
     QCOMPARE(label->bounds.topLeft(), before.topLeft());
     QVERIFY(label->bounds.height() > before.height());
   }
@@ -151,7 +151,7 @@ class ObjectTextTest : public QObject {
     pugi::xml_node element = ResolveElementPath(t.state().document, kMainButton);
     element.remove_child("FONTSTYLE");
     t.selectMainButton();
-    LStyleCheckClick(t.state(), {false, true, false, false});
+    SetLabelFontStyle(t.state(), {false, true, false, false});
     QCOMPARE(QString(element.last_child().name()), QStringLiteral("FONTSTYLE"));
     QCOMPARE(QString(element.last_child().child_value()), QStringLiteral("ITALIC"));
   }
@@ -171,10 +171,10 @@ class ObjectTextTest : public QObject {
       labelless->elementPath = QString::fromStdString(kMainButton);
     }
     t.state().canvas.setSelected(labelless);
-    EnableTextBoxClick(t.state(), false);
-    LFontBoxChange(t.state(), QStringLiteral("Any"));
-    LFontSizeChange(t.state(), QStringLiteral("bad"));
-    LStyleCheckClick(t.state(), {true, true, true, true});
+    SetLabelTextShown(t.state(), false);
+    SetLabelFontName(t.state(), QStringLiteral("Any"));
+    SetLabelFontSize(t.state(), QStringLiteral("bad"));
+    SetLabelFontStyle(t.state(), {true, true, true, true});
     QCOMPARE(Bytes(Markup(t.state().document)), Bytes(before));
   }
 };

@@ -18,7 +18,7 @@ void ClickShape(TextEditor& t, const std::string& path) {
   const OverlayObject* shape = t.shape(path);
   QVERIFY(shape);
   const QPoint middle = shape->bounds.center();
-  QTest::mouseClick(t.c().imagePanel, Qt::LeftButton, {}, middle);
+  QTest::mouseClick(t.c().pageArea, Qt::LeftButton, {}, middle);
 }
 
 // The editor with the main button carrying a face the machine lacks and a shown text, the
@@ -41,15 +41,15 @@ class TextControlsTest : public QObject {
  private slots:
   void selectingFillsTheControlsAndWritesNothing() {
     SelectedEditor t;
-    const CodeFormControls& c = t.c();
+    const MainWindowControls& c = t.c();
     QCOMPARE(t.state().canvas.selected(), t.shape(kMainButton));
-    QVERIFY(c.lFontBox->isEnabled());
-    QVERIFY(c.enableTextBox->isEnabled());
-    QCOMPARE(c.lFontBox->currentText(), kMissingFace);
+    QVERIFY(c.objectFontBox->isEnabled());
+    QVERIFY(c.textShownCheck->isEnabled());
+    QCOMPARE(c.objectFontBox->currentText(), kMissingFace);
     QVERIFY(!QFontDatabase::hasFamily(kMissingFace));
-    QVERIFY(c.lUnderlineCheck->isChecked());
-    QVERIFY(!c.lBoldCheck->isChecked());
-    QVERIFY(c.enableTextBox->isChecked());
+    QVERIFY(c.objectUnderlineCheck->isChecked());
+    QVERIFY(!c.objectBoldCheck->isChecked());
+    QVERIFY(c.textShownCheck->isChecked());
     QCOMPARE(t.value(kMainButton, "FONTNAME"), kMissingFace);
     QCOMPARE(t.value(kMainButton, "FONTSIZE"), QStringLiteral("9"));
     QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("UNDERLINE"));
@@ -59,31 +59,31 @@ class TextControlsTest : public QObject {
 
   void controlsWriteTheDocumentAndTheLabel() {
     SelectedEditor t;
-    const CodeFormControls& c = t.c();
+    const MainWindowControls& c = t.c();
     OverlayObject* label = t.label(kMainButton);
 
-    QLineEdit* size = c.lFontSize->lineEdit();
+    QLineEdit* size = c.objectFontSizeBox->lineEdit();
     size->selectAll();
     QTest::keyClicks(size, QStringLiteral("20"));
     QCOMPARE(t.value(kMainButton, "FONTSIZE"), QStringLiteral("20"));
     QCOMPARE(label->font().pixelSize(), LabelFontPixels(20));
 
-    c.lBoldCheck->click();
+    c.objectBoldCheck->click();
     QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("BOLD|UNDERLINE"));
     QVERIFY(label->font().bold());
-    c.lUnderlineCheck->click();
+    c.objectUnderlineCheck->click();
     QCOMPARE(t.value(kMainButton, "FONTSTYLE"), QStringLiteral("BOLD"));
 
     const QString family = OtherScalableFamily(kMissingFace);
-    c.lFontBox->setCurrentFont(QFont(family));  // as the user's choice in the list
+    c.objectFontBox->setCurrentFont(QFont(family));  // as the user's choice in the list
     QCOMPARE(t.value(kMainButton, "FONTNAME"), family);
     QCOMPARE(label->font().family(), family);
 
-    c.enableTextBox->click();
+    c.textShownCheck->click();
     QCOMPARE(t.value(kMainButton, "ENABLETEXT"), QStringLiteral("False"));
     QVERIFY(!label->visible);
-    QCOMPARE(label->displayName, kTextNoEnable);
-    c.enableTextBox->click();
+    QCOMPARE(label->textEnableState, kTextNoEnable);
+    c.textShownCheck->click();
     QCOMPARE(t.value(kMainButton, "ENABLETEXT"), QStringLiteral("True"));
     QVERIFY(label->visible);
 
@@ -95,7 +95,7 @@ class TextControlsTest : public QObject {
 
   void badSizeIsRefused() {
     SelectedEditor t;
-    QLineEdit* size = t.c().lFontSize->lineEdit();
+    QLineEdit* size = t.c().objectFontSizeBox->lineEdit();
     const int pixels = t.label(kMainButton)->font().pixelSize();
     size->selectAll();
     QTest::keyClicks(size, QStringLiteral("a"));
@@ -107,15 +107,15 @@ class TextControlsTest : public QObject {
   // An open per-object panel follows the selection.
   void openColourPanelFollowsTheSelection() {
     SelectedEditor t;
-    const CodeFormControls& c = t.c();
-    c.lFontColorButton->click();
-    QCOMPARE(c.colorPanel->preview()->colour(), QColor(1, 2, 3));
+    const MainWindowControls& c = t.c();
+    c.objectColourButton->click();
+    QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(1, 2, 3));
     ClickShape(t, kMainSecondButton);
     QCOMPARE(t.state().canvas.selected(), t.shape(kMainSecondButton));
-    QVERIFY(c.colorPanel->isVisible());
-    QCOMPARE(c.colorPanel->preview()->colour(), QColor(0, 255, 0));
-    QCOMPARE(c.colorPanel->edit()->text(), QStringLiteral("#00FF00"));
-    QTest::mouseClick(c.colorPanel->applyButton(), Qt::LeftButton);
+    QVERIFY(c.objectColourPanel->isVisible());
+    QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(0, 255, 0));
+    QCOMPARE(c.objectColourPanel->edit()->text(), QStringLiteral("#00FF00"));
+    QTest::mouseClick(c.objectColourPanel->applyButton(), Qt::LeftButton);
     QCOMPARE(t.value(kMainSecondButton, "FONTCOLOR"), QStringLiteral("#00FF00"));
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
   }

@@ -36,7 +36,7 @@ struct TextEditor {
   }
 
   EditorState& state() { return editor->state(); }
-  const CodeFormControls& c() const { return editor->c(); }
+  const MainWindowControls& c() const { return editor->c(); }
 
   void set(const std::string& path, const std::string& name, const std::string& text) {
     WriteValue(ResolveElementPath(state().document, path), name, text);

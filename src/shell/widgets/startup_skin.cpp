@@ -4,7 +4,7 @@
 
 #include "session/prompts.h"
 #include "shell/skin_open.h"
-#include "shell/widgets/code_form.h"
+#include "shell/widgets/main_window.h"
 
 namespace pavona {
 
@@ -17,7 +17,7 @@ const QString kFolderGiven = QStringLiteral(
 
 }  // namespace
 
-bool OpenStartupSkin(CodeForm& form, Prompts& prompts, const QString& fileName) {
+bool OpenStartupSkin(MainWindow& form, Prompts& prompts, const QString& fileName) {
   // Found ignoring letter case, as every skin file is.
   const QFileInfo found(QString::fromStdString(SkinFileFullName(fileName.toStdString())));
   if (!found.exists()) {

@@ -5,11 +5,11 @@
 
 namespace pavona {
 
-class CodeForm;
+class MainWindow;
 class Prompts;
 
 // Opens fileName as File, Open does. A path that names no file, or names a folder, is told in
 // a message box and leaves the editor open and empty. Returns whether the skin opened.
-bool OpenStartupSkin(CodeForm& form, Prompts& prompts, const QString& fileName);
+bool OpenStartupSkin(MainWindow& form, Prompts& prompts, const QString& fileName);
 
 }  // namespace pavona

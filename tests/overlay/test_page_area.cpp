@@ -6,7 +6,7 @@
 #include <QToolTip>
 
 #include "overlay/object_names.h"
-#include "overlay/widgets/image_panel.h"
+#include "overlay/widgets/page_area.h"
 
 using namespace pavona;
 
@@ -17,7 +17,7 @@ const QColor kInverted(245, 55, 225);
 
 // Where a point of the page picture lands on the panel.
 QPoint OnPanel(int x, int y) {
-  return {x + ImagePanel::kPictureLeft, y + ImagePanel::kPictureTop};
+  return {x + PageArea::kPictureLeft, y + PageArea::kPictureTop};
 }
 
 struct Canvas {
@@ -52,14 +52,14 @@ struct Canvas {
   QColor canvasColour() const { return panel.palette().color(QPalette::Window); }
 
   OverlayModel model;
-  ImagePanel panel;
+  PageArea panel;
   QStringList calls;
   std::function<void(OverlayObject&, MouseHandler)> onCall;
 };
 
 }  // namespace
 
-class ImagePanelTest : public QObject {
+class PageAreaTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -147,13 +147,12 @@ class ImagePanelTest : public QObject {
     QTest::mouseMove(&canvas.panel, QPoint(190, 140));
     QTest::mouseRelease(&canvas.panel, Qt::LeftButton, {}, QPoint(190, 140));
     QTest::mouseMove(&canvas.panel, QPoint(20, 60));
-    QCOMPARE(canvas.calls,
-             QStringList({Canvas::call("Screen_1_Label", MouseHandler::ControlMouseDown),
-                          Canvas::call("Screen_1_Label", MouseHandler::ControlMouseMoveShape),
-                          Canvas::call("Screen_1_Label", MouseHandler::ControlMouseUp)}));
+    QCOMPARE(canvas.calls, QStringList({Canvas::call("Screen_1_Label", MouseHandler::PressObject),
+                                        Canvas::call("Screen_1_Label", MouseHandler::DragShape),
+                                        Canvas::call("Screen_1_Label", MouseHandler::EndDrag)}));
     canvas.calls.clear();
     QTest::mousePress(&canvas.panel, Qt::LeftButton, {}, QPoint(100, 65));
-    QCOMPARE(canvas.calls, QStringList({Canvas::call("Screen_1", MouseHandler::ControlMouseDown)}));
+    QCOMPARE(canvas.calls, QStringList({Canvas::call("Screen_1", MouseHandler::PressObject)}));
   }
 
   void unboundLabelTakesThePressButDoesNothing() {
@@ -174,14 +173,14 @@ class ImagePanelTest : public QObject {
     menu->bindings = kMenuPictureBindings;
     canvas.model.Place(menu);
     canvas.onCall = [&canvas](OverlayObject&, MouseHandler handler) {
-      if (handler == MouseHandler::UpdateMenuObjects)
+      if (handler == MouseHandler::EndMenuDrag)
         canvas.model.RemoveObjectsNamed(kMenuMark);
     };
     QTest::mousePress(&canvas.panel, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&canvas.panel, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(&canvas.panel, QPoint(6, 6));
     QCOMPARE(canvas.calls.size(), 2);
-    QCOMPARE(canvas.calls.last(), Canvas::call("MENU_0", MouseHandler::UpdateMenuObjects));
+    QCOMPARE(canvas.calls.last(), Canvas::call("MENU_0", MouseHandler::EndMenuDrag));
     QVERIFY(canvas.model.CanvasOwned().empty());
   }
 
@@ -199,7 +198,7 @@ class ImagePanelTest : public QObject {
     Canvas canvas;
     canvas.panel.show();
     OverlayObject* shape = canvas.shape("Screen_1", QRect(10, 10, 50, 50));
-    shape->displayName = "BUTTON1";
+    shape->title = "BUTTON1";
     shape->showTooltip = true;
     QHelpEvent help(QEvent::ToolTip, QPoint(20, 20), canvas.panel.mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(&canvas.panel, &help);
@@ -212,11 +211,11 @@ class ImagePanelTest : public QObject {
 
   void modelOutlivesThePanel() {
     OverlayModel model;
-    { ImagePanel panel(model); }
+    { PageArea panel(model); }
     model.Place(model.Create(ObjectKind::ButtonShape, "Screen_1"));
     QCOMPARE(model.StackingOrder().size(), std::size_t{1});
   }
 };
 
-QTEST_MAIN(ImagePanelTest)
-#include "test_image_panel.moc"
+QTEST_MAIN(PageAreaTest)
+#include "test_page_area.moc"

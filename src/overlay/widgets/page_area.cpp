@@ -1,4 +1,4 @@
-#include "overlay/widgets/image_panel.h"
+#include "overlay/widgets/page_area.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 
 namespace pavona {
 
-ImagePanel::ImagePanel(OverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+PageArea::PageArea(OverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   // A dark canvas: skins mostly write light text, and labels paint the canvas colour behind it.
@@ -20,11 +20,11 @@ ImagePanel::ImagePanel(OverlayModel& model, QWidget* parent) : QWidget(parent), 
 }
 
 // The model may outlive the panel: it must not call back into a destroyed widget.
-ImagePanel::~ImagePanel() {
+PageArea::~PageArea() {
   model_.onChanged = nullptr;
 }
 
-void ImagePanel::setPagePicture(const QImage& picture) {
+void PageArea::setPagePicture(const QImage& picture) {
   picture_ = picture;
   update();
 }
@@ -69,7 +69,7 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
   }
 }
 
-void ImagePanel::paintOn(QPainter& painter, const QRegion& area) const {
+void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
   const QColor canvasColour = palette().color(QPalette::Window);
   const QColor textColour = palette().color(QPalette::WindowText);
   painter.setClipRegion(area);
@@ -85,41 +85,41 @@ void ImagePanel::paintOn(QPainter& painter, const QRegion& area) const {
       PaintOverlayObject(painter, *object, canvasColour, textColour);
 }
 
-void ImagePanel::paintEvent(QPaintEvent* event) {
+void PageArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   paintOn(painter, event->region());
 }
 
-QImage ImagePanel::render() const {
+QImage PageArea::render() const {
   QImage image(size(), QImage::Format_RGB32);
   renderArea(image, QRegion(rect()));
   return image;
 }
 
-void ImagePanel::renderArea(QImage& image, const QRegion& area) const {
+void PageArea::renderArea(QImage& image, const QRegion& area) const {
   QPainter painter(&image);
   paintOn(painter, area);
 }
 
-void ImagePanel::dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event) {
+void PageArea::dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event) {
   if (object && handler != MouseHandler::None && onObjectMouse)
     onObjectMouse(*object, handler, *event);
 }
 
-void ImagePanel::mousePressEvent(QMouseEvent* event) {
+void PageArea::mousePressEvent(QMouseEvent* event) {
   OverlayObject* object = model_.TopmostAt(event->position().toPoint());
   captured_ = object ? object->id() : 0;
   if (object)
     dispatch(object, object->bindings.press, event);
 }
 
-void ImagePanel::mouseMoveEvent(QMouseEvent* event) {
+void PageArea::mouseMoveEvent(QMouseEvent* event) {
   // Moves go to the object that took the press, even outside its bounds.
   if (OverlayObject* object = model_.FindById(captured_))
     dispatch(object, object->bindings.move, event);
 }
 
-void ImagePanel::mouseReleaseEvent(QMouseEvent* event) {
+void PageArea::mouseReleaseEvent(QMouseEvent* event) {
   OverlayObject* object = model_.FindById(captured_);
   captured_ = 0;
   // The handler may destroy the object (the menu rebuild does); nothing touches it after.
@@ -127,12 +127,12 @@ void ImagePanel::mouseReleaseEvent(QMouseEvent* event) {
     dispatch(object, object->bindings.release, event);
 }
 
-bool ImagePanel::event(QEvent* event) {
+bool PageArea::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const OverlayObject* object = model_.TopmostAt(help->pos());
-    if (object && object->showTooltip && !object->displayName.isEmpty())
-      QToolTip::showText(help->globalPos(), object->displayName, this);
+    if (object && object->showTooltip && !object->title.isEmpty())
+      QToolTip::showText(help->globalPos(), object->title, this);
     else
       QToolTip::hideText();
     return true;

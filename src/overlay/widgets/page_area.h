@@ -10,7 +10,7 @@
 
 namespace pavona {
 
-class ImagePanel : public QWidget {
+class PageArea : public QWidget {
   Q_OBJECT
 
  public:
@@ -18,8 +18,8 @@ class ImagePanel : public QWidget {
   static constexpr int kPictureLeft = 0;
   static constexpr int kPictureTop = 4;
 
-  ImagePanel(OverlayModel& model, QWidget* parent = nullptr);
-  ~ImagePanel() override;
+  PageArea(OverlayModel& model, QWidget* parent = nullptr);
+  ~PageArea() override;
 
   void setPagePicture(const QImage& picture);
   const QImage& pagePicture() const { return picture_; }

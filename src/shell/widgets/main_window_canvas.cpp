@@ -18,12 +18,12 @@
 #include "editing/keyboard_nudge.h"
 #include "editing/property_display.h"
 #include "editing/selection.h"
-#include "overlay/widgets/image_panel.h"
-#include "pages/menu_objects.h"
+#include "overlay/widgets/page_area.h"
 #include "session/guarded.h"
 #include "session/step_texts.h"
-#include "shell/widgets/code_form.h"
+#include "session/user_action.h"
 #include "shell/widgets/field_binding.h"
+#include "shell/widgets/main_window.h"
 
 namespace pavona {
 
@@ -45,8 +45,8 @@ int CaretOf(const QLineEdit& edit) {
 
 }  // namespace
 
-void CodeForm::BindEditing() {
-  CodeFormControls& c = controls_;
+void MainWindow::BindEditing() {
+  MainWindowControls& c = controls_;
   PropertyPanel& panel = state_.panel;
   BindFieldHandlers(state_);
   BindWindowActions();
@@ -55,12 +55,11 @@ void CodeForm::BindEditing() {
   // field for the same object adds to it.
   const auto stepRun = [this](const QString& field, bool typed) -> InputRunner {
     return [this, field, typed](const std::function<void()>& input) {
-      const UserAction action(state_.history, ObjectStep(state_, field + " of"),
-                              typed ? FieldMerge(state_, field) : StepMerge{});
-      RunEdit(input);
+      RunEditStep(ObjectStep(state_, field + " of"),
+                  typed ? FieldMerge(state_, field) : StepMerge{}, input);
     };
   };
-  panel.caption.onShow = [group = c.objectProperties](const QString& text) {
+  panel.caption.onShow = [group = c.objectPropertiesGroup](const QString& text) {
     group->setTitle(text);
   };
   struct NamedField {
@@ -68,13 +67,13 @@ void CodeForm::BindEditing() {
     QLineEdit* edit;
     const char* name;
   };
-  const NamedField fields[] = {{&panel.left, c.left, "Left"},
-                               {&panel.top, c.top, "Top"},
-                               {&panel.width, c.width, "Width"},
-                               {&panel.height, c.height, "Height"},
-                               {&panel.xOffSetProp, c.xOffSetProp, "Xoffset"},
-                               {&panel.yOffSetProp, c.yOffSetProp, "Yoffset"},
-                               {&panel.mixerSpaceProp, c.mixerSpaceProp, "MixerSpace"}};
+  const NamedField fields[] = {{&panel.left, c.leftField, "Left"},
+                               {&panel.top, c.topField, "Top"},
+                               {&panel.width, c.widthField, "Width"},
+                               {&panel.height, c.heightField, "Height"},
+                               {&panel.xOffset, c.xOffsetField, "Xoffset"},
+                               {&panel.yOffset, c.yOffsetField, "Yoffset"},
+                               {&panel.mixerSpacing, c.mixerSpacingField, "MixerSpace"}};
   for (const NamedField& field : fields)
     BindField(*field.model, field.edit, stepRun(QString::fromLatin1(field.name), true));
   struct NamedBox {
@@ -82,11 +81,11 @@ void CodeForm::BindEditing() {
     QCheckBox* check;
     const char* name;
   };
-  const NamedBox boxes[] = {{&panel.enableTextBox, c.enableTextBox, "Enable Text"},
-                            {&panel.lBoldCheck, c.lBoldCheck, "Bold"},
-                            {&panel.lItalicCheck, c.lItalicCheck, "Italics"},
-                            {&panel.lUnderlineCheck, c.lUnderlineCheck, "Underline"},
-                            {&panel.lStrikeOutCheck, c.lStrikeOutCheck, "StrikeOut"}};
+  const NamedBox boxes[] = {{&panel.textShown, c.textShownCheck, "Enable Text"},
+                            {&panel.bold, c.objectBoldCheck, "Bold"},
+                            {&panel.italic, c.objectItalicCheck, "Italics"},
+                            {&panel.underline, c.objectUnderlineCheck, "Underline"},
+                            {&panel.strikeOut, c.objectStrikeOutCheck, "StrikeOut"}};
   for (const NamedBox& box : boxes)
     BindField(*box.model, box.check, stepRun(QString::fromLatin1(box.name), false));
   std::vector<std::pair<const TextField*, QLineEdit*>> edits;
@@ -109,13 +108,13 @@ void CodeForm::BindEditing() {
 
   qApp->installEventFilter(this);
 
-  c.imagePanel->onObjectMouse = [this](OverlayObject& object, MouseHandler handler,
-                                       QMouseEvent& event) {
-    OnObjectMouse(object, handler, event);
+  c.pageArea->onObjectMouse = [this](OverlayObject& object, MouseHandler handler,
+                                     QMouseEvent& event) {
+    HandleObjectMouse(object, handler, event);
   };
 }
 
-void CodeForm::BindWindowActions() {
+void MainWindow::BindWindowActions() {
   WindowActions& w = state_.window;
   w.enableTextControls = [this] { EnableTextControls(); };
   w.disableTextControls = [this] { DisableTextControls(); };
@@ -123,8 +122,8 @@ void CodeForm::BindWindowActions() {
   w.disablePageTabs = [this] { DisablePageTabs(); };
   w.enableObjectBox = [this] { EnableObjectBox(); };
   w.disableObjectBox = [this] { DisableObjectBox(); };
-  w.focusPageTabs = [this] { controls_.mainTabControl->setFocus(Qt::MouseFocusReason); };
-  w.setEnableTextBoxEnabled = [this](bool on) { controls_.enableTextBox->setEnabled(on); };
+  w.focusPageTabs = [this] { controls_.pageTabs->setFocus(Qt::MouseFocusReason); };
+  w.setEnableTextBoxEnabled = [this](bool on) { controls_.textShownCheck->setEnabled(on); };
   w.setPointer = [this](PointerShape shape) {
     switch (shape) {
       case PointerShape::Normal:
@@ -140,88 +139,81 @@ void CodeForm::BindWindowActions() {
   };
 }
 
-bool CodeForm::RunEdit(const std::function<void()>& edit) {
+bool MainWindow::RepaintAfter(const std::function<bool()>& run) {
   const CanvasSnapshot before(state_.canvas);
-  const bool done = RunGuarded(prompts_, edit);
-  ImagePanel* panel = controls_.imagePanel;
-  const QRegion damage = before.DamageSince(state_.canvas, panel->rect());
+  const bool done = run();
+  PageArea* area = controls_.pageArea;
+  const QRegion damage = before.DamageSince(state_.canvas, area->rect());
   if (!damage.isEmpty())
-    panel->update(damage);
+    area->update(damage);
   return done;
 }
 
-void CodeForm::OnObjectMouse(OverlayObject& object, MouseHandler handler, QMouseEvent& event) {
+bool MainWindow::RunEdit(const std::function<void()>& edit) {
+  return RepaintAfter([&] { return RunGuarded(prompts_, edit); });
+}
+
+bool MainWindow::RunEditStep(const QString& step, const StepMerge& merge,
+                             const std::function<void()>& edit) {
+  return RepaintAfter([&] { return RunUserAction(state_, step, merge, edit); });
+}
+
+void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
+                                   QMouseEvent& event) {
   const PointerAt pointer{event.globalPosition().toPoint(), event.position().toPoint()};
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
-  // A press begins one undo step ("Move VOLUME"), which the release ends.
-  UndoHistory& history = state_.history;
-  if (handler == MouseHandler::ControlMouseDown) {
-    while (history.InAction())  // a press whose release never came
-      history.EndAction();
-    history.BeginAction(QStringLiteral("Move"));
-  }
   RunEdit([&] {
     switch (handler) {
-      case MouseHandler::ControlMouseDown:
-        ControlMouseDown(state_, object, pointer.screen);
-        history.RenameAction(ObjectStep(state_, QStringLiteral("Move")));
+      case MouseHandler::PressObject:
+        PressObject(state_, object, pointer.screen);
         break;
-      case MouseHandler::ControlMouseMoveShape:
-        if (shift)
-          history.RenameAction(ObjectStep(state_, QStringLiteral("Resize")));
-        ControlMouseMoveShape(state_, object, pointer, shift);
+      case MouseHandler::DragShape:
+        DragShape(state_, object, pointer, shift);
         break;
-      case MouseHandler::ControlMouseMoveImage:
-        ControlMouseMoveImage(state_, object, pointer, shift);
+      case MouseHandler::DragImage:
+        DragImage(state_, object, pointer, shift);
         break;
-      case MouseHandler::ControlMouseMoveMixerLocation:
-        ControlMouseMoveMixerLocation(state_, object, pointer);
+      case MouseHandler::DragChannel:
+        DragChannel(state_, object, pointer);
         break;
-      case MouseHandler::ControlMouseMoveMixerShape:
-        ControlMouseMoveMixerShape(state_, object, pointer);
+      case MouseHandler::DragChannelSpacing:
+        DragChannelSpacing(state_, object, pointer);
         break;
-      case MouseHandler::ControlMouseUp:
-        ControlMouseUp(state_);
+      case MouseHandler::EndDrag:
+        EndDrag(state_);
         break;
-      case MouseHandler::UpdateMenuObjects:
-        ControlMouseUp(state_);
-        UpdateMenuObjects(state_);
+      case MouseHandler::EndMenuDrag:
+        EndMenuDrag(state_);
         break;
       case MouseHandler::None:
         break;
     }
   });
-  const bool release =
-      handler == MouseHandler::ControlMouseUp || handler == MouseHandler::UpdateMenuObjects;
-  if (release && history.InAction())
-    history.EndAction();
 }
 
-bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
+bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {
   const bool typesCharacter = TypesCharacter(event);
   bool consumed = false;
   // Disabling the page tabs around a nudge must not take the focus from where it was.
   const QPointer<QWidget> focused = QApplication::focusWidget();
-  {
-    // An arrow key moves the selected object: a series of them is one step.
-    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Move")),
-                            NudgeMerge(state_));
-    RunEdit([&] { consumed = FormKeyDown(state_, event.key(), event.modifiers()); });
-  }
+  // An arrow key moves the selected object: a series of them is one step.
+  RunEditStep(ObjectStep(state_, QStringLiteral("Move")), NudgeMerge(state_),
+              [&] { consumed = NudgeSelection(state_, event.key(), event.modifiers()); });
   if (focused && QApplication::focusWidget() != focused)
     focused->setFocus(Qt::OtherFocusReason);
   // With nothing selected the key-down is consumed, but a typed character still arrives.
   if (consumed && !(typesCharacter && !state_.canvas.selected()))
     return true;
 
-  const CodeFormControls& c = controls_;
+  const MainWindowControls& c = controls_;
   auto* field = qobject_cast<QLineEdit*>(receiver);
   const bool isNumberField =
-      field && (field == c.left || field == c.top || field == c.width || field == c.height ||
-                field == c.xOffSetProp || field == c.yOffSetProp || field == c.mixerSpaceProp);
+      field && (field == c.leftField || field == c.topField || field == c.widthField ||
+                field == c.heightField || field == c.xOffsetField || field == c.yOffsetField ||
+                field == c.mixerSpacingField);
   if (!isNumberField || !typesCharacter)
     return false;
-  switch (LeftKeyPress(event.text().front(), field->text(), CaretOf(*field))) {
+  switch (FilterNumberFieldKey(event.text().front(), field->text(), CaretOf(*field))) {
     case KeyVerdict::Accept:
       return false;
     case KeyVerdict::RefuseSilently:
@@ -233,7 +225,7 @@ bool CodeForm::OnKeyPress(QWidget* receiver, QKeyEvent& event) {
   return true;
 }
 
-bool CodeForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // Undo and Redo keys always mean the Edit menu's, even in a field that has its own undo:
   // kept from the field (a shortcut override left unaccepted lets the menu's shortcut run).
@@ -253,16 +245,14 @@ bool CodeForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   auto& key = static_cast<QKeyEvent&>(*event);
   if (type == QEvent::KeyPress)
-    return OnKeyPress(receiver, key);
-  if (receiver == controls_.left) {
-    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Left of")),
-                            FieldMerge(state_, QStringLiteral("Left")));
-    RunEdit([this] { LeftKeyDown(state_); });
-  } else if (receiver == controls_.top) {
-    const UserAction action(state_.history, ObjectStep(state_, QStringLiteral("Top of")),
-                            FieldMerge(state_, QStringLiteral("Top")));
-    RunEdit([this] { TopKeyDown(state_); });
-  }
+    return HandleKeyPress(receiver, key);
+  // Left and Top apply what was typed when the key comes up.
+  if (receiver == controls_.leftField)
+    RunEditStep(ObjectStep(state_, QStringLiteral("Left of")),
+                FieldMerge(state_, QStringLiteral("Left")), [this] { ApplyLeftField(state_); });
+  else if (receiver == controls_.topField)
+    RunEditStep(ObjectStep(state_, QStringLiteral("Top of")),
+                FieldMerge(state_, QStringLiteral("Top")), [this] { ApplyTopField(state_); });
   return false;
 }
 

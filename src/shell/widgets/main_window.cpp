@@ -1,0 +1,184 @@
+// The main window: its making, the Object Box, and showing pages and their picture variants.
+#include "shell/widgets/main_window.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "document/page_catalog.h"
+#include "editing/mixer_copies.h"
+#include "overlay/picture_loader.h"
+#include "overlay/widgets/page_area.h"
+#include "pages/page_rebuild.h"
+#include "pages/page_show.h"
+#include "session/guarded.h"
+#include "session/page_keys.h"
+#include "session/startup_values.h"
+#include "session/step_texts.h"
+#include "session/user_action.h"
+#include "shell/image_variant.h"
+#include "shell/object_box_filters.h"
+#include "shell/skin_open.h"
+#include "shell/skin_save.h"
+#include "shell/widgets/page_thumbnail.h"
+#include "shell/widgets/startup_logo.h"
+#include "shell/widgets/thumbnail_strip.h"
+
+namespace pavona {
+
+MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
+  state_.prompts = &prompts_;
+  RebuildPageOnHistoryMoves(state_);
+  setObjectName(QStringLiteral("CodeForm"));
+  setWindowTitle(QString::fromStdString(StartupCaption()));
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  CreateMenus();
+  CreateLayout();
+  ConnectHandlers();
+  DisableSkinControls();
+  setFixedSize(centralWidget()->width(),
+               centralWidget()->height() + menuBar()->sizeHint().height());
+  PlaceInMiddleOfDesktop();
+}
+
+MainWindow::~MainWindow() {
+  // The canvas widget paints the state's objects: it goes first, and the objects stop
+  // notifying it.
+  state_.canvas.onChanged = nullptr;
+  delete takeCentralWidget();
+}
+
+void MainWindow::ConnectHandlers() {
+  MainWindowControls& c = controls_;
+  connect(c.openAction, &QAction::triggered, this, &MainWindow::ChooseAndOpenSkin);
+  connect(c.saveAction, &QAction::triggered, this, &MainWindow::Save);
+  connect(c.saveAsAction, &QAction::triggered, this, &MainWindow::SaveAs);
+  connect(c.downButton, &QPushButton::clicked, this, &MainWindow::ShowDownPictures);
+  connect(c.offButton, &QPushButton::clicked, this, &MainWindow::ShowOffPictures);
+  connect(c.exportTemplateAction, &QAction::triggered, this, &MainWindow::ExportPageTemplate);
+  connect(c.importTemplateAction, &QAction::triggered, this, &MainWindow::ImportPageTemplate);
+  // The builders read the Object Box from the state; it follows every change of the boxes,
+  // whether the user or the editor makes it, and the box's handler runs after it.
+  ObjectBoxState& box = state_.objectBox;
+  const auto bindBox = [this](QCheckBox* check, bool& flag, void (MainWindow::*handler)()) {
+    connect(check, &QCheckBox::toggled, this, [this, &flag, handler](bool on) {
+      flag = on;
+      (this->*handler)();
+    });
+  };
+  bindBox(c.buttonsCheck, box.buttons, &MainWindow::FilterButtons);
+  bindBox(c.iconsCheck, box.icons, &MainWindow::FilterIcons);
+  bindBox(c.fontsCheck, box.fonts, &MainWindow::FilterLabels);
+  bindBox(c.menuCheck, box.menu, &MainWindow::FilterMenu);
+  BindEditing();
+  ConnectTextHandlers();
+}
+
+void MainWindow::RunObjectBoxFilter(void (*filter)(EditorState&)) {
+  RunUserAction(state_, PageCorrectionsStep(state_), {}, [&] { filter(state_); });
+}
+
+void MainWindow::FilterButtons() {
+  RunObjectBoxFilter(&pavona::FilterButtons);
+}
+
+void MainWindow::FilterIcons() {
+  RunObjectBoxFilter(&pavona::FilterIcons);
+}
+
+void MainWindow::FilterLabels() {
+  RunObjectBoxFilter(&pavona::FilterLabels);
+}
+
+void MainWindow::FilterMenu() {
+  RunObjectBoxFilter(&pavona::FilterMenu);
+}
+
+void MainWindow::PlaceInMiddleOfDesktop() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip) {
+  const auto bind = [this](const std::vector<PageThumbnail*>& thumbnails) {
+    for (PageThumbnail* thumbnail : thumbnails)
+      connect(thumbnail, &PageThumbnail::clicked, this, [this](PageThumbnail* clicked) {
+        RunGuarded(prompts_, [&] { ShowThumbnailPage(clicked); });
+      });
+  };
+  bind(BuildThumbnailStrip(*controls_.screensTab, kScreenKeyPrefix, state_.availableScreens,
+                           pictures.screens, ScreensStripGeometry(), pictures.screenFailures));
+  bind(BuildThumbnailStrip(*controls_.dialogsTab, kDialogKeyPrefix, state_.availableDialogs,
+                           pictures.dialogs, dialogStrip, pictures.dialogFailures));
+}
+
+PageThumbnail* MainWindow::currentThumbnail() const {
+  const QString& key = state_.currentThumbnail;
+  if (key.isEmpty())
+    return nullptr;
+  return FindThumbnail(IsScreenKey(key) ? *controls_.screensTab : *controls_.dialogsTab, key);
+}
+
+void MainWindow::ShowThumbnailPage(PageThumbnail* thumbnail) {
+  if (!thumbnail)
+    return;
+  if (thumbnail->isBroken()) {
+    prompts_.Message(brokenPicturesMessage_);
+    return;
+  }
+  // Read the picture first: a page that cannot be shown leaves the page shown as it was.
+  const QImage picture = LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey()));
+  state_.currentThumbnail = thumbnail->pageKey();
+  ShowPageWith(*thumbnail, picture);
+  state_.canvas.setSelected(nullptr);
+}
+
+void MainWindow::ShowPage() {
+  const PageThumbnail* thumbnail = currentThumbnail();
+  if (!thumbnail)
+    return;
+  ShowPageWith(*thumbnail, LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey())));
+}
+
+void MainWindow::ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture) {
+  SetPageImage(state_, thumbnail.pageKey(), thumbnail.pageRecord(), picture);
+  ShowPageImage();
+  const UserAction action(state_.history, PageCorrectionsStep(state_));
+  BuildShownPageObjects(state_);
+  CheckShownPageSize(state_);
+  controls_.fontsCheck->setChecked(true);
+  MakeMixerCopies(state_);
+  DisableTextControls();
+}
+
+void MainWindow::ShowPageImage() {
+  const QImage& picture = state_.pagePicture;
+  controls_.pageArea->setPagePicture(picture);
+  controls_.pictureHeightField->setText(picture.isNull() ? QString()
+                                                         : QString::number(picture.height()));
+  controls_.pictureWidthField->setText(picture.isNull() ? QString()
+                                                        : QString::number(picture.width()));
+}
+
+void MainWindow::ShowDownPictures() {
+  SwitchImageVariant(kOffVariant, kDownVariant);
+}
+
+void MainWindow::ShowOffPictures() {
+  SwitchImageVariant(kDownVariant, kOffVariant);
+}
+
+void MainWindow::SwitchImageVariant(const std::string& from, const std::string& to) {
+  RunGuarded(prompts_, [&] {
+    const StripPictures pictures = pavona::SwitchImageVariant(state_, from, to);
+    // A rebuilt strip holds twelve dialogs a row, not the thirteen of an open.
+    BuildStrips(pictures, DialogsStripGeometry(12));
+    ShowThumbnailPage(currentThumbnail());
+  });
+}
+
+}  // namespace pavona

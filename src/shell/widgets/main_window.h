@@ -1,0 +1,232 @@
+// The editor's main window: the page area, the property groups, the Object Box, the OFF/DOWN
+// buttons, the page tabs and the menu. Its handlers bind the controls to the operations on
+// the editor state; the logic itself lives in the plain functions of src/shell.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "document/page_catalog.h"
+#include "session/editor_state.h"
+#include "session/prompts.h"
+#include "shell/thumbnail_pictures.h"
+#include "text/widgets/font_picker.h"
+
+class QAction;
+class QKeyEvent;
+class QMouseEvent;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace pavona {
+
+class ColourPanel;
+class PageArea;
+class PageThumbnail;
+class StartupLogo;
+
+// Every control of the window, named as its object name says.
+struct MainWindowControls {
+  PageArea* pageArea = nullptr;
+  StartupLogo* startupLogo = nullptr;
+  QPlainTextEdit* hiddenMemo = nullptr;  // never shown; kept in the layout as it always was
+
+  // Object Properties: the selected object's place, size, label offsets and text.
+  QGroupBox* objectPropertiesGroup = nullptr;
+  QLineEdit* leftField = nullptr;
+  QLineEdit* topField = nullptr;
+  QLineEdit* widthField = nullptr;
+  QLineEdit* heightField = nullptr;
+  QLineEdit* xOffsetField = nullptr;
+  QLineEdit* yOffsetField = nullptr;
+  QLineEdit* mixerSpacingField = nullptr;
+  QCheckBox* textShownCheck = nullptr;
+  FontPicker* objectFontBox = nullptr;
+  QComboBox* objectFontSizeBox = nullptr;
+  QLabel* objectFontNameCaption = nullptr;
+  QLabel* objectFontSizeCaption = nullptr;
+  QCheckBox* objectBoldCheck = nullptr;
+  QCheckBox* objectItalicCheck = nullptr;
+  QCheckBox* objectUnderlineCheck = nullptr;
+  QCheckBox* objectStrikeOutCheck = nullptr;
+  QPushButton* objectColourButton = nullptr;
+
+  // Global Control: one font setting for every text of the skin or of the page shown.
+  QGroupBox* globalControlGroup = nullptr;
+  FontPicker* globalFontBox = nullptr;
+  QComboBox* globalFontSizeBox = nullptr;
+  QLabel* globalFontNameCaption = nullptr;
+  QLabel* globalFontSizeCaption = nullptr;
+  QCheckBox* globalBoldCheck = nullptr;
+  QCheckBox* globalItalicCheck = nullptr;
+  QCheckBox* globalUnderlineCheck = nullptr;
+  QCheckBox* globalStrikeOutCheck = nullptr;
+  QPushButton* globalColourButton = nullptr;
+  QCheckBox* currentPageOnlyCheck = nullptr;
+
+  // Image Properties: the page picture's size beside the size the document states.
+  QGroupBox* imagePropertiesGroup = nullptr;
+  QLineEdit* pictureWidthField = nullptr;
+  QLineEdit* pictureHeightField = nullptr;
+  QLineEdit* statedWidthField = nullptr;
+  QLineEdit* statedHeightField = nullptr;
+  QLabel* sizeNote = nullptr;
+
+  // Object Box: which kinds of objects are drawn over the page.
+  QGroupBox* objectBoxGroup = nullptr;
+  QCheckBox* buttonsCheck = nullptr;
+  QCheckBox* iconsCheck = nullptr;
+  QCheckBox* fontsCheck = nullptr;
+  QCheckBox* menuCheck = nullptr;
+
+  QPushButton* offButton = nullptr;
+  QPushButton* downButton = nullptr;
+
+  QTabWidget* pageTabs = nullptr;
+  QWidget* screensTab = nullptr;
+  QWidget* dialogsTab = nullptr;
+
+  ColourPanel* objectColourPanel = nullptr;
+  ColourPanel* globalColourPanel = nullptr;
+
+  QMenu* fileMenu = nullptr;
+  QAction* openAction = nullptr;
+  QAction* saveAction = nullptr;
+  QAction* saveAsAction = nullptr;
+  QMenu* editMenu = nullptr;
+  QAction* undoAction = nullptr;  // QUndoStack's, named after the step
+  QAction* redoAction = nullptr;
+  QMenu* templateMenu = nullptr;
+  QAction* exportTemplateAction = nullptr;
+  QAction* importTemplateAction = nullptr;
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  EditorState& state() { return state_; }
+  const MainWindowControls& controls() const { return controls_; }
+  // The save dialog's settings: Save As and the template export share what it showed last.
+  FileDialogSettings& saveDialog() { return saveDialog_; }
+  // The open dialog's settings, shared by Open and the template import.
+  FileDialogSettings& openDialog() { return openDialog_; }
+
+  // File, Open once the file is chosen; also what the command line does. Shows a failure and
+  // returns false; a failed open leaves the open skin as it was.
+  bool OpenSkinFile(const QString& fileName);
+
+  // The thumbnail of the page shown, or nullptr before a page is shown.
+  PageThumbnail* currentThumbnail() const;
+  // Shows the thumbnail's page and clears the selection; does nothing for nullptr. A thumbnail
+  // marked broken by the open shows the open's message about its picture instead. Throws
+  // SkinError; a page whose picture cannot be read leaves the page shown as it was.
+  void ShowThumbnailPage(PageThumbnail* thumbnail);
+  // Shows the current page again from the working document; throws as ShowThumbnailPage.
+  void ShowPage();
+
+  // The enabling groups.
+  void DisableSkinControls();
+  void EnableSkinControls();
+  void EnableTextControls();
+  void DisableTextControls();
+  void EnableObjectBox();
+  void DisableObjectBox();
+  void EnablePageTabs();
+  void DisablePageTabs();
+
+ public slots:
+  void ChooseAndOpenSkin();
+  bool Save();  // whether the skin was written
+  void SaveAs();
+  void ShowDownPictures();
+  void ShowOffPictures();
+  void ExportPageTemplate();
+  void ImportPageTemplate();
+  // The Object Box boxes; they run on every change of their box, by the user or the editor.
+  void FilterButtons();
+  void FilterIcons();
+  void FilterLabels();
+  void FilterMenu();
+  // Global font changes: every text of the skin, or of the page shown.
+  void SetGlobalFontName();
+  void SetGlobalFontSize();
+  void SetGlobalFontStyle();
+  // The colour panels.
+  void ToggleObjectColourPanel();
+  void ToggleGlobalColourPanel();
+  void ApplyObjectColour();
+  void ApplyGlobalColour();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Sees every key-down of the window before the focused control: the arrow-key nudges, the
+  // number fields' key filter and the key releases of Left and Top.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateLayout();
+  void CreateObjectProperties(QWidget* client);
+  void CreateGlobalControl(QWidget* client);
+  void CreateImageProperties(QWidget* client);
+  void CreateObjectBox(QWidget* client);
+  void CreatePageTabs(QWidget* client);
+  void CreateMenus();
+  void ConnectHandlers();
+  void ConnectTextHandlers();
+  void BindFontAndSizeBoxes();
+  void BindObjectColourPanel();
+  void CreateColourPanels(QWidget* client);
+  // Writes the value into every value element called name in the global scope, then shows
+  // the page again; value() may throw to refuse the change.
+  // typed: the value comes from a box typed into, where consecutive changes are one step.
+  void RunGlobalFontChange(const std::string& name, bool typed,
+                           const std::function<std::string()>& value);
+  // The property panel, the canvas's pointer events and the keys: the object editing.
+  void BindEditing();
+  void BindWindowActions();
+  // Hands a pointer event on an object to its drag verb; the verbs own the drag's undo step.
+  void HandleObjectMouse(OverlayObject& object, MouseHandler handler, QMouseEvent& event);
+  // The window's look at a key-down before the focused control: nudges and the number
+  // fields' key filter. Whether the key is consumed.
+  bool HandleKeyPress(QWidget* receiver, QKeyEvent& event);
+  // Runs run and repaints only the part of the canvas it changed.
+  bool RepaintAfter(const std::function<bool()>& run);
+  // An edit guarded, with the canvas repainted where it changed.
+  bool RunEdit(const std::function<void()>& edit);
+  // The same as one user action: an undo step named step, folded into the one before by merge.
+  bool RunEditStep(const QString& step, const StepMerge& merge, const std::function<void()>& edit);
+  // An Object Box filter as one user action, named after the corrections a page build makes.
+  void RunObjectBoxFilter(void (*filter)(EditorState&));
+  void PlaceInMiddleOfDesktop();
+
+  // Whether the window may close, after offering to save.
+  bool OfferToSaveBeforeClose();
+  void SwitchImageVariant(const std::string& from, const std::string& to);
+  void BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip);
+  void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
+  void ShowPageImage();
+
+  Prompts& prompts_;
+  EditorState state_;
+  MainWindowControls controls_;
+  FileDialogSettings openDialog_;
+  FileDialogSettings saveDialog_;
+  // What the last open said about the page pictures it could not read; said again when the
+  // page of such a picture is chosen.
+  QString brokenPicturesMessage_;
+};
+
+}  // namespace pavona

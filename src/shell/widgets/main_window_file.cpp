@@ -1,0 +1,126 @@
+// The File and Template menus: opening a skin, saving it, closing the window, and page
+// templates.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QTabWidget>
+
+#include "pages/page_show.h"
+#include "session/guarded.h"
+#include "session/page_keys.h"
+#include "session/step_texts.h"
+#include "session/user_action.h"
+#include "shell/skin_open.h"
+#include "shell/skin_save.h"
+#include "shell/widgets/main_window.h"
+#include "shell/widgets/page_thumbnail.h"
+#include "shell/widgets/startup_logo.h"
+#include "templates/template_transfer.h"
+
+namespace pavona {
+
+namespace {
+
+const QString kSkinFileFilter = QStringLiteral("VM Skin File (skin.xml)|skin.xml|All Files|*.*");
+const QString kSkinFileExtension = QStringLiteral(".xml");
+const QString kSaveQuestion = QStringLiteral("Would you Like to save your work?");
+const QString kNoScreenMessage = QStringLiteral(
+    "This skin offers no screen: none of the screen pictures is in its Screens folder.");
+
+}  // namespace
+
+void MainWindow::ChooseAndOpenSkin() {
+  openDialog_.initialFolder = QString::fromStdString(state_.skinsRootFolder);
+  openDialog_.defaultExtension = kSkinFileExtension;
+  openDialog_.filter = kSkinFileFilter;
+  if (!prompts_.ChooseFileToOpen(openDialog_))
+    return;
+  OpenSkinFile(openDialog_.fileName);
+}
+
+bool MainWindow::OpenSkinFile(const QString& fileName) {
+  return RunGuarded(prompts_, [&] {
+    const OpenedSkin opened = OpenSkin(state_, fileName.toStdString());
+    setWindowTitle(WindowCaption(state_));
+    BuildStrips(opened.thumbnails, DialogsStripGeometry(13));
+
+    state_.currentThumbnail = opened.firstPageKey;
+    const PageThumbnail* first = currentThumbnail();
+    if (first)
+      SetPageImage(state_, first->pageKey(), first->pageRecord(), opened.firstPagePicture);
+    else
+      ShowNoPage(state_);
+    ShowPageImage();
+    controls_.startupLogo->hide();
+    controls_.startupLogo->setEnabled(false);
+    state_.canvas.setSelected(nullptr);
+    // The boxes below run their handlers; the previous skin's objects and paths must not
+    // reach the new document through them.
+    ClearPageObjects(state_);
+
+    controls_.buttonsCheck->setChecked(true);
+    controls_.iconsCheck->setChecked(false);
+    controls_.fontsCheck->setChecked(true);
+    EnableSkinControls();
+    // Nothing is selected after an open, so nothing offers its text properties.
+    DisableTextControls();
+    const bool showsScreen = !first || IsScreenKey(first->pageKey());
+    controls_.pageTabs->setCurrentWidget(showsScreen ? controls_.screensTab : controls_.dialogsTab);
+    if (state_.availableScreens.imageFiles.empty())
+      prompts_.Message(kNoScreenMessage);
+    brokenPicturesMessage_ = opened.brokenPicturesMessage;
+    if (!brokenPicturesMessage_.isEmpty())
+      prompts_.Message(brokenPicturesMessage_);
+    if (first) {
+      const UserAction action(state_.history, PageCorrectionsStep(state_));
+      BuildShownPageObjects(state_);
+    }
+    state_.canvas.setSelected(nullptr);
+  });
+}
+
+bool MainWindow::Save() {
+  return RunGuarded(prompts_, [&] {
+    SaveSkin(state_);
+    setWindowTitle(WindowCaption(state_));
+  });
+}
+
+void MainWindow::SaveAs() {
+  saveDialog_.defaultExtension = kSkinFileExtension;
+  saveDialog_.filter = kSkinFileFilter;
+  if (!prompts_.ChooseFileToSave(saveDialog_))
+    return;
+  RunGuarded(prompts_, [&] {
+    SaveSkinAs(state_, saveDialog_.fileName.toStdString());
+    setWindowTitle(WindowCaption(state_));
+  });
+}
+
+void MainWindow::ExportPageTemplate() {
+  RunUserAction(state_, QStringLiteral("Export Template"), {},
+                [this] { ExportTemplate(state_, saveDialog_); });
+}
+
+void MainWindow::ImportPageTemplate() {
+  RunUserAction(state_, QStringLiteral("Import Template"), {}, [this] {
+    if (ImportTemplate(state_, openDialog_))
+      ShowPage();  // rebuilt from the document, whichever page the template named
+  });
+}
+
+bool MainWindow::OfferToSaveBeforeClose() {
+  if (state_.skinFileName.empty())
+    return true;
+  if (!prompts_.AskYesNo(kSaveQuestion))
+    return true;
+  return Save();  // a failed save keeps the window open
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (OfferToSaveBeforeClose())
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace pavona
