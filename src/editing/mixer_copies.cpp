@@ -36,7 +36,7 @@ void CopyAttributes(const OverlayObject& source, OverlayObject& target) {
   target.showTooltip = source.showTooltip;
   target.transparent = source.transparent;
   target.bindings = source.bindings;
-  target.textColor = source.textColor;
+  target.textColour = source.textColour;
   target.setFont(source.font());
   target.setText(source.text());
   if (!source.picture().isNull())

@@ -51,7 +51,7 @@ void ShowLabelText(EditorState& state, const OverlayObject& label) {
   panel.underline.Set(font.underline());
   panel.strikeOut.Set(font.strikeOut());
   // A label without a colour of its own uses the system's window text colour.
-  panel.colour.Set(label.textColor.isValid() ? label.textColor : QColor(Qt::black));
+  panel.colour.Set(label.textColour.isValid() ? label.textColour : QColor(Qt::black));
   const QColor preview = panel.colour.value();
   panel.colourText.Set(QString::fromStdString(ColourToText(
       static_cast<Colour>(preview.red() + 256 * preview.green() + 65536 * preview.blue()))));

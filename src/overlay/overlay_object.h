@@ -94,7 +94,7 @@ class OverlayObject {
   void setText(const QString& text);
   const QFont& font() const { return font_; }
   void setFont(const QFont& font);
-  QColor textColor;  // labels; invalid: the system's window-text colour
+  QColor textColour;  // labels; invalid: the system's window-text colour
 
   // Holds back a label's sizing while its text and font are set one after the other: the
   // label measures itself once, when the last hold on it ends (an error that ends it early

@@ -84,7 +84,7 @@ void BuildMenuButton(EditorState& state, OverlayObject& menuPicture, const QStri
     record->visible = false;
   }
   if (values.Has("FONTCOLOR"))
-    label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
+    label->textColour = ToQColor(TextToColour(values.Text("FONTCOLOR")));
 
   shape->bindings = kShapeBindings;
   shape->showTooltip = true;

@@ -126,7 +126,7 @@ class ScreenBuilder {
     {
       const OverlayObject::SizingHold sizeOnce(*label);
       if (values.Has("FONTCOLOR"))
-        label->textColor = ToQColor(TextToColour(values.Text("FONTCOLOR")));
+        label->textColour = ToQColor(TextToColour(values.Text("FONTCOLOR")));
       AddLabelStyle(*label, values.TextIfPresent("FONTSTYLE"));
       ApplyLabelFont(*label, fontName, fontSize);
       ApplyTextEnable(*label, values);

@@ -12,7 +12,7 @@ Colour ToColour(const QColor& colour) {
 }
 
 QColor LabelTextColour(const OverlayObject& label, const QColor& canvasTextColour) {
-  return label.textColor.isValid() ? label.textColor : canvasTextColour;
+  return label.textColour.isValid() ? label.textColour : canvasTextColour;
 }
 
 bool ApplyLabelColour(EditorState& state, const QColor& colour) {
@@ -20,7 +20,7 @@ bool ApplyLabelColour(EditorState& state, const QColor& colour) {
   if (!text.label)
     return false;
   WriteValue(text.element, kFontColourValue, ColourToText(ToColour(colour)));
-  text.label->textColor = QColor(colour.rgb());
+  text.label->textColour = QColor(colour.rgb());
   state.canvas.NotifyChanged();
   return true;
 }

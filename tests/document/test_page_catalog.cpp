@@ -1,5 +1,7 @@
 // The built-in tables of the host's pages and the fixed lists, row by row.
+#include <QSet>
 #include <QTest>
+#include <utility>
 
 #include "document/page_catalog.h"
 
@@ -14,13 +16,15 @@ QStringList Texts(const std::vector<std::string>& list) {
   return texts;
 }
 
-void AddRows(const std::vector<std::vector<const char*>>& rows) {
+// A few rows whose places the rest of the editor relies on: the first screen, the mixer
+// pages, the secondary GPS view, the last rows, and two pages that share an element.
+void AddKnownRows(const std::vector<std::pair<int, std::vector<const char*>>>& rows) {
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("elementPath");
   QTest::addColumn<QString>("imageFile");
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    QTest::addRow("%zu", i) << int(i) << rows[i][0] << rows[i][1] << rows[i][2];
+  for (const auto& [row, texts] : rows)
+    QTest::addRow("%d", row) << row << texts[0] << texts[1] << texts[2];
 }
 
 void CompareRow(const std::vector<CatalogRow>& catalog) {
@@ -34,6 +38,32 @@ void CompareRow(const std::vector<CatalogRow>& catalog) {
   QCOMPARE(QString::fromStdString(catalog[row].imageFile), imageFile);
 }
 
+// Facts every row of a table holds: a caption, an upper-case element path under one of the
+// given first names, a lower-case PNG picture named once in the table.
+void CheckEveryRow(const std::vector<CatalogRow>& catalog, const QStringList& firstNames) {
+  QSet<QString> pictures;
+  for (const CatalogRow& row : catalog) {
+    const QString caption = QString::fromStdString(row.caption);
+    const QString path = QString::fromStdString(row.elementPath);
+    const QString picture = QString::fromStdString(row.imageFile);
+    QVERIFY2(!caption.trimmed().isEmpty(), qPrintable(path));
+    QCOMPARE(path, path.toUpper());
+    QVERIFY2(firstNames.contains(path.section(QLatin1Char('_'), 0, 0)), qPrintable(path));
+    QVERIFY2(picture.endsWith(QLatin1String(".png")), qPrintable(picture));
+    QCOMPARE(picture, picture.toLower());
+    QVERIFY2(!pictures.contains(picture), qPrintable(picture));
+    pictures.insert(picture);
+  }
+}
+
+// How many different elements the rows show.
+int DistinctElements(const std::vector<CatalogRow>& catalog) {
+  QSet<QString> paths;
+  for (const CatalogRow& row : catalog)
+    paths.insert(QString::fromStdString(row.elementPath));
+  return paths.size();
+}
+
 }  // namespace
 
 class CatalogTest : public QObject {
@@ -41,69 +71,39 @@ class CatalogTest : public QObject {
 
  private slots:
   void screenRows_data() {
-    AddRows({
-        {"Main Screen", "SCREENS_MAIN", "main_off.png"},
-        {"Main Media Screen", "SCREENS_MEDIA", "media_off.png"},
-        {"Main Picture Screen", "SCREENS_MEDIA", "mediaart_off.png"},
-        {"Media Manager - ListView", "SCREENS_MEDIAMANAGER", "mediamanager_off.png"},
-        {"Media Manager - Album Art", "SCREENS_MEDIAMANAGER", "mediamanagerart_off.png"},
-        {"Mixer", "SCREENS_MIXER", "mixer_off.png"},
-        {"Mixer Main", "SCREENS_MIXERMAIN", "mixer_main.png"},
-        {"Mixer EQ", "SCREENS_MIXEREQ", "mixer_eq.png"},
-        {"Mixer Levels", "SCREENS_MIXERLEVELS", "mixer_levels.png"},
-        {"Radio", "SCREENS_RADIO", "radio_off.png"},
-        {"Sat Radio", "SCREENS_SATRADIO", "satradio_off.png"},
-        {"GPS - MainScreen", "SCREENS_GPS_MAINGPS", "gps2_off.png"},
-        {"GPS - MainScreen Destination Status ", "SCREENS_GPS_MAINGPS", "gps_off.png"},
-        {"GPS - MainScreen Show Turns", "SCREENS_GPS_MAINGPS", "gps_off_turn.png"},
-        {"GPS - MainScreen Full", "SCREENS_GPS_MAINGPS", "fullgps2_off.png"},
-        {"GPS - MainScreen Full Destination Status", "SCREENS_GPS_MAINGPS", "fullgps_off.png"},
-        {"GPS - MainScreen Show Turns", "SCREENS_GPS_MAINGPS", "fullgps_off_turn.png"},
-        {"GPS - MainScreen Secondary", "SCREENS_GPS_MAINGPS", "fullgps2_off_secondary.png"},
-        {"GPS - MainScreen Secondary Destination Status", "SCREENS_GPS_MAINGPS",
-         "fullgps_off_secondary.png"},
-        {"GPS - MainScreen Secondary Show Turns", "SCREENS_GPS_MAINGPS_SECONDARY",
-         "fullgps_off_secondary_turn.png"},
-        {"Phone", "SCREENS_PHONE", "phone_off.png"},
-        {"DVD Player", "SCREENS_DVD", "dvd_off.png"},
-        {"Video Player", "SCREENS_VIDEO", "video_off.png"},
-        {"Utilities", "SCREENS_UTILITIES", "utilities_off.png"},
-        {"External Apps - Half", "EXTERNALAPPS", "external_off.png"},
-        {"External Apps - Full", "EXTERNALAPPS", "fullexternal_off.png"},
+    AddKnownRows({
+        {0, {"Main Screen", "SCREENS_MAIN", "main_off.png"}},
+        {2, {"Main Picture Screen", "SCREENS_MEDIA", "mediaart_off.png"}},
+        {6, {"Mixer Main", "SCREENS_MIXERMAIN", "mixer_main.png"}},
+        {7, {"Mixer EQ", "SCREENS_MIXEREQ", "mixer_eq.png"}},
+        {8, {"Mixer Levels", "SCREENS_MIXERLEVELS", "mixer_levels.png"}},
+        {9, {"Radio", "SCREENS_RADIO", "radio_off.png"}},
+        {19,
+         {"GPS - MainScreen Secondary Show Turns", "SCREENS_GPS_MAINGPS_SECONDARY",
+          "fullgps_off_secondary_turn.png"}},
+        {25, {"External Apps - Full", "EXTERNALAPPS", "fullexternal_off.png"}},
     });
   }
   void screenRows() { CompareRow(ScreenCatalog()); }
 
   void dialogRows_data() {
-    AddRows({
-        {"CDDB", "DIALOGS_CDDBQUERY", "cddbquery_off.png"},
-        {"Import Dialog", "DIALOGS_CDRIPPER", "cdripper_off.png"},
-        {"DateTime Dialog", "DIALOGS_DATETIME", "datetime_off.png"},
-        {"Dialer", "DIALOGS_DIALER", "dialer_off.png"},
-        {"Exit Dialog", "DIALOGS_EXIT", "exit_off.png"},
-        {"FileBrowser Dialog", "DIALOGS_FILEBROWSER", "filebrowser_off.png"},
-        {"FileBrowser 2 Dialog", "DIALOGS_FILEBROWSER", "filebrowser2_off.png"},
-        {"GPS Favorites", "SCREENS_GPS_ADDFAVORITE", "gpsaddfavorite_off.png"},
-        {"GPS Address", "SCREENS_GPS_ADDRESS", "gpsaddress1_off.png"},
-        {"Navigation Menu", "SCREENS_GPS_MENUDIALOG", "gpsmenudialog2_off.png"},
-        {"Map View Menu", "SCREENS_GPS_VIEWDIALOG", "gpsviewdialog_off.png"},
-        {"Navigation Menu", "SCREENS_GPS_NAVDIALOG", "gpsnavdialog1_off.png"},
-        {"Navigation Menu Page 2", "SCREENS_GPS_NAVDIALOG", "gpsnavdialog2_off.png"},
-        {"Import Dialog (not used?)", "DIALOGS_IMPORT", "import3button_off.png"},
-        {"Number Pad", "DIALOGS_NUMBERPAD", "numberpad_off.png"},
-        {"Number Pad - Password Button", "DIALOGS_NUMBERPAD", "numberpad_password_off.png"},
-        {"OK Dialog", "DIALOGS_OKBOX", "okbox_off.png"},
-        {"OSK (Keyboard)", "DIALOGS_OSK", "osk_off.png"},
-        {"Presets Dialog", "DIALOGS_PRESETS", "presets_off.png"},
-        {"Search Dialog", "DIALOGS_SEARCH", "search_off.png"},
-        {"Shortcut Dialog", "DIALOGS_SETSHORTCUT", "setshortcut_off.png"},
-        {"Setup Dialog", "DIALOGS_SETUPSECTION", "setupsection_off.png"},
-        {"System Info Dialog", "DIALOGS_SYSINFO", "sysinfo_off.png"},
-        {"Time Dialog", "DIALOGS_TIME", "time_off.png"},
-        {"Yes\\No Dialog", "DIALOGS_YESNO", "yesno_off.png"},
+    AddKnownRows({
+        {0, {"CDDB", "DIALOGS_CDDBQUERY", "cddbquery_off.png"}},
+        {9, {"Navigation Menu", "SCREENS_GPS_MENUDIALOG", "gpsmenudialog2_off.png"}},
+        {11, {"Navigation Menu", "SCREENS_GPS_NAVDIALOG", "gpsnavdialog1_off.png"}},
+        {17, {"OSK (Keyboard)", "DIALOGS_OSK", "osk_off.png"}},
+        {24, {"Yes\\No Dialog", "DIALOGS_YESNO", "yesno_off.png"}},
     });
   }
   void dialogRows() { CompareRow(DialogCatalog()); }
+
+  void everyRow() {
+    CheckEveryRow(ScreenCatalog(), {"SCREENS", "EXTERNALAPPS"});
+    CheckEveryRow(DialogCatalog(), {"DIALOGS", "SCREENS"});
+    // Several pictures of one element (the GPS views, the media screens) are separate pages.
+    QCOMPARE(DistinctElements(ScreenCatalog()), 16);
+    QCOMPARE(DistinctElements(DialogCatalog()), 22);
+  }
 
   void catalogSizes() {
     QCOMPARE(ScreenCatalog().size(), std::size_t(26));

@@ -93,7 +93,7 @@ class PageAreaTest : public QObject {
     QFont font = label->font();
     font.setPixelSize(30);
     label->setFont(font);
-    label->textColor = QColor(0, 0, 255);
+    label->textColour = QColor(0, 0, 255);
     const QImage image = canvas.panel.render();
     // The top row of the label lies above the letters: the canvas colour, not the page.
     QCOMPARE(image.pixelColor(label->bounds.topLeft() + QPoint(1, 0)), canvas.canvasColour());

@@ -58,7 +58,7 @@ class ScreenObjectsTest : public QObject {
     QCOMPARE(label->font().family(), QString("Arial"));
     QCOMPARE(label->font().pixelSize(), 19);
     QVERIFY(label->font().bold() && label->font().italic());
-    QCOMPARE(label->textColor, QColor(255, 0, 0));
+    QCOMPARE(label->textColour, QColor(255, 0, 0));
     QCOMPARE(label->bindings.press, MouseHandler::PressObject);
     QCOMPARE(label->bounds.width(), QFontMetrics(label->font()).horizontalAdvance("VOLUME"));
     // Right-aligned: the right edge at the shape's right edge - 5 + the X offset.

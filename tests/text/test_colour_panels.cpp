@@ -97,12 +97,12 @@ class ColourPanelsTest : public QObject {
 
     QTest::mouseClick(c.objectColourPanel->applyButton(), Qt::LeftButton);
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#FF0000"));
-    QCOMPARE(t.label(kMainButton)->textColor, QColor(Qt::red));
+    QCOMPARE(t.label(kMainButton)->textColour, QColor(Qt::red));
     QVERIFY(!c.objectColourPanel->isVisible());
     QCOMPARE(t.value(kMainSecondButton, "FONTCOLOR"), QStringLiteral("#010203"));
   }
 
-  void closingWithFontColorWritesNothing() {
+  void closingWithFontColourWritesNothing() {
     TextEditor t;
     t.selectMainButton();
     const MainWindowControls& c = t.c();
@@ -114,7 +114,7 @@ class ColourPanelsTest : public QObject {
     c.objectColourButton->click();
     QVERIFY(!c.objectColourPanel->isVisible());
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
-    QCOMPARE(t.label(kMainButton)->textColor, QColor(1, 2, 3));
+    QCOMPARE(t.label(kMainButton)->textColour, QColor(1, 2, 3));
     // Opened again, it starts from the label's colour.
     c.objectColourButton->click();
     QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(1, 2, 3));
@@ -127,12 +127,12 @@ class ColourPanelsTest : public QObject {
     t.editor->form.ShowPage();
     t.selectMainButton();
     const QColor canvasText = t.c().pageArea->palette().color(QPalette::WindowText);
-    QVERIFY(!t.label(kMainButton)->textColor.isValid());
+    QVERIFY(!t.label(kMainButton)->textColour.isValid());
     t.c().objectColourButton->click();
     QTest::mouseClick(t.c().objectColourPanel->applyButton(), Qt::LeftButton);
     QCOMPARE(t.value(kMainButton, "FONTCOLOR"),
              QString::fromStdString(ColourToText(ToColour(canvasText))));
-    QCOMPARE(t.label(kMainButton)->textColor, canvasText);
+    QCOMPARE(t.label(kMainButton)->textColour, canvasText);
   }
 
   void applyWithoutSelectionWritesNothing() {

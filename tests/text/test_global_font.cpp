@@ -53,7 +53,7 @@ bool LabelShows(const OverlayObject& label, Operation operation, const QString& 
     case Style:
       return label.font().italic() && !label.font().underline();
     case Colour:
-      return label.textColor == QColor(written);
+      return label.textColour == QColor(written);
   }
   return false;
 }

@@ -53,7 +53,7 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
       // Labels are not transparent: they paint their own background.
       painter.fillRect(r, canvasColour);
       painter.setFont(object.font());
-      painter.setPen(object.textColor.isValid() ? object.textColor : textColour);
+      painter.setPen(object.textColour.isValid() ? object.textColour : textColour);
       painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, object.text());
       break;
     case ObjectKind::OverlayImage:
