@@ -23,7 +23,7 @@ inline const QString kAlignSuffix = QStringLiteral("_Align");
 inline const QString kMenuOffsetSuffix = QStringLiteral("_MenuOffSet");
 inline const QString kCopySuffix = QStringLiteral("_Copy");
 
-// TextEnableState, kept in a label's textEnableState.
+// What a label's element says of showing its text, kept in its textEnableState.
 inline const QString kTextEnable = QStringLiteral("Enable");
 inline const QString kTextNoEnable = QStringLiteral("NoEnable");
 inline const QString kTextVoidEnable = QStringLiteral("VoidEnable");

@@ -79,7 +79,7 @@ struct EditorState {
   std::vector<std::string> availableLogoFiles;
   std::vector<std::string> menuImageFiles;  // switched between off and down
 
-  // PageKey of CurrentThumbnail, the thumbnail of the page shown; empty before the first open.
+  // The page key of the thumbnail of the page shown; empty before the first open.
   QString currentThumbnail;
 
   // What the page image carries: the page shown.

@@ -1,4 +1,4 @@
-// The label placement rule, StyleText reading, TextEnableState and label fonts.
+// The label placement rule, StyleText reading, the text enable state and label fonts.
 #include <QTemporaryDir>
 #include <QTest>
 
