@@ -28,6 +28,10 @@ class QuietPrompts : public Prompts {
  public:
   void Message(const QString& text) override { throw std::runtime_error(text.toStdString()); }
   bool AskYesNo(const QString&) override { return false; }
+  bool AskYesNoDefaultNo(const QString&) override { return false; }
+  SaveChoice AskToSaveChanges(const QString&, const QString&) override {
+    return SaveChoice::Cancel;
+  }
   bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
   bool ChooseFileToSave(FileDialogSettings&) override { return false; }
 };

@@ -39,6 +39,10 @@ class TemplatePrompts : public Prompts {
   explicit TemplatePrompts(QString file) : file_(std::move(file)) {}
   void Message(const QString&) override {}
   bool AskYesNo(const QString&) override { return true; }
+  bool AskYesNoDefaultNo(const QString&) override { return true; }
+  SaveChoice AskToSaveChanges(const QString&, const QString&) override {
+    return SaveChoice::Discard;
+  }
   bool ChooseFileToOpen(FileDialogSettings& settings) override {
     settings.fileName = file_;
     return true;

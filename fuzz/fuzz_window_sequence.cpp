@@ -33,6 +33,10 @@ class FuzzPrompts : public Prompts {
     ++messages;
   }
   bool AskYesNo(const QString&) override { return true; }
+  bool AskYesNoDefaultNo(const QString&) override { return true; }
+  SaveChoice AskToSaveChanges(const QString&, const QString&) override {
+    return SaveChoice::Discard;
+  }
   bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
   bool ChooseFileToSave(FileDialogSettings& settings) override {
     settings.fileName = saveTo_;

@@ -42,6 +42,9 @@ class SkinDocument {
 
   const std::string& WorkingFileName() const { return workingFileName_; }
   const std::string& OpenedFileName() const { return openedFileName_; }
+  // The document now stands for fileName, as if read from there: a recovered copy of a skin
+  // takes the skin's name, and saves go there.
+  void TakeFileName(const std::string& fileName) { workingFileName_ = openedFileName_ = fileName; }
 
   // Told of every change of the working document (document_edit.h), after it happened.
   void SetChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }

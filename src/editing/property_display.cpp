@@ -21,17 +21,17 @@ int StrictInteger(const QString& text) {
 }
 
 void ShowBounds(PropertyPanel& panel, const QRect& bounds) {
-  panel.top.Set(Decimal(bounds.top()));
-  panel.left.Set(Decimal(bounds.left()));
-  panel.width.Set(Decimal(bounds.width()));
-  panel.height.Set(Decimal(bounds.height()));
+  panel.top.Show(Decimal(bounds.top()));
+  panel.left.Show(Decimal(bounds.left()));
+  panel.width.Show(Decimal(bounds.width()));
+  panel.height.Show(Decimal(bounds.height()));
 }
 
 void EmptyBounds(PropertyPanel& panel) {
-  panel.top.Set(QString());
-  panel.left.Set(QString());
-  panel.width.Set(QString());
-  panel.height.Set(QString());
+  panel.top.Show(QString());
+  panel.left.Show(QString());
+  panel.width.Show(QString());
+  panel.height.Show(QString());
 }
 
 // Labels are sized in pixels for a 96 DPI screen; the size field shows points.
@@ -44,16 +44,17 @@ void ShowLabelText(EditorState& state, const OverlayObject& label) {
   PropertyPanel& panel = state.panel;
   state.window.enableTextControls();
   const QFont& font = label.font();
-  panel.fontName.Set(font.family());
-  panel.fontSize.Set(Decimal(FontPoints(font)));
-  panel.bold.Set(font.bold());
-  panel.italic.Set(font.italic());
-  panel.underline.Set(font.underline());
-  panel.strikeOut.Set(font.strikeOut());
-  // A label without a colour of its own uses the system's window text colour.
-  panel.colour.Set(label.textColour.isValid() ? label.textColour : QColor(Qt::black));
+  panel.fontName.Show(font.family());
+  panel.fontSize.Show(Decimal(FontPoints(font)));
+  panel.bold.Show(font.bold());
+  panel.italic.Show(font.italic());
+  panel.underline.Show(font.underline());
+  panel.strikeOut.Show(font.strikeOut());
+  // A label without a colour of its own is drawn in the page area's text colour.
+  panel.colour.Show(label.textColour.isValid() ? label.textColour
+                                               : state.window.canvasTextColour());
   const QColor preview = panel.colour.value();
-  panel.colourText.Set(QString::fromStdString(ColourToText(
+  panel.colourText.Show(QString::fromStdString(ColourToText(
       static_cast<Colour>(preview.red() + 256 * preview.green() + 65536 * preview.blue()))));
 }
 
@@ -62,7 +63,7 @@ void ShowTextEnable(EditorState& state, const OverlayObject& label) {
     state.window.setEnableTextBoxEnabled(false);
     return;
   }
-  state.panel.textShown.Set(label.visible);
+  state.panel.textShown.Show(label.visible);
   state.window.setEnableTextBoxEnabled(true);
 }
 
@@ -83,7 +84,7 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
     EmptyBounds(panel);
     return;
   }
-  panel.caption.Set(shape->title + kCaptionSuffix);
+  panel.caption.Show(shape->title + kCaptionSuffix);
   ShowBounds(panel, shape->bounds);
 
   OverlayObject* label = shape->companion(kLabelSuffix);
@@ -92,11 +93,11 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
   const OverlayObject* menuOffset = shape->companion(kMenuOffsetSuffix);
 
   if (offset) {
-    panel.xOffset.Set(offset->text());
-    panel.yOffset.Set(offset->recordY);
+    panel.xOffset.Show(offset->text());
+    panel.yOffset.Show(offset->recordY);
   } else {
-    panel.xOffset.Set(QString());
-    panel.yOffset.Set(QString());
+    panel.xOffset.Show(QString());
+    panel.yOffset.Show(QString());
   }
 
   if (label) {
@@ -122,8 +123,8 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
 
   if (menuOffset) {
     const QPoint origin = MenuOrigin(*shape);
-    panel.left.Set(Decimal(shape->bounds.left() - origin.x()));
-    panel.top.Set(Decimal(shape->bounds.top() - origin.y()));
+    panel.left.Show(Decimal(shape->bounds.left() - origin.x()));
+    panel.top.Show(Decimal(shape->bounds.top() - origin.y()));
   }
 }
 
@@ -133,10 +134,10 @@ void ShowImageProperties(EditorState& state, OverlayObject* image) {
     EmptyBounds(panel);
     return;
   }
-  panel.caption.Set(image->title + kCaptionSuffix);
+  panel.caption.Show(image->title + kCaptionSuffix);
   ShowBounds(panel, image->bounds);
-  panel.xOffset.Set(Decimal(state.currentXOffset));
-  panel.yOffset.Set(Decimal(state.currentYOffset));
+  panel.xOffset.Show(Decimal(state.currentXOffset));
+  panel.yOffset.Show(Decimal(state.currentYOffset));
   state.window.disableTextControls();
 }
 

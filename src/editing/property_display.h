@@ -1,6 +1,5 @@
-// Filling the "Object Properties" group from the selected object. Setting a field runs its
-// handler when the text changes, so showing an object writes its geometry into its element
-// (and shows it again from inside) whenever the fields held other values.
+// Filling the "Object Properties" group from the selected object. Showing is not an edit: the
+// fields take the object's values without running their handlers, so nothing is written.
 #pragma once
 
 #include "session/editor_state.h"

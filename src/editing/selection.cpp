@@ -89,7 +89,15 @@ void PressObject(EditorState& state, OverlayObject& pressed, const QPoint& point
   while (history.InAction())  // a press whose release never came
     history.EndAction();
   history.BeginAction(QStringLiteral("Move"));
-  SelectAndStartDrag(state, pressed, pointer);
+  try {
+    SelectAndStartDrag(state, pressed, pointer);
+  } catch (...) {
+    // The message about the failure takes the release: no drag may outlive the press.
+    state.dragActive = false;
+    state.window.setPointer(PointerShape::Normal);
+    history.EndAction();
+    throw;
+  }
   history.RenameAction(ObjectStep(state, QStringLiteral("Move")));
 }
 

@@ -12,7 +12,8 @@ namespace pavona {
 // mixer page whose element has MIXERSPACE it also records the spacing and where the shape,
 // its label and its copies stand. Throws SkinError (a MIXERSPACE that is no integer stops it
 // before the panel is filled). The press begins the drag's undo step, named after the object
-// ("Move VOLUME"), which EndDrag ends; a step a lost release left open ends first.
+// ("Move VOLUME"), which EndDrag ends; a step a lost release left open ends first. A press
+// that fails ends its drag and its step at once.
 void PressObject(EditorState& state, OverlayObject& pressed, const QPoint& pointer);
 
 // The element of the page shown.

@@ -27,6 +27,10 @@ class SilentPrompts : public Prompts {
  public:
   void Message(const QString&) override {}
   bool AskYesNo(const QString&) override { return false; }
+  bool AskYesNoDefaultNo(const QString&) override { return false; }
+  SaveChoice AskToSaveChanges(const QString&, const QString&) override {
+    return SaveChoice::Cancel;
+  }
   bool ChooseFileToOpen(FileDialogSettings&) override { return false; }
   bool ChooseFileToSave(FileDialogSettings&) override { return false; }
 };

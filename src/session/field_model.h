@@ -30,6 +30,16 @@ class FieldModel {
       onChange();
   }
 
+  // Shows a value without running the change handler: showing the selected object's values
+  // is not an edit.
+  void Show(const Value& value) {
+    if (value == value_)
+      return;
+    value_ = value;
+    if (onShow)
+      onShow(value_);
+  }
+
   // The handler a change runs (the field's change event, the box's click event).
   std::function<void()> onChange;
   // The bound widget follows the value; set by the window.

@@ -49,6 +49,8 @@ class UndoHistory {
   void MarkSaved() { stack_.setClean(); }
 
   QUndoStack& stack() { return stack_; }
+  // Whether the document is as it was last saved (or opened), by the steps done since.
+  bool AtSavedState() const { return stack_.isClean(); }
 
   // The Edit menu's Undo and Redo, with the platform's shortcuts and texts that name the step
   // ("Undo Move VOLUME"). They are disabled while a user action runs (a key pressed during a

@@ -3,6 +3,7 @@
 // fills these in; without a window they do nothing.
 #pragma once
 
+#include <QColor>
 #include <functional>
 
 #include "session/field_model.h"
@@ -24,6 +25,8 @@ struct WindowActions {
   std::function<void(const TextField&)> putCaretAtEnd = [](const TextField&) {};
   // Application-wide while a drag resizes or moves.
   std::function<void(PointerShape)> setPointer = [](PointerShape) {};
+  // The colour a label without a colour of its own is drawn in: the page area's text colour.
+  std::function<QColor()> canvasTextColour = [] { return QColor(Qt::black); };
 };
 
 }  // namespace pavona

@@ -99,7 +99,7 @@ void MainWindowTest::controls_data() {
   row("GroupBox1", "ClientArea", {715, 605, 293, 108}, "Global Control", true);
   row("Label3", "GroupBox1", {11, 13, 120, 14}, "Font Name", false);
   row("GFontBox", "GroupBox1", {11, 28, 200, 24}, "", false);
-  row("Label15", "GroupBox1", {217, 13, 65, 14}, "Font Name", false);
+  row("Label15", "GroupBox1", {217, 13, 65, 14}, "Font Size", false);
   row("GFontSize", "GroupBox1", {217, 28, 65, 24}, "", false);
   row("GboldCheck", "GroupBox1", {10, 58, 48, 17}, "Bold", false);
   row("GItalicCheck", "GroupBox1", {59, 58, 55, 17}, "Italics", false);

@@ -19,6 +19,21 @@ bool ScriptedPrompts::AskYesNo(const QString& question) {
   return answer;
 }
 
+bool ScriptedPrompts::AskYesNoDefaultNo(const QString& question) {
+  return AskYesNo(question);
+}
+
+SaveChoice ScriptedPrompts::AskToSaveChanges(const QString& question, const QString&) {
+  saveQuestions.append(question);
+  if (saveChoices_.empty()) {
+    QTest::qFail(qPrintable("unscripted question: " + question), __FILE__, __LINE__);
+    return SaveChoice::Cancel;
+  }
+  const SaveChoice answer = saveChoices_.front();
+  saveChoices_.pop_front();
+  return answer;
+}
+
 bool ScriptedPrompts::choose(FileDialogSettings& settings) {
   dialogsShown.append(settings);
   if (files_.empty()) {

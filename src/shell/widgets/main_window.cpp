@@ -2,6 +2,9 @@
 #include "shell/widgets/main_window.h"
 
 #include <QCheckBox>
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <QUndoStack>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,6 +36,20 @@ namespace pavona {
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
   state_.prompts = &prompts_;
   RebuildPageOnHistoryMoves(state_);
+  state_.window.canvasTextColour = [this] {
+    return controls_.pageArea->palette().color(QPalette::WindowText);
+  };
+  skinWatcher_ = new QFileSystemWatcher(this);
+  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this,
+          [this] { NoticeSkinFileChange(); });
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
+  // Every step done, undone, redone or folded into the one before is a change to keep.
+  connect(&state_.history.stack(), &QUndoStack::indexChanged, this,
+          [this] { ScheduleRecovery(); });
+  connect(&state_.history.stack(), &QUndoStack::cleanChanged, this,
+          [this] { UpdateModifiedMark(); });
   setObjectName(QStringLiteral("CodeForm"));
   setWindowTitle(QString::fromStdString(StartupCaption()));
   setFont(QFont(QStringLiteral("Tahoma"), 8));

@@ -3,13 +3,17 @@
 // the editor state; the logic itself lives in the plain functions of src/shell.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/page_catalog.h"
 #include "session/editor_state.h"
 #include "session/prompts.h"
+#include "shell/disk_state.h"
+#include "shell/recovery_file.h"
 #include "shell/thumbnail_pictures.h"
 #include "text/widgets/font_picker.h"
 
@@ -18,6 +22,8 @@ class QKeyEvent;
 class QMouseEvent;
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
 class QFontComboBox;
 class QGroupBox;
 class QLabel;
@@ -124,9 +130,18 @@ class MainWindow : public QMainWindow {
   // The open dialog's settings, shared by Open and the template import.
   FileDialogSettings& openDialog() { return openDialog_; }
 
-  // File, Open once the file is chosen; also what the command line does. Shows a failure and
-  // returns false; a failed open leaves the open skin as it was.
+  // File, Open once the file is chosen; also what the command line does. Offers to save
+  // unsaved changes first (Cancel opens nothing), and to restore the recovery file the skin
+  // has. Shows a failure and returns false; a failed open leaves the open skin as it was.
   bool OpenSkinFile(const QString& fileName);
+
+  // Whether the working document holds changes the skin file lacks: edits, and the
+  // corrections a page show made. The caption's modified mark follows it.
+  bool HasUnsavedChanges() const;
+  // The recovery file of the open skin is written this long after the last change, and no
+  // later than kRecoveryLongestWait after the first change it has not yet taken.
+  static constexpr int kRecoveryIdleDelay = 2000;  // milliseconds
+  static constexpr int kRecoveryLongestWait = 30000;
 
   // The thumbnail of the page shown, or nullptr before a page is shown.
   PageThumbnail* currentThumbnail() const;
@@ -212,8 +227,28 @@ class MainWindow : public QMainWindow {
   void RunObjectBoxFilter(void (*filter)(EditorState&));
   void PlaceInMiddleOfDesktop();
 
-  // Whether the window may close, after offering to save.
+  // Whether the window may close: it asks only when there are unsaved changes.
   bool OfferToSaveBeforeClose();
+  // Asks to save unsaved changes (Save, Discard, Cancel); whether to go on. Nothing is asked,
+  // and true returned, without unsaved changes; a failed save does not go on.
+  bool OfferToSaveChanges();
+  // The open itself, once the document to show is decided. Throws SkinError.
+  void OpenShownSkin(const std::string& skinFile);
+  // After an open or a save: what the file on disk holds now, watched for other programs.
+  void RememberSkinFileOnDisk();
+  void NoticeSkinFileChange();
+  // Before writing fileName: when it is the open skin and another program changed it since
+  // it was read here, asks whether to overwrite that change (default No).
+  bool MayOverwrite(const QString& fileName);
+  // The document after a save: the caption's mark, the file on disk, the recovery file.
+  void AfterSave(const QString& oldRecoveryFile);
+  void UpdateModifiedMark();
+  // The recovery file: written a little after each change, removed when nothing is unsaved.
+  void ScheduleRecovery();
+  void WriteRecoveryNow();
+  QString RecoveryFile() const;
+  // The skin's recovery file, when there is one and the user chooses to restore it.
+  std::optional<Recovery> OfferRecovery(const QString& skinFile);
   void SwitchImageVariant(const std::string& from, const std::string& to);
   void BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip);
   void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
@@ -227,6 +262,19 @@ class MainWindow : public QMainWindow {
   // What the last open said about the page pictures it could not read; said again when the
   // page of such a picture is chosen.
   QString brokenPicturesMessage_;
+
+  // The skin file as last read or written here, and its watcher.
+  DiskState diskState_;
+  // A change elsewhere the user chose to keep editing over: not asked about again.
+  DiskState declinedDiskState_;
+  QFileSystemWatcher* skinWatcher_ = nullptr;
+  bool askingAboutDisk_ = false;
+  // A restored recovery is unsaved until the next save, though no undo step holds it.
+  bool restoredUnsaved_ = false;
+  bool declinedRecovery_ = false;
+  QTimer* recoveryTimer_ = nullptr;
+  QElapsedTimer recoveryPendingSince_;
+  bool recoveryFailureShown_ = false;
 };
 
 }  // namespace pavona

@@ -162,6 +162,13 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
                                    QMouseEvent& event) {
   const PointerAt pointer{event.globalPosition().toPoint(), event.position().toPoint()};
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  // A move with no button held is no drag, whatever became of the release (a message box
+  // shown during the drag takes it): it ends the drag instead of moving anything.
+  const bool drags = handler == MouseHandler::DragShape || handler == MouseHandler::DragImage ||
+                     handler == MouseHandler::DragChannel ||
+                     handler == MouseHandler::DragChannelSpacing;
+  if (drags && event.buttons() == Qt::NoButton)
+    handler = MouseHandler::EndDrag;
   RunEdit([&] {
     switch (handler) {
       case MouseHandler::PressObject:

@@ -2,6 +2,7 @@
 // templates.
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QTabWidget>
 
 #include "pages/page_show.h"
@@ -22,7 +23,6 @@ namespace {
 
 const QString kSkinFileFilter = QStringLiteral("VM Skin File (skin.xml)|skin.xml|All Files|*.*");
 const QString kSkinFileExtension = QStringLiteral(".xml");
-const QString kSaveQuestion = QStringLiteral("Would you Like to save your work?");
 const QString kNoScreenMessage = QStringLiteral(
     "This skin offers no screen: none of the screen pictures is in its Screens folder.");
 
@@ -38,9 +38,38 @@ void MainWindow::ChooseAndOpenSkin() {
 }
 
 bool MainWindow::OpenSkinFile(const QString& fileName) {
-  return RunGuarded(prompts_, [&] {
-    const OpenedSkin opened = OpenSkin(state_, fileName.toStdString());
-    setWindowTitle(WindowCaption(state_));
+  if (!OfferToSaveChanges())
+    return false;
+  const std::string skinFile = SkinFileFullName(fileName.toStdString());
+  const std::optional<Recovery> recovery = OfferRecovery(QString::fromStdString(skinFile));
+  const bool opened = RunGuarded(prompts_, [&] {
+    // The skin is read afresh when it is the one open, or its recovered copy stands in for it.
+    if (recovery || skinFile == state_.document.OpenedFileName()) {
+      SkinDocument fresh;
+      if (recovery) {
+        LoadRecoveredDocument(fresh, recovery->bytes, skinFile);
+      } else {
+        fresh.Load(skinFile);
+      }
+      state_.document = std::move(fresh);
+      state_.history.Watch(state_.document);
+    }
+    OpenShownSkin(skinFile);
+  });
+  if (!opened)
+    return false;
+  restoredUnsaved_ = recovery.has_value();
+  RememberSkinFileOnDisk();
+  UpdateModifiedMark();
+  if (recovery)
+    WriteRecoveryNow();
+  return true;
+}
+
+void MainWindow::OpenShownSkin(const std::string& skinFile) {
+  {
+    const OpenedSkin opened = OpenSkin(state_, skinFile);
+    setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
     BuildStrips(opened.thumbnails, DialogsStripGeometry(13));
 
     state_.currentThumbnail = opened.firstPageKey;
@@ -75,14 +104,20 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
       BuildShownPageObjects(state_);
     }
     state_.canvas.setSelected(nullptr);
-  });
+  }
 }
 
 bool MainWindow::Save() {
-  return RunGuarded(prompts_, [&] {
+  if (!MayOverwrite(QString::fromStdString(state_.skinFileName)))
+    return false;
+  const QString oldRecoveryFile = RecoveryFile();
+  const bool saved = RunGuarded(prompts_, [&] {
     SaveSkin(state_);
-    setWindowTitle(WindowCaption(state_));
+    setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
   });
+  if (saved)
+    AfterSave(oldRecoveryFile);
+  return saved;
 }
 
 void MainWindow::SaveAs() {
@@ -90,10 +125,15 @@ void MainWindow::SaveAs() {
   saveDialog_.filter = kSkinFileFilter;
   if (!prompts_.ChooseFileToSave(saveDialog_))
     return;
-  RunGuarded(prompts_, [&] {
+  if (!MayOverwrite(saveDialog_.fileName))
+    return;
+  const QString oldRecoveryFile = RecoveryFile();
+  const bool saved = RunGuarded(prompts_, [&] {
     SaveSkinAs(state_, saveDialog_.fileName.toStdString());
-    setWindowTitle(WindowCaption(state_));
+    setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
   });
+  if (saved)
+    AfterSave(oldRecoveryFile);
 }
 
 void MainWindow::ExportPageTemplate() {
@@ -109,11 +149,13 @@ void MainWindow::ImportPageTemplate() {
 }
 
 bool MainWindow::OfferToSaveBeforeClose() {
-  if (state_.skinFileName.empty())
-    return true;
-  if (!prompts_.AskYesNo(kSaveQuestion))
-    return true;
-  return Save();  // a failed save keeps the window open
+  if (!OfferToSaveChanges())
+    return false;
+  // Nothing is left unsaved, or the user let it go; a recovery the user declined to restore
+  // stays until the next save.
+  if (!declinedRecovery_)
+    QFile::remove(RecoveryFile());
+  return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -184,9 +184,8 @@ void MainWindow::CreateGlobalControl(QWidget* client) {
   c.globalFontNameCaption =
       MakeLabel(group, "Label3", QStringLiteral("Font Name"), QRect(11, 13, 120, 14));
   c.globalFontBox = MakeFontChooser(group, "GFontBox", QRect(11, 28, 200, 24));
-  // Reads "Font Name" like Label3, as it always has.
   c.globalFontSizeCaption =
-      MakeLabel(group, "Label15", QStringLiteral("Font Name"), QRect(217, 13, 65, 14));
+      MakeLabel(group, "Label15", QStringLiteral("Font Size"), QRect(217, 13, 65, 14));
   c.globalFontSizeBox = MakeSizeChooser(group, "GFontSize", QRect(217, 28, 65, 24));
   MakeStyleChecks(
       group, {"GboldCheck", "GItalicCheck", "GUnderLineCheck", "GStrikeOutCheck"},

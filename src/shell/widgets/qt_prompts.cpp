@@ -18,6 +18,28 @@ bool QtPrompts::AskYesNo(const QString& question) {
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtPrompts::AskYesNoDefaultNo(const QString& question) {
+  return QMessageBox::warning(parent_, QApplication::applicationName(), question,
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
+}
+
+SaveChoice QtPrompts::AskToSaveChanges(const QString& question, const QString& detail) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setInformativeText(detail);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:  // Cancel, Escape, or the box closed
+      return SaveChoice::Cancel;
+  }
+}
+
 bool QtPrompts::ChooseFileToOpen(FileDialogSettings& settings) {
   return choose(settings, false);
 }

@@ -15,6 +15,8 @@ class QtPrompts : public Prompts {
 
   void Message(const QString& text) override;
   bool AskYesNo(const QString& question) override;
+  bool AskYesNoDefaultNo(const QString& question) override;
+  SaveChoice AskToSaveChanges(const QString& question, const QString& detail) override;
   bool ChooseFileToOpen(FileDialogSettings& settings) override;
   bool ChooseFileToSave(FileDialogSettings& settings) override;
 

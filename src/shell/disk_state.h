@@ -1,0 +1,26 @@
+// What a skin file on disk held when the editor last read or wrote it, so that a change made
+// by another program (a text editor, git) is noticed before it is overwritten.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace pavona {
+
+struct DiskState {
+  bool exists = false;
+  qint64 size = 0;
+  QDateTime modified;
+  QByteArray hash;  // SHA-256 of the bytes
+
+  // The same bytes: the time alone does not count, since copying a file back changes it.
+  bool SameBytesAs(const DiskState& other) const {
+    return exists == other.exists && size == other.size && hash == other.hash;
+  }
+};
+
+// Reads the file's size, time and bytes now; a missing or unreadable file does not exist.
+DiskState ReadDiskState(const QString& fileName);
+
+}  // namespace pavona
