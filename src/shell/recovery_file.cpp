@@ -24,8 +24,8 @@ const QByteArray kMagic = QByteArrayLiteral("Pavona recovery 1\n");
 QString RecoveryFileFor(const QString& skinFile) {
   const QByteArray path = QFileInfo(skinFile).absoluteFilePath().toUtf8();
   const QByteArray name = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex();
-  const QString folder =
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                         QStringLiteral("/recovery");
   return folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".xml");
 }
 

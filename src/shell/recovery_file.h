@@ -17,10 +17,10 @@ namespace pavona {
 QString RecoveryFileFor(const QString& skinFile);
 
 struct Recovery {
-  QString skinFile;     // the skin the changes were made to
-  QDateTime written;    // when the file was written
-  QByteArray basedOn;   // the hash of the skin file the changes were made on top of
-  std::string bytes;    // the document as Save would have written it
+  QString skinFile;    // the skin the changes were made to
+  QDateTime written;   // when the file was written
+  QByteArray basedOn;  // the hash of the skin file the changes were made on top of
+  std::string bytes;   // the document as Save would have written it
 };
 
 // Writes the recovery file atomically: a small header, then the bytes. Returns an empty

@@ -20,14 +20,19 @@ std::string SkinFileFullName(const std::string& chosen) {
   return found.empty() ? full.string() : found;
 }
 
-OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
+OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocument* replacement) {
   const std::string fileName = SkinFileFullName(chosenFile);
   const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
   AvailablePages available = FindAvailablePages(folder);
 
   // The pictures are read on the pool while this thread reads the skin file.
   StripPicturesReading reading(folder, available.screens, available.dialogs, true);
-  state.document.Load(fileName);  // the last step that can fail
+  if (replacement) {
+    state.document = std::move(*replacement);
+    state.history.Watch(state.document);
+  } else {
+    state.document.Load(fileName);  // the last step that can fail
+  }
   state.history.Clear();
 
   OpenedSkin opened;

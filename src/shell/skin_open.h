@@ -30,8 +30,10 @@ std::string SkinFileFullName(const std::string& chosen);
 // pictures, with an empty undo history. A page picture that cannot be read does not stop the
 // open: its thumbnail is null, its failure is in the strips' failures and in
 // brokenPicturesMessage. All or nothing for the skin file: throws SkinError and leaves the
-// state untouched when it cannot be read or parsed.
-OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile);
+// state untouched when it cannot be read or parsed. A replacement, when given, is the document
+// that stands for the file (one read afresh, or a recovered copy) and is taken over instead.
+OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile,
+                    SkinDocument* replacement = nullptr);
 
 // The message that lists the pictures an open could not read; empty when failures is empty.
 QString BrokenPicturesMessage(const std::vector<std::string>& failures);

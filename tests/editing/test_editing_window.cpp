@@ -9,6 +9,7 @@
 #include "overlay/object_names.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/shell_fixture.h"
+#include "text/widgets/colour_panel.h"
 
 namespace pavona {
 
@@ -59,6 +60,40 @@ QPoint OnlyOver(const EditorState& state, const OverlayObject* object) {
         return QPoint(x, y);
     }
   return QPoint(-1, -1);
+}
+
+// The sample skin written into its own folder, with one edit of its skin.xml's bytes: the
+// first element called value after the first element called after has its text replaced by
+// text (removed, tags and all, when text is null).
+QString SampleSkinWith(const QTemporaryDir& dir, const QString& folder, const QByteArray& after,
+                       const QByteArray& value, const QByteArray& text) {
+  const QString skinFile = WriteSampleSkin(dir.filePath(folder));
+  QFile file(skinFile);
+  if (skinFile.isEmpty() || !file.open(QIODevice::ReadWrite))
+    return QString();
+  QByteArray bytes = file.readAll();
+  const QByteArray open = "<" + value + ">";
+  const QByteArray close = "</" + value + ">";
+  const int start = bytes.indexOf(open, bytes.indexOf("<" + after + ">"));
+  const int end = bytes.indexOf(close, start);
+  if (start < 0 || end < 0)
+    return QString();
+  if (text.isNull())
+    bytes.remove(start, end + close.size() - start);
+  else
+    bytes.replace(start + open.size(), end - start - open.size(), text);
+  file.resize(0);
+  file.seek(0);
+  file.write(bytes);
+  return skinFile;
+}
+
+// The first shape built for an element whose path ends in name.
+OverlayObject* ShapeFor(EditorState& state, const QString& name) {
+  for (OverlayObject* object : state.canvas.CanvasOwned())
+    if (object->kind() == ObjectKind::ButtonShape && object->elementPath.endsWith(name))
+      return object;
+  return nullptr;
 }
 
 // The values of one element as the saved file holds them.
@@ -323,6 +358,109 @@ class EditingWindowTest : public QObject {
     pugi::xml_node page = ResolveElementPath(editor.state().document, "SCREENS_MIXEREQ");
     QCOMPARE(QString(page.child("MIXERSPACE").text().get()), QString("65"));
     QCOMPARE(copy->bounds.left(), shape->bounds.left() + 2 * 65);
+  }
+
+  // A press whose handler fails (an empty MIXERSPACE) shows its message, which takes the
+  // release: the moves that follow, with no button held, must not move or write anything.
+  void failedPressEndsTheDrag() {
+    const QString skinFile = SampleSkinWith(dir, "no-spacing", "MIXERMAIN", "MIXERSPACE", "");
+    QVERIFY(!skinFile.isEmpty());
+    ActiveEditor editor;
+    editor.open(skinFile);
+    editor.click("Screen_6");
+    EditorState& state = editor.state();
+    OverlayObject* fader = ShapeFor(state, QStringLiteral("_FADER"));
+    QVERIFY(fader);
+    const QRect bounds = fader->bounds;
+    const std::string before = state.document.SavedBytes();
+    const int steps = state.history.stack().count();
+    PageArea* area = editor.c().pageArea;
+    const QPoint at = OnlyOver(state, fader);
+    Pointer(area, QEvent::MouseButtonPress, at);
+    QCOMPARE(editor.prompts.messages, QStringList{"'' is not a valid integer value"});
+    for (const QPoint& to : {at + QPoint(100, 50), at + QPoint(-40, 20)}) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(area->mapToGlobal(to)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(area, &move);
+    }
+    QVERIFY(!state.dragActive);
+    QCOMPARE(fader->bounds, bounds);
+    QCOMPARE(state.history.stack().count(), steps);
+    QVERIFY(!state.history.InAction());
+    QCOMPARE(state.document.SavedBytes(), before);
+  }
+
+  // A label without a colour of its own is drawn in the page area's text colour: the open
+  // colour panel shows that colour, and applying it writes it, not black.
+  void colourPanelShowsTheDrawnColour() {
+    const QString skinFile = SampleSkinWith(dir, "no-colour", "RADIO", "FONTCOLOR", QByteArray());
+    QVERIFY(!skinFile.isEmpty());
+    ActiveEditor editor;
+    editor.open(skinFile);
+    PageArea* area = editor.c().pageArea;
+    QPalette palette = area->palette();
+    const QColor drawn(12, 200, 34);
+    palette.setColor(QPalette::WindowText, drawn);
+    area->setPalette(palette);
+    EditorState& state = editor.state();
+    OverlayObject* radio = ShapeFor(state, QStringLiteral("_RADIO"));
+    QVERIFY(radio);
+    OverlayObject* label = radio->companion(kLabelSuffix);
+    QVERIFY(label && !label->textColour.isValid());
+
+    // The panel is opened on another object, then RADIO is selected.
+    QVERIFY(ClickFreeShape(editor) != radio);
+    editor.c().objectColourButton->click();
+    QVERIFY(editor.c().objectColourPanel->isVisible());
+    const QPoint at = OnlyOver(state, radio);
+    Pointer(area, QEvent::MouseButtonPress, at);
+    Pointer(area, QEvent::MouseButtonRelease, at);
+    QCOMPARE(state.canvas.selected(), radio);
+    QCOMPARE(state.panel.colour.value(), drawn);
+    QCOMPARE(state.panel.colourText.value(), QString("#0CC822"));
+    editor.form.ApplyObjectColour();
+    QCOMPARE(Value(state, radio->elementPath.toStdString(), "FONTCOLOR"), std::string("#0CC822"));
+    QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  }
+
+  // Browsing writes nothing. The user restyles RADIO (Italic on, Bold off), then shows every
+  // page, toggling Buttons and Fonts on each, which shows the properties of other objects
+  // with those style boxes set: the saved bytes are those of the same restyle followed by
+  // plain page shows, that is, the file plus RADIO's change and the page shows' corrections.
+  void browsingWritesOnlyThePageCorrections() {
+    const auto browse = [&](bool toggle) {
+      auto editor = std::make_unique<ActiveEditor>();
+      editor->open(skinFile);
+      EditorState& state = editor->state();
+      OverlayObject* radio = ShapeFor(state, QStringLiteral("_RADIO"));
+      const QPoint at = radio ? OnlyOver(state, radio) : QPoint();
+      Pointer(editor->c().pageArea, QEvent::MouseButtonPress, at);
+      Pointer(editor->c().pageArea, QEvent::MouseButtonRelease, at);
+      editor->c().objectItalicCheck->click();
+      editor->c().objectBoldCheck->click();
+      const MainWindowControls& c = editor->c();
+      QList<PageThumbnail*> pages = editor->thumbnails(c.screensTab);
+      pages += editor->thumbnails(c.dialogsTab);
+      for (PageThumbnail* page : pages) {
+        editor->click(page->objectName());
+        if (toggle)
+          for (QCheckBox* box : {c.buttonsCheck, c.fontsCheck, c.buttonsCheck, c.fontsCheck})
+            box->click();
+      }
+      return editor;
+    };
+    const auto plain = browse(false);
+    const auto toggled = browse(true);
+    QVERIFY(toggled->thumbnails(toggled->c().screensTab).size() > 10);
+    QCOMPARE(Value(toggled->state(), "SCREENS_MAIN_LAUNCHER_RADIO", "FONTSTYLE"),
+             std::string("ITALIC"));
+    QCOMPARE(QString::fromStdString(toggled->state().document.SavedBytes()),
+             QString::fromStdString(plain->state().document.SavedBytes()));
+    QUndoStack& stack = toggled->state().history.stack();
+    for (int i = 2; i < stack.count(); ++i)
+      QVERIFY2(stack.text(i).startsWith(QStringLiteral("Corrections of ")),
+               qPrintable(stack.text(i)));
+    QVERIFY2(toggled->prompts.messages.isEmpty(), qPrintable(toggled->prompts.messages.join('\n')));
   }
 
  private:

@@ -66,6 +66,7 @@ class GeometryWriteTest : public QObject {
     PressObject(skin.state, map, QPoint());
     WriteShapeGeometry(skin.state, map);
     PressObject(skin.state, list, QPoint());
+    WriteShapeGeometry(skin.state, list);
     const std::string path = "SCREENS_GPS_MAINGPS_SECONDARY_G_MAP";
     QCOMPARE(skin.value(path, "X"), std::string("1"));
     QStringList written;

@@ -50,19 +50,20 @@ class SelectionTest : public QObject {
              QPoint(LabelAlignLeft(shape, *label, 0, QString()), LabelAlignTop(shape, *label, 0)));
   }
 
-  // Showing an object whose size or offsets differ from what the fields held runs the
-  // fields' handlers, which write the object into its element; missing values are created.
-  void showingAnObjectWritesOnlyWhatTheFieldsChange() {
+  // Showing an object is not an edit: whatever the fields held before, pressing objects one
+  // after the other fills the panel and writes nothing, not even the offsets a bare one lacks.
+  void showingAnObjectWritesNothing() {
     EditSkin skin;
     skin.build(GroupElement("WIDE", QRect(0, 0, 200, 40)) +
                GroupElement("BARE", QRect(5, 6, 7, 8)) + GroupElement("SAME", QRect(9, 9, 7, 8)));
+    const std::string before = ElementMarkup(skin.state.document.WorkingRoot());
     PressObject(skin.state, skin.shape("Screen_1"), QPoint());
     PressObject(skin.state, skin.shape("Screen_2"), QPoint());
-    QCOMPARE(skin.valueOf("BARE", "XOFFSET"), QString("0"));
-    QCOMPARE(skin.valueOf("BARE", "YOFFSET"), QString("0"));
-
+    QCOMPARE(skin.panel().width.value(), QString("7"));
     PressObject(skin.state, skin.shape("Screen_3"), QPoint());
-    QCOMPARE(skin.valueOf("SAME", "XOFFSET"), QString("absent"));
+    QCOMPARE(skin.valueOf("BARE", "XOFFSET"), QString("absent"));
+    QCOMPARE(skin.valueOf("BARE", "YOFFSET"), QString("absent"));
+    QCOMPARE(ElementMarkup(skin.state.document.WorkingRoot()), before);
   }
 
   void imageShowsTheOffsetsTheBuildLeft() {
@@ -100,6 +101,8 @@ class SelectionTest : public QObject {
     QCOMPARE(start.copyTops, (std::vector<int>{50, 50, 50}));
   }
 
+  // The message about the failure takes the release, so the press ends its drag at once: a
+  // later move without a button held must not move the shape.
   void badMixerSpaceStopsThePressBeforeThePanel() {
     EditSkin skin;
     skin.state.pageKey = "Screen_7";
@@ -108,7 +111,8 @@ class SelectionTest : public QObject {
         ErrorOf([&] { PressObject(skin.state, skin.shape("Screen_1"), QPoint()); });
     QCOMPARE(error, QString("'7a' is not a valid integer value"));
     QCOMPARE(skin.state.canvas.selected(), &skin.shape("Screen_1"));
-    QVERIFY(skin.state.dragActive);
+    QVERIFY(!skin.state.dragActive);
+    QVERIFY(!skin.state.history.InAction());
     QCOMPARE(skin.panel().caption.value(), QString("Object Properties"));
   }
 };

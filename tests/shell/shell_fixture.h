@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,17 @@ class CatalogSkinFixture {
     return file(relative);
   }
 
+  // The skin.xml above with the picture boxes the main page's show would add, so that opening
+  // it corrects nothing: the document opens without unsaved changes.
+  QString writeSkinXmlShownAsIs() const {
+    const std::string skinFile = writeSkinXml().toStdString();
+    pugi::xml_document doc;
+    doc.load_file(skinFile.c_str());
+    doc.child("SKIN").child("SCREENS").child("MAIN").append_child("PICTUREBOXES");
+    doc.save_file(skinFile.c_str(), "  ");
+    return QString::fromStdString(skinFile);
+  }
+
  private:
   QTemporaryDir dir_;
 };
@@ -123,7 +135,11 @@ struct Editor {
   ScriptedPrompts prompts;
   MainWindow form{prompts};
 
-  Editor() { form.show(); }
+  Editor() {
+    // Recovery files go to the test folders, never to the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    form.show();
+  }
 
   const MainWindowControls& c() const { return form.controls(); }
   EditorState& state() { return form.state(); }

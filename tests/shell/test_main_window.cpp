@@ -54,7 +54,7 @@ class MainWindowTest : public QObject {
   void enablingGroups_data();
   void enablingGroups();
   void saveRightAfterStartUpReportsNoDocument();
-  void closeRightAfterStartUpAsksAndStaysOpenWhenSaveFails();
+  void closeRightAfterStartUpAsksNothing();
 };
 
 void MainWindowTest::controls_data() {
@@ -347,21 +347,16 @@ void MainWindowTest::saveRightAfterStartUpReportsNoDocument() {
   QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
 }
 
-void MainWindowTest::closeRightAfterStartUpAsksAndStaysOpenWhenSaveFails() {
+void MainWindowTest::closeRightAfterStartUpAsksNothing() {
   ScriptedPrompts prompts;
   MainWindow form(prompts);
   form.show();
-  // The stock skin's file name is set from start-up, so closing asks.
-  prompts.answerYes();
-  QVERIFY(!form.close());
-  QVERIFY(form.isVisible());
-  QCOMPARE(prompts.questions, QStringList{"Would you Like to save your work?"});
-  QCOMPARE(prompts.messages, QStringList{"No active document"});
-
-  prompts.answerNo();
+  // No skin is open, so nothing can be unsaved.
   QVERIFY(form.close());
-  QCOMPARE(prompts.questions.size(), 2);
-  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(!form.isVisible());
+  QVERIFY(prompts.questions.isEmpty());
+  QVERIFY(prompts.saveQuestions.isEmpty());
+  QVERIFY(prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

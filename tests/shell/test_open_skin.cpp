@@ -110,7 +110,7 @@ void OpenSkinTest::skinWithOnlyTheMainScreen() {
   QCOMPARE(state.skinFolder, folder);
   QCOMPARE(state.iconsFolder, folder + "icons/");
   QCOMPARE(state.phoneIconsFolder, folder + "phoneicons/");
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile + "[*]");
 
   QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 1);
   QCOMPARE(editor.c().screensTab->findChild<QLabel*>("Label_0")->text(),
@@ -275,7 +275,10 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   editor.open(firstFile);
   editor.click("Dialog_1");
   EditorState& state = editor.state();
-  WriteValue(ResolveElementPath(state.document, "DIALOGS_CDRIPPER"), "X", "17");
+  {
+    const UserAction edit(state.history, QStringLiteral("Set X"));
+    WriteValue(ResolveElementPath(state.document, "DIALOGS_CDRIPPER"), "X", "17");
+  }
   const QList<PageThumbnail*> screens = editor.thumbnails(editor.c().screensTab);
   const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogsTab);
   const std::string folder = state.skinFolder;
@@ -284,12 +287,16 @@ void OpenSkinTest::failedOpenKeepsTheOpenSkin() {
   QVERIFY(!objects.empty());
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 
+  // The user lets the changes go, but the open fails: they are still there, still unsaved.
+  editor.prompts.answerDiscard();
   editor.open(secondFile);
+  QCOMPARE(editor.prompts.saveQuestions.size(), 1);
+  QVERIFY(editor.form.isWindowModified());
   QCOMPARE(editor.prompts.messages.size(), 1);
   QVERIFY2(editor.prompts.messages.front().contains(message),
            qPrintable(editor.prompts.messages.front()));
 
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + firstFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + firstFile + "[*]");
   QCOMPARE(state.skinFileName, firstFile.toStdString());
   QCOMPARE(state.skinFolder, folder);
   QCOMPARE(state.iconsFolder, folder + "icons/");
@@ -357,7 +364,7 @@ void OpenSkinTest::brokenPictureDoesNotStopTheOpen() {
   // The skin is open, every page offered, only the broken one marked.
   EditorState& state = editor.state();
   QCOMPARE(state.skinFileName, skinFile.toStdString());
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile + "[*]");
   CheckStrip(editor, editor.c().screensTab, "Screen_", 26, ScreensStripGeometry(), {10, 75, 150});
   CheckStrip(editor, editor.c().dialogsTab, "Dialog_", 25, DialogsStripGeometry(13), {10, 105});
   for (QWidget* tab : {editor.c().screensTab, editor.c().dialogsTab})
@@ -449,6 +456,7 @@ void OpenSkinTest::skinWithoutPicturesShowsNoPage() {
   CatalogSkinFixture empty;
   Editor editor;
   editor.open(first.writeSkinXml());
+  editor.prompts.answerDiscard();  // the first skin's page-show corrections are unsaved
   editor.open(empty.writeSkinXml());
   QCOMPARE(editor.prompts.messages, QStringList{kNoScreen});
   EditorState& state = editor.state();
@@ -479,6 +487,7 @@ void OpenSkinTest::secondOpenWhileADialogIsShownShowsTheFirstScreen() {
   editor.click("Dialog_3");
   editor.c().pageTabs->setCurrentWidget(editor.c().dialogsTab);
 
+  editor.prompts.answerDiscard();  // the first skin's page-show corrections are unsaved
   editor.open(second.writeSkinXml());
   QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
   QCOMPARE(editor.state().pageRecord, std::string("SCREENS_RADIO,radio_off.png"));
@@ -497,6 +506,7 @@ void OpenSkinTest::openStartsFromTheOffPictures() {
   QCOMPARE(editor.state().menuImageFiles, std::vector<std::string>{"menu_down.png"});
   QCOMPARE(ColourOf(editor.state().pagePicture), kDownColour);
 
+  editor.prompts.answerDiscard();  // the first skin's page-show corrections are unsaved
   editor.open(skinFile);
   QCOMPARE(editor.state().availableScreens.imageFiles.front(), std::string("main_off.png"));
   QCOMPARE(editor.state().menuImageFiles, std::vector<std::string>{"menu_off.png"});
@@ -517,7 +527,7 @@ void OpenSkinTest::relativeFileNameIsMadeFull() {
   QDir::setCurrent(before);
   QVERIFY(opened);
   QCOMPARE(editor.state().skinFileName, skinFile.toStdString());
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile + "[*]");
 }
 
 // The size fields show more than the four digits the typed fields take.

@@ -11,10 +11,12 @@ using namespace pavona;
 namespace {
 
 const QString kStockCaption = QStringLiteral("Pavona Editor V0.55");
-const QString kSaveQuestion = QStringLiteral("Would you Like to save your work?");
+const QString kSaveQuestion = QStringLiteral("Do you want to save the changes you made to %1?");
 const std::string kButton = "SCREENS_MAIN_BUTTONS_BUTTON1";
 
+// The user's edit of the button's X, as one undo step.
 void SetX(EditorState& state, const std::string& x) {
+  const UserAction action(state.history, QStringLiteral("Set X"));
   WriteValue(ResolveElementPath(state.document, kButton), "X", x);
 }
 
@@ -38,10 +40,12 @@ class SaveCloseTest : public QObject {
   void init();
   void saveWritesTheWorkingDocument();
   void saveAsThenSaveWritesTheNewFile();
-  void saveAsThenOpenOfTheFirstFileKeepsUnsavedChanges();
+  void openOverUnsavedChangesAsksFirst_data();
+  void openOverUnsavedChangesAsksFirst();
   void cancelledSaveAsWritesNothing();
   void closeOffersToSave_data();
   void closeOffersToSave();
+  void nothingUnsavedAsksNothing();
   void closeStaysOpenWhenTheSaveFails();
   void failedSaveAsKeepsTheOldFile();
   void fullDiskKeepsTheOldFile();
@@ -55,7 +59,7 @@ void SaveCloseTest::init() {
   first_ = std::make_unique<CatalogSkinFixture>();
   first_->addPicture("Screens/main_off.png");
   first_->addPicture("Screens/radio_off.png");
-  first_->writeSkinXml();
+  first_->writeSkinXmlShownAsIs();
   second_ = std::make_unique<CatalogSkinFixture>();
 }
 
@@ -70,7 +74,7 @@ void SaveCloseTest::saveWritesTheWorkingDocument() {
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
   QCOMPARE(XInFile(skinFile), std::string("42"));
   QVERIFY(first_->readText().contains("<NOTES"));
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile + "[*]");
   QCOMPARE(editor.state().document.OpenedFileName(), skinFile.toStdString());
   QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
 }
@@ -96,7 +100,7 @@ void SaveCloseTest::saveAsThenSaveWritesTheNewFile() {
   EditorState& state = editor.state();
   QCOMPARE(XInFile(secondFile), std::string("42"));
   QCOMPARE(state.skinFileName, secondFile.toStdString());
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + secondFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + secondFile + "[*]");
   // Pictures still come from the skin that was opened.
   QCOMPARE(state.skinFolder, first_->folder().toStdString() + "/");
   QCOMPARE(state.iconsFolder, first_->folder().toStdString() + "/icons/");
@@ -114,24 +118,51 @@ void SaveCloseTest::saveAsThenSaveWritesTheNewFile() {
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
 
-void SaveCloseTest::saveAsThenOpenOfTheFirstFileKeepsUnsavedChanges() {
+void SaveCloseTest::openOverUnsavedChangesAsksFirst_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<std::string>("shownX");      // the working document's X afterwards
+  QTest::addColumn<std::string>("savedCopyX");  // the X the Save As copy holds afterwards
+  QTest::addColumn<bool>("opened");
+  QTest::newRow("save writes the copy, then opens")
+      << QString("save") << std::string("10") << std::string("43") << true;
+  QTest::newRow("discard opens the file as it is")
+      << QString("discard") << std::string("10") << std::string("10") << true;
+  QTest::newRow("cancel keeps everything")
+      << QString("cancel") << std::string("43") << std::string("10") << false;
+}
+
+// The copy made by Save As is the skin being edited; opening the first file over its unsaved
+// changes asks, and each answer does what it says.
+void SaveCloseTest::openOverUnsavedChangesAsksFirst() {
+  QFETCH(QString, answer);
+  QFETCH(std::string, shownX);
+  QFETCH(std::string, savedCopyX);
+  QFETCH(bool, opened);
   Editor editor;
   const QString firstFile = first_->file("skin.xml");
   const QString secondFile = second_->file("skin.xml");
   editor.open(firstFile);
   editor.prompts.chooseFile(secondFile);
   editor.form.SaveAs();
-  SetX(editor.state(), "43");  // not saved
+  QVERIFY(!editor.form.HasUnsavedChanges());
+  SetX(editor.state(), "43");
+  QVERIFY(editor.form.isWindowModified());
 
+  if (answer == QLatin1String("save"))
+    editor.prompts.answerSave();
+  else if (answer == QLatin1String("discard"))
+    editor.prompts.answerDiscard();
+  else
+    editor.prompts.answerCancel();
   editor.open(firstFile);
+  QCOMPARE(editor.prompts.saveQuestions, QStringList{kSaveQuestion.arg(secondFile)});
   EditorState& state = editor.state();
-  // The working document still holds the first file, so it is not read again.
-  QCOMPARE(XOf(state), std::string("43"));
-  QCOMPARE(state.document.WorkingFileName(), firstFile.toStdString());
-  QCOMPARE(state.document.OpenedFileName(), firstFile.toStdString());
-  QCOMPARE(state.skinFileName, firstFile.toStdString());
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + firstFile);
+  QCOMPARE(XOf(state), shownX);
+  QCOMPARE(XInFile(secondFile), savedCopyX);
   QCOMPARE(XInFile(firstFile), std::string("10"));
+  QCOMPARE(state.skinFileName, (opened ? firstFile : secondFile).toStdString());
+  QCOMPARE(editor.form.isWindowModified(), !opened);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
 
 void SaveCloseTest::cancelledSaveAsWritesNothing() {
@@ -147,37 +178,78 @@ void SaveCloseTest::cancelledSaveAsWritesNothing() {
 }
 
 void SaveCloseTest::closeOffersToSave_data() {
-  QTest::addColumn<bool>("yes");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("closes");
   QTest::addColumn<std::string>("x");
-  QTest::newRow("yes saves") << true << std::string("42");
-  QTest::newRow("no saves nothing") << false << std::string("10");
+  QTest::newRow("save saves") << QString("save") << true << std::string("42");
+  QTest::newRow("discard saves nothing") << QString("discard") << true << std::string("10");
+  QTest::newRow("cancel stays open") << QString("cancel") << false << std::string("10");
 }
 
 void SaveCloseTest::closeOffersToSave() {
-  QFETCH(bool, yes);
+  QFETCH(QString, answer);
+  QFETCH(bool, closes);
   QFETCH(std::string, x);
   Editor editor;
   const QString skinFile = first_->file("skin.xml");
   editor.open(skinFile);
   SetX(editor.state(), "42");
-  yes ? editor.prompts.answerYes() : editor.prompts.answerNo();
-  QVERIFY(editor.form.close());
-  QCOMPARE(editor.prompts.questions, QStringList{kSaveQuestion});
+  if (answer == QLatin1String("save"))
+    editor.prompts.answerSave();
+  else if (answer == QLatin1String("discard"))
+    editor.prompts.answerDiscard();
+  else
+    editor.prompts.answerCancel();
+  QCOMPARE(editor.form.close(), closes);
+  QCOMPARE(editor.form.isVisible(), !closes);
+  QCOMPARE(editor.prompts.saveQuestions, QStringList{kSaveQuestion.arg(skinFile)});
+  QVERIFY(editor.prompts.questions.isEmpty());
   QCOMPARE(XInFile(skinFile), x);
+  QCOMPARE(XOf(editor.state()), std::string("42"));
+}
+
+// Without unsaved changes nothing is asked: not on close, not on open, not after an undo back
+// to the state last saved.
+void SaveCloseTest::nothingUnsavedAsksNothing() {
+  Editor editor;
+  QVERIFY(editor.form.close());  // no skin open at all
+  editor.form.show();
+  const QString skinFile = first_->file("skin.xml");
+  editor.open(skinFile);
+  QVERIFY(!editor.form.isWindowModified());
+  editor.open(skinFile);
+  SetX(editor.state(), "42");
+  QVERIFY(editor.form.isWindowModified());
+  editor.state().history.stack().undo();
+  QVERIFY(!editor.form.isWindowModified());
+  QVERIFY(editor.form.close());
+  QVERIFY(editor.prompts.saveQuestions.isEmpty());
+  QVERIFY(editor.prompts.questions.isEmpty());
+
+  // Undo past a save marks the document changed again; redo back to it clears the mark.
+  editor.form.show();
+  SetX(editor.state(), "43");
+  QVERIFY(editor.form.Save());
+  QVERIFY(!editor.form.isWindowModified());
+  editor.state().history.stack().undo();
+  QVERIFY(editor.form.isWindowModified());
+  editor.state().history.stack().redo();
+  QVERIFY(!editor.form.isWindowModified());
 }
 
 void SaveCloseTest::closeStaysOpenWhenTheSaveFails() {
   Editor editor;
   editor.open(first_->file("skin.xml"));
+  SetX(editor.state(), "42");
   QVERIFY(QDir(first_->folder()).removeRecursively());
-  editor.prompts.answerYes();
+  editor.prompts.answerSave();
   QVERIFY(!editor.form.close());
   QVERIFY(editor.form.isVisible());
   QCOMPARE(editor.prompts.messages.size(), 1);
 
-  editor.prompts.answerNo();
+  editor.prompts.answerDiscard();
   QVERIFY(editor.form.close());
-  QCOMPARE(editor.prompts.questions, (QStringList{kSaveQuestion, kSaveQuestion}));
+  QCOMPARE(editor.prompts.saveQuestions.size(), 2);
 }
 
 void SaveCloseTest::failedSaveAsKeepsTheOldFile() {
@@ -196,7 +268,7 @@ void SaveCloseTest::failedSaveAsKeepsTheOldFile() {
   EditorState& state = editor.state();
   QCOMPARE(state.skinFileName, skinFile.toStdString());
   QCOMPARE(state.document.OpenedFileName(), skinFile.toStdString());
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile + "[*]");
   QCOMPARE(first_->readText(), before);
   QVERIFY(!QFile::exists(unreachable));
 
@@ -223,7 +295,7 @@ void SaveCloseTest::fullDiskKeepsTheOldFile() {
            qPrintable(editor.prompts.messages.front()));
   QCOMPARE(first_->readText(), before);
   QCOMPARE(editor.state().document.OpenedFileName(), skinFile.toStdString());
-  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile);
+  QCOMPARE(editor.form.windowTitle(), kStockCaption + " - " + skinFile + "[*]");
   // No half-written temporary file is left beside the skin.
   QCOMPARE(QDir(first_->folder()).entryList(QDir::Files), QStringList{"skin.xml"});
 

@@ -288,7 +288,9 @@ void UndoHistoryTest::openClearsTheHistory() {
 
   // A failed open keeps the history of the skin that stays open.
   MoveButton(editor.state(), "42");
+  editor.prompts.answerDiscard();
   editor.open(skin_->file("missing/skin.xml"));
+  QCOMPARE(editor.prompts.unansweredCount(), 0);
   QCOMPARE(editor.prompts.messages.size(), 1);
   QCOMPARE(editor.state().history.stack().count(), 1);
 }

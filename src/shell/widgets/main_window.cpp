@@ -3,14 +3,14 @@
 
 #include <QCheckBox>
 #include <QFileSystemWatcher>
-#include <QTimer>
-#include <QUndoStack>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUndoStack>
 
 #include "document/page_catalog.h"
 #include "editing/mixer_copies.h"
@@ -40,14 +40,12 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
     return controls_.pageArea->palette().color(QPalette::WindowText);
   };
   skinWatcher_ = new QFileSystemWatcher(this);
-  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this,
-          [this] { NoticeSkinFileChange(); });
+  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { NoticeSkinFileChange(); });
   recoveryTimer_ = new QTimer(this);
   recoveryTimer_->setSingleShot(true);
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
   // Every step done, undone, redone or folded into the one before is a change to keep.
-  connect(&state_.history.stack(), &QUndoStack::indexChanged, this,
-          [this] { ScheduleRecovery(); });
+  connect(&state_.history.stack(), &QUndoStack::indexChanged, this, [this] { ScheduleRecovery(); });
   connect(&state_.history.stack(), &QUndoStack::cleanChanged, this,
           [this] { UpdateModifiedMark(); });
   setObjectName(QStringLiteral("CodeForm"));
@@ -66,6 +64,8 @@ MainWindow::~MainWindow() {
   // The canvas widget paints the state's objects: it goes first, and the objects stop
   // notifying it.
   state_.canvas.onChanged = nullptr;
+  // The undo stack is cleared as the state goes, after the window's own members.
+  state_.history.stack().disconnect(this);
   delete takeCentralWidget();
 }
 

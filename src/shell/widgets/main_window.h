@@ -232,8 +232,8 @@ class MainWindow : public QMainWindow {
   // Asks to save unsaved changes (Save, Discard, Cancel); whether to go on. Nothing is asked,
   // and true returned, without unsaved changes; a failed save does not go on.
   bool OfferToSaveChanges();
-  // The open itself, once the document to show is decided. Throws SkinError.
-  void OpenShownSkin(const std::string& skinFile);
+  // The open itself, once the document to show is decided (see OpenSkin). Throws SkinError.
+  void OpenShownSkin(const std::string& skinFile, SkinDocument* replacement);
   // After an open or a save: what the file on disk holds now, watched for other programs.
   void RememberSkinFileOnDisk();
   void NoticeSkinFileChange();
@@ -246,7 +246,9 @@ class MainWindow : public QMainWindow {
   // The recovery file: written a little after each change, removed when nothing is unsaved.
   void ScheduleRecovery();
   void WriteRecoveryNow();
-  QString RecoveryFile() const;
+  QString RecoveryFile() const;  // empty without a skin
+  void RemoveRecoveryFile(const QString& file);
+  void RemoveRecoveryFile();
   // The skin's recovery file, when there is one and the user chooses to restore it.
   std::optional<Recovery> OfferRecovery(const QString& skinFile);
   void SwitchImageVariant(const std::string& from, const std::string& to);

@@ -43,18 +43,21 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
   const std::string skinFile = SkinFileFullName(fileName.toStdString());
   const std::optional<Recovery> recovery = OfferRecovery(QString::fromStdString(skinFile));
   const bool opened = RunGuarded(prompts_, [&] {
-    // The skin is read afresh when it is the one open, or its recovered copy stands in for it.
-    if (recovery || skinFile == state_.document.OpenedFileName()) {
+    // Once the user has saved or let go of the changes, the skin shows as the file holds it,
+    // also when it is the one open; a recovered copy stands in for the file.
+    const bool holdsFile =
+        state_.document.IsLoaded() && (skinFile == state_.document.WorkingFileName() ||
+                                       skinFile == state_.document.OpenedFileName());
+    if (recovery || holdsFile) {
       SkinDocument fresh;
-      if (recovery) {
+      if (recovery)
         LoadRecoveredDocument(fresh, recovery->bytes, skinFile);
-      } else {
+      else
         fresh.Load(skinFile);
-      }
-      state_.document = std::move(fresh);
-      state_.history.Watch(state_.document);
+      OpenShownSkin(skinFile, &fresh);
+    } else {
+      OpenShownSkin(skinFile, nullptr);
     }
-    OpenShownSkin(skinFile);
   });
   if (!opened)
     return false;
@@ -66,9 +69,9 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
   return true;
 }
 
-void MainWindow::OpenShownSkin(const std::string& skinFile) {
+void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replacement) {
   {
-    const OpenedSkin opened = OpenSkin(state_, skinFile);
+    const OpenedSkin opened = OpenSkin(state_, skinFile, replacement);
     setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
     BuildStrips(opened.thumbnails, DialogsStripGeometry(13));
 
@@ -154,7 +157,7 @@ bool MainWindow::OfferToSaveBeforeClose() {
   // Nothing is left unsaved, or the user let it go; a recovery the user declined to restore
   // stays until the next save.
   if (!declinedRecovery_)
-    QFile::remove(RecoveryFile());
+    RemoveRecoveryFile();
   return true;
 }
 

@@ -53,7 +53,7 @@ bool MainWindow::OfferToSaveChanges() {
     case SaveChoice::Save:
       return Save();  // a failed save goes no further
     case SaveChoice::Discard:
-      QFile::remove(RecoveryFile());
+      RemoveRecoveryFile();
       return true;
     case SaveChoice::Cancel:
       break;
@@ -67,9 +67,18 @@ QString MainWindow::RecoveryFile() const {
   return RecoveryFileFor(QString::fromStdString(state_.skinFileName));
 }
 
+void MainWindow::RemoveRecoveryFile(const QString& file) {
+  if (!file.isEmpty())
+    QFile::remove(file);
+}
+
+void MainWindow::RemoveRecoveryFile() {
+  RemoveRecoveryFile(RecoveryFile());
+}
+
 void MainWindow::RememberSkinFileOnDisk() {
   const QString file = QString::fromStdString(state_.skinFileName);
-  diskState_ = ReadDiskState(file);
+  diskState_ = file.isEmpty() ? DiskState() : ReadDiskState(file);
   declinedDiskState_ = DiskState();
   if (!skinWatcher_->files().isEmpty())
     skinWatcher_->removePaths(skinWatcher_->files());
@@ -122,8 +131,8 @@ void MainWindow::AfterSave(const QString& oldRecoveryFile) {
   restoredUnsaved_ = false;
   declinedRecovery_ = false;
   recoveryTimer_->stop();
-  QFile::remove(oldRecoveryFile);
-  QFile::remove(RecoveryFile());
+  RemoveRecoveryFile(oldRecoveryFile);
+  RemoveRecoveryFile();
   RememberSkinFileOnDisk();
   UpdateModifiedMark();
 }
@@ -148,7 +157,7 @@ void MainWindow::ScheduleRecovery() {
   UpdateModifiedMark();
   if (!HasUnsavedChanges()) {
     recoveryTimer_->stop();
-    QFile::remove(RecoveryFile());
+    RemoveRecoveryFile();
     return;
   }
   if (!recoveryTimer_->isActive())
