@@ -1,5 +1,6 @@
 // File, Save and Save As, closing the window, and what a failed save keeps.
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 #include "document/skin_document.h"
@@ -49,6 +50,10 @@ class SaveCloseTest : public QObject {
   void closeStaysOpenWhenTheSaveFails();
   void failedSaveAsKeepsTheOldFile();
   void fullDiskKeepsTheOldFile();
+  void saveAsOffersToCopyTheSkinFolder_data();
+  void saveAsOffersToCopyTheSkinFolder();
+  void failedSaveOffersSaveAs();
+  void readOnlySkinIsMarked();
 
  private:
   std::unique_ptr<CatalogSkinFixture> first_;
@@ -90,6 +95,7 @@ void SaveCloseTest::saveAsThenSaveWritesTheNewFile() {
   SetX(editor.state(), "42");
 
   editor.prompts.chooseFile(secondFile);
+  editor.prompts.answerNo();  // no copy of the skin's pictures into the new folder
   editor.form.SaveAs();
   const FileDialogSettings& dialog = editor.prompts.dialogsShown.back();
   QVERIFY(dialog.initialFolder.isEmpty());
@@ -143,6 +149,7 @@ void SaveCloseTest::openOverUnsavedChangesAsksFirst() {
   const QString secondFile = second_->file("skin.xml");
   editor.open(firstFile);
   editor.prompts.chooseFile(secondFile);
+  editor.prompts.answerNo();  // no copy of the skin's pictures into the new folder
   editor.form.SaveAs();
   QVERIFY(!editor.form.HasUnsavedChanges());
   SetX(editor.state(), "43");
@@ -243,9 +250,12 @@ void SaveCloseTest::closeStaysOpenWhenTheSaveFails() {
   SetX(editor.state(), "42");
   QVERIFY(QDir(first_->folder()).removeRecursively());
   editor.prompts.answerSave();
+  editor.prompts.answerNo();  // not saved elsewhere either
   QVERIFY(!editor.form.close());
   QVERIFY(editor.form.isVisible());
   QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.questions.back().contains("Save the skin somewhere else?"),
+           qPrintable(editor.prompts.questions.back()));
 
   editor.prompts.answerDiscard();
   QVERIFY(editor.form.close());
@@ -288,6 +298,7 @@ void SaveCloseTest::fullDiskKeepsTheOldFile() {
              std::string(200000, 'n'));
   {
     const FileSizeLimit full(static_cast<rlim_t>(before.size()) + 1000);
+    editor.prompts.answerNo();  // not saved elsewhere
     QVERIFY(!editor.form.Save());
   }
   QCOMPARE(editor.prompts.messages.size(), 1);
@@ -301,6 +312,88 @@ void SaveCloseTest::fullDiskKeepsTheOldFile() {
 
   QVERIFY(editor.form.Save());
   QCOMPARE(XInFile(skinFile), std::string("42"));
+}
+
+void SaveCloseTest::saveAsOffersToCopyTheSkinFolder_data() {
+  QTest::addColumn<bool>("copy");
+  QTest::newRow("copied") << true;
+  QTest::newRow("not copied") << false;
+}
+
+// Save As into an empty folder: with the copy, the saved skin opens with every picture; the
+// skin file itself is the one saved, not copied.
+void SaveCloseTest::saveAsOffersToCopyTheSkinFolder() {
+  QFETCH(bool, copy);
+  CatalogSkinFixture skin;
+  skin.addCatalogPictures();
+  skin.writeText("icons/radio.png", "not looked at");
+  const QString skinFile = skin.writeSkinXml();
+  Editor editor;
+  editor.open(skinFile);
+  SetX(editor.state(), "42");
+  const QString savedFile = second_->file("skin.xml");
+  editor.prompts.chooseFile(savedFile);
+  copy ? editor.prompts.answerYes() : editor.prompts.answerNo();
+  QVERIFY(editor.form.SaveAs());
+  QCOMPARE(editor.prompts.questions.size(), 1);
+  QVERIFY2(editor.prompts.questions.front().contains("lacks the skin's pictures"),
+           qPrintable(editor.prompts.questions.front()));
+  QCOMPARE(XInFile(savedFile), std::string("42"));
+  QCOMPARE(XInFile(skinFile), std::string("10"));
+  if (!copy) {
+    QCOMPARE(QDir(second_->folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"skin.xml"});
+    QVERIFY(editor.prompts.messages.isEmpty());
+    return;
+  }
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.messages.front().contains(" files of the skin were copied to "),
+           qPrintable(editor.prompts.messages.front()));
+  QCOMPARE(second_->readText("icons/radio.png"), QByteArray("not looked at"));
+
+  Editor reopened;
+  reopened.open(savedFile);
+  QVERIFY2(reopened.prompts.messages.isEmpty(), qPrintable(reopened.prompts.messages.join('\n')));
+  QCOMPARE(reopened.thumbnails(reopened.c().screensTab).size(),
+           editor.thumbnails(editor.c().screensTab).size());
+  QCOMPARE(reopened.thumbnails(reopened.c().dialogsTab).size(),
+           editor.thumbnails(editor.c().dialogsTab).size());
+  QCOMPARE(XInFile(savedFile), std::string("42"));
+}
+
+// A save that fails offers Save As, and the work goes there.
+void SaveCloseTest::failedSaveOffersSaveAs() {
+  Editor editor;
+  editor.open(first_->file("skin.xml"));
+  SetX(editor.state(), "42");
+  QVERIFY(QDir(first_->folder()).removeRecursively());
+  const QString elsewhere = second_->file("skin.xml");
+  editor.prompts.answerYes();
+  editor.prompts.chooseFile(elsewhere);
+  QVERIFY(editor.form.Save());
+  QCOMPARE(editor.prompts.messages.size(), 1);  // why the save failed
+  QCOMPARE(XInFile(elsewhere), std::string("42"));
+  QCOMPARE(editor.state().skinFileName, elsewhere.toStdString());
+  QVERIFY(!editor.form.isWindowModified());
+  QCOMPARE(editor.prompts.unansweredCount(), 0);
+}
+
+// A skin file that cannot be written is marked in the caption from the open on.
+void SaveCloseTest::readOnlySkinIsMarked() {
+  const QString skinFile = first_->file("skin.xml");
+  QFile::setPermissions(skinFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  bool immutable = false;
+  if (QFileInfo(skinFile).isWritable()) {  // the superuser writes anyway, unless immutable
+    immutable = QProcess::execute(QStringLiteral("chattr"), {"+i", skinFile}) == 0;
+    if (!immutable || QFileInfo(skinFile).isWritable())
+      QSKIP("this machine lets the tests write any file");
+  }
+  Editor editor;
+  editor.open(skinFile);
+  const QString caption = editor.form.windowTitle();
+  if (immutable)
+    QProcess::execute(QStringLiteral("chattr"), {"-i", skinFile});
+  QCOMPARE(caption, kStockCaption + " - " + skinFile + " (read-only)[*]");
 }
 
 QTEST_MAIN(SaveCloseTest)

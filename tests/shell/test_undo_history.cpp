@@ -309,6 +309,7 @@ void UndoHistoryTest::saveMarksTheCleanPoint() {
 
   CatalogSkinFixture other;
   editor.prompts.chooseFile(other.file("skin.xml"));
+  editor.prompts.answerNo();  // no copy of the skin's pictures into the new folder
   editor.form.SaveAs();
   QVERIFY(stack.isClean());
   // A failed save leaves the clean point where it was.

@@ -259,6 +259,7 @@ void TemplateTransferTest::exportStartsFromTheSaveAsFile() {
   editor.open(skin_->file("skin.xml"));
   const QString copy = templates_->file("copy.xml");
   editor.prompts.chooseFile(copy);
+  editor.prompts.answerNo();  // no copy of the skin's pictures into the new folder
   editor.form.SaveAs();
 
   Export(editor, templates_->file("main.xlt"));

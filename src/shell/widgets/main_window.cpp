@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUndoStack>
@@ -39,6 +40,7 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   state_.window.canvasTextColour = [this] {
     return controls_.pageArea->palette().color(QPalette::WindowText);
   };
+  settings_ = new QSettings(QStringLiteral("Pavona"), QCoreApplication::applicationName(), this);
   skinWatcher_ = new QFileSystemWatcher(this);
   connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { NoticeSkinFileChange(); });
   recoveryTimer_ = new QTimer(this);
@@ -57,7 +59,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   DisableSkinControls();
   setFixedSize(centralWidget()->width(),
                centralWidget()->height() + menuBar()->sizeHint().height());
-  PlaceInMiddleOfDesktop();
+  setAcceptDrops(true);
+  RestorePlace();
 }
 
 MainWindow::~MainWindow() {

@@ -18,6 +18,9 @@
 #include "text/widgets/font_picker.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QSettings;
 class QKeyEvent;
 class QMouseEvent;
 class QCheckBox;
@@ -108,6 +111,7 @@ struct MainWindowControls {
   QAction* openAction = nullptr;
   QAction* saveAction = nullptr;
   QAction* saveAsAction = nullptr;
+  QMenu* recentMenu = nullptr;  // File, Open Recent: filled each time it opens
   QMenu* editMenu = nullptr;
   QAction* undoAction = nullptr;  // QUndoStack's, named after the step
   QAction* redoAction = nullptr;
@@ -164,8 +168,10 @@ class MainWindow : public QMainWindow {
 
  public slots:
   void ChooseAndOpenSkin();
-  bool Save();  // whether the skin was written
-  void SaveAs();
+  // Whether the skin was written. A save that fails offers Save As.
+  bool Save();
+  // Into a folder that lacks the skin's pictures, offers to copy the skin's folder there.
+  bool SaveAs();
   void ShowDownPictures();
   void ShowOffPictures();
   void ExportPageTemplate();
@@ -187,6 +193,9 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A skin.xml, or a folder holding one, dropped on the window is opened.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // Sees every key-down of the window before the focused control: the arrow-key nudges, the
   // number fields' key filter and the key releases of Left and Top.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -226,6 +235,13 @@ class MainWindow : public QMainWindow {
   // An Object Box filter as one user action, named after the corrections a page build makes.
   void RunObjectBoxFilter(void (*filter)(EditorState&));
   void PlaceInMiddleOfDesktop();
+  // The window's place from the last run, or the middle of the desktop the first time.
+  void RestorePlace();
+  void RememberPlace();
+  void FillRecentMenu();
+  // A missing file is said so and taken off the list.
+  void OpenRecentSkin(const QString& skinFile);
+  void RememberRecentSkin();
 
   // Whether the window may close: it asks only when there are unsaved changes.
   bool OfferToSaveBeforeClose();
@@ -243,6 +259,9 @@ class MainWindow : public QMainWindow {
   // The document after a save: the caption's mark, the file on disk, the recovery file.
   void AfterSave(const QString& oldRecoveryFile);
   void UpdateModifiedMark();
+  // The caption names the skin file, marked when it cannot be written.
+  void UpdateCaption();
+  void OfferToCopySkinFolder(const QString& fileName);
   // The recovery file: written a little after each change, removed when nothing is unsaved.
   void ScheduleRecovery();
   void WriteRecoveryNow();
@@ -257,6 +276,8 @@ class MainWindow : public QMainWindow {
   void ShowPageImage();
 
   Prompts& prompts_;
+  // The editor's own settings: the recent skins and the window's place.
+  QSettings* settings_ = nullptr;
   EditorState state_;
   MainWindowControls controls_;
   FileDialogSettings openDialog_;

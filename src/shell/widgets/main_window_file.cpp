@@ -2,7 +2,9 @@
 // templates.
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 
 #include "pages/page_show.h"
@@ -10,6 +12,7 @@
 #include "session/page_keys.h"
 #include "session/step_texts.h"
 #include "session/user_action.h"
+#include "shell/skin_folder_copy.h"
 #include "shell/skin_open.h"
 #include "shell/skin_save.h"
 #include "shell/widgets/main_window.h"
@@ -23,6 +26,12 @@ namespace {
 
 const QString kSkinFileFilter = QStringLiteral("VM Skin File (skin.xml)|skin.xml|All Files|*.*");
 const QString kSkinFileExtension = QStringLiteral(".xml");
+const QString kSaveElsewhereQuestion =
+    QStringLiteral("%1 could not be saved. Save the skin somewhere else?");
+const QString kCopyFolderQuestion = QStringLiteral(
+    "%1 lacks the skin's pictures. Copy the skin's folder there (its pictures, icons and "
+    "everything else beside skin.xml), so that the saved skin opens with its pictures?");
+const QString kReadOnlyMark = QStringLiteral(" (read-only)");
 const QString kNoScreenMessage = QStringLiteral(
     "This skin offers no screen: none of the screen pictures is in its Screens folder.");
 
@@ -62,6 +71,7 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
   if (!opened)
     return false;
   restoredUnsaved_ = recovery.has_value();
+  RememberRecentSkin();
   RememberSkinFileOnDisk();
   UpdateModifiedMark();
   if (recovery)
@@ -72,7 +82,7 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
 void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replacement) {
   {
     const OpenedSkin opened = OpenSkin(state_, skinFile, replacement);
-    setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
+    UpdateCaption();
     BuildStrips(opened.thumbnails, DialogsStripGeometry(13));
 
     state_.currentThumbnail = opened.firstPageKey;
@@ -114,29 +124,53 @@ bool MainWindow::Save() {
   if (!MayOverwrite(QString::fromStdString(state_.skinFileName)))
     return false;
   const QString oldRecoveryFile = RecoveryFile();
-  const bool saved = RunGuarded(prompts_, [&] {
-    SaveSkin(state_);
-    setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
-  });
-  if (saved)
+  const bool saved = RunGuarded(prompts_, [&] { SaveSkin(state_); });
+  if (saved) {
     AfterSave(oldRecoveryFile);
-  return saved;
+    return true;
+  }
+  // The message said why; the work may still go elsewhere.
+  if (state_.document.IsLoaded() &&
+      prompts_.AskYesNo(kSaveElsewhereQuestion.arg(QString::fromStdString(state_.skinFileName))))
+    return SaveAs();
+  return false;
 }
 
-void MainWindow::SaveAs() {
+bool MainWindow::SaveAs() {
   saveDialog_.defaultExtension = kSkinFileExtension;
   saveDialog_.filter = kSkinFileFilter;
   if (!prompts_.ChooseFileToSave(saveDialog_))
-    return;
-  if (!MayOverwrite(saveDialog_.fileName))
-    return;
+    return false;
+  const QString fileName = saveDialog_.fileName;
+  if (!MayOverwrite(fileName))
+    return false;
+  OfferToCopySkinFolder(fileName);
   const QString oldRecoveryFile = RecoveryFile();
-  const bool saved = RunGuarded(prompts_, [&] {
-    SaveSkinAs(state_, saveDialog_.fileName.toStdString());
-    setWindowTitle(WindowCaption(state_) + QStringLiteral("[*]"));
-  });
-  if (saved)
-    AfterSave(oldRecoveryFile);
+  const bool saved = RunGuarded(prompts_, [&] { SaveSkinAs(state_, fileName.toStdString()); });
+  if (!saved)
+    return false;
+  AfterSave(oldRecoveryFile);
+  RememberRecentSkin();
+  return true;
+}
+
+void MainWindow::OfferToCopySkinFolder(const QString& fileName) {
+  const QString from = QString::fromStdString(state_.skinFolder);
+  if (!state_.document.IsLoaded() || !LacksSkinPictures(from, fileName))
+    return;
+  const QString to = QFileInfo(fileName).absolutePath();
+  if (!prompts_.AskYesNo(kCopyFolderQuestion.arg(QDir::toNativeSeparators(to))))
+    return;
+  const QString skinFileName = QFileInfo(QString::fromStdString(state_.skinFileName)).fileName();
+  prompts_.Message(FolderCopyReport(CopySkinFolder(from, to, skinFileName), to));
+}
+
+void MainWindow::UpdateCaption() {
+  QString caption = WindowCaption(state_);
+  const QString file = QString::fromStdString(state_.document.OpenedFileName());
+  if (!file.isEmpty() && QFileInfo::exists(file) && !QFileInfo(file).isWritable())
+    caption += kReadOnlyMark;
+  setWindowTitle(caption + QStringLiteral("[*]"));
 }
 
 void MainWindow::ExportPageTemplate() {
@@ -162,10 +196,12 @@ bool MainWindow::OfferToSaveBeforeClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (OfferToSaveBeforeClose())
-    event->accept();
-  else
+  if (!OfferToSaveBeforeClose()) {
     event->ignore();
+    return;
+  }
+  RememberPlace();
+  event->accept();
 }
 
 }  // namespace pavona

@@ -260,6 +260,9 @@ void MainWindow::CreateMenus() {
   c.openAction = c.fileMenu->addAction(QStringLiteral("&Open"));
   c.openAction->setObjectName(QStringLiteral("Open1"));
   c.openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  c.recentMenu = c.fileMenu->addMenu(QStringLiteral("Open &Recent"));
+  c.recentMenu->setObjectName(QStringLiteral("OpenRecent"));
+  connect(c.recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
   c.saveAction = c.fileMenu->addAction(QStringLiteral("&Save"));
   c.saveAction->setObjectName(QStringLiteral("Save1"));
   c.saveAction->setShortcuts(QKeySequence::Save);

@@ -134,6 +134,7 @@ void MainWindow::AfterSave(const QString& oldRecoveryFile) {
   RemoveRecoveryFile(oldRecoveryFile);
   RemoveRecoveryFile();
   RememberSkinFileOnDisk();
+  UpdateCaption();
   UpdateModifiedMark();
 }
 
