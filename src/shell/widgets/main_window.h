@@ -146,6 +146,9 @@ class MainWindow : public QMainWindow {
   // later than kRecoveryLongestWait after the first change it has not yet taken.
   static constexpr int kRecoveryIdleDelay = 2000;  // milliseconds
   static constexpr int kRecoveryLongestWait = 30000;
+  // What the recovery timer runs: writes the working document to the recovery file when it
+  // holds unsaved changes. A failure is shown once.
+  void WriteRecoveryNow();
 
   // The thumbnail of the page shown, or nullptr before a page is shown.
   PageThumbnail* currentThumbnail() const;
@@ -264,7 +267,6 @@ class MainWindow : public QMainWindow {
   void OfferToCopySkinFolder(const QString& fileName);
   // The recovery file: written a little after each change, removed when nothing is unsaved.
   void ScheduleRecovery();
-  void WriteRecoveryNow();
   QString RecoveryFile() const;  // empty without a skin
   void RemoveRecoveryFile(const QString& file);
   void RemoveRecoveryFile();
