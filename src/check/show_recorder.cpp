@@ -5,8 +5,8 @@ namespace pavona {
 void ShowRecorder::Watch(SkinDocument& document) {
   document.SetChangeObserver([this](const DocumentChange& change) {
     if (change.kind == DocumentChange::Kind::TextSet)
-      events_.push_back({EventKind::Changed, QString(), change.element, change.oldText,
-                         change.newText});
+      events_.push_back(
+          {EventKind::Changed, QString(), change.element, change.oldText, change.newText});
   });
 }
 

@@ -61,8 +61,8 @@ class PageChecker {
     problem.severity = severity;
     problem.pageKey = page_->key;
     problem.pageName = page_->name;
-    problem.elementPath = node ? ProblemPath(node, pageElement_, page_->elementPath)
-                               : page_->elementPath;
+    problem.elementPath =
+        node ? ProblemPath(node, pageElement_, page_->elementPath) : page_->elementPath;
     problem.line = lines_.LineOf(node ? node : pageElement_);
     problem.message = std::move(message);
     problem.objectPath = std::move(objectPath);
@@ -102,8 +102,8 @@ class PageChecker {
     for (const RecordedMessage& said : recorder_.Take()) {
       std::string message = said.text.toStdString();
       if (said.corrected)
-        message = "would correct " + QuotedText(said.oldText) + " to " +
-                  QuotedText(said.newText) + ": " + message;
+        message = "would correct " + QuotedText(said.oldText) + " to " + QuotedText(said.newText) +
+                  ": " + message;
       Add(Severity::Warning, said.corrected ? said.corrected : pageElement_, message);
     }
   }
@@ -149,7 +149,8 @@ class PageChecker {
 }  // namespace
 
 SkinCheck::SkinCheck(std::string fileName, std::string bytes)
-    : fileName_(std::move(fileName)), bytes_(std::move(bytes)),
+    : fileName_(std::move(fileName)),
+      bytes_(std::move(bytes)),
       state_(std::make_unique<EditorState>()) {}
 
 SkinCheck::~SkinCheck() = default;

@@ -41,16 +41,20 @@ class ShapesHidden {
 
 QImage PaintShownPage(const EditorState& state, const RenderOptions& options) {
   const QImage& picture = state.pagePicture;
-  const int scale = std::max(1, options.scale);
-  QImage image(picture.size() * scale, QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.scale(scale, scale);
-  painter.translate(-kPictureLeft, -kPictureTop);
-  std::optional<ShapesHidden> hidden;
-  if (!options.editorMarks)
-    hidden.emplace(state.canvas);
-  PaintPage(painter, QRegion(QRect(QPoint(kPictureLeft, kPictureTop), picture.size())), picture,
-            &state.canvas, kCanvasColour, kCanvasTextColour);
+  QImage image(picture.size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    painter.translate(-kPictureLeft, -kPictureTop);
+    std::optional<ShapesHidden> hidden;
+    if (!options.editorMarks)
+      hidden.emplace(state.canvas);
+    PaintPage(painter, QRegion(QRect(QPoint(kPictureLeft, kPictureTop), picture.size())), picture,
+              &state.canvas, kCanvasColour, kCanvasTextColour);
+  }
+  // Every pixel becomes a square of pixels: the page exactly as the editor shows it, larger.
+  if (options.scale > 1)
+    return image.scaled(image.size() * options.scale, Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
   return image;
 }
 

@@ -17,11 +17,11 @@ struct RenderOptions {
   // Without it the button shapes, which the editor draws to edit them, are left out: the
   // page as the front end shows it.
   bool editorMarks = true;
+  // Each pixel of the page becomes a scale x scale square.
   int scale = 1;
 };
 
-// The page shown in state painted as the page area paints it, cut to the page picture and
-// scaled.
+// The page shown in state painted as the page area paints it, cut to the page picture.
 QImage PaintShownPage(const EditorState& state, const RenderOptions& options);
 
 class SkinRender {

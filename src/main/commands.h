@@ -7,9 +7,9 @@
 namespace pavona {
 
 // Exit codes of both commands.
-inline constexpr int kCommandClean = 0;     // check: no error (and no warning with --werror)
-inline constexpr int kCommandFaults = 1;    // check: errors; render: a page could not be shown
-inline constexpr int kCommandNoSkin = 2;    // the skin could not be opened, or a bad argument
+inline constexpr int kCommandClean = 0;   // check: no error (and no warning with --werror)
+inline constexpr int kCommandFaults = 1;  // check: errors; render: a page could not be shown
+inline constexpr int kCommandNoSkin = 2;  // the skin could not be opened, or a bad argument
 
 // Whether arguments (the program's, from argv[0]) run one of the commands.
 bool IsSkinCommand(const QStringList& arguments);

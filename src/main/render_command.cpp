@@ -23,8 +23,8 @@ struct RenderRequest {
 };
 
 // The request, or an empty skin after telling err what is wrong.
-RenderRequest ParseRenderArguments(const QStringList& arguments, QTextStream& out,
-                                   QTextStream& err, bool& helped) {
+RenderRequest ParseRenderArguments(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                                   bool& helped) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Writes pictures of a skin's pages as the editor shows them: the page picture with its "
@@ -129,8 +129,8 @@ int RunRenderCommand(const QStringList& arguments, QTextStream& out, QTextStream
               [&](const SkinPage& page, const QImage& image, const std::string& error) {
                 const QString file =
                     request.page.isEmpty()
-                        ? QDir(request.output).filePath(QString::fromStdString(page.name) +
-                                                        QStringLiteral(".png"))
+                        ? QDir(request.output)
+                              .filePath(QString::fromStdString(page.name) + QStringLiteral(".png"))
                         : request.output;
                 const bool written = !image.isNull() && image.save(file, "PNG");
                 const std::lock_guard<std::mutex> lock(reporting);

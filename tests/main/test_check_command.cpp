@@ -1,7 +1,5 @@
 // pavona check: one skin per fault, checked through the command's exit code and output lines;
 // the JSON form read back; a skin that cannot be opened; a skin folder left untouched.
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +10,7 @@
 #include "main/commands.h"
 #include "main/tahoma_stand_ins.h"
 #include "support/fault_skin.h"
+#include "support/folder_state.h"
 
 using namespace pavona;
 
@@ -35,24 +34,6 @@ CommandRun Run(const QStringList& arguments) {
   return run;
 }
 
-// What every file below folder holds, with its permissions and time of change.
-QStringList FolderState(const QString& folder) {
-  QStringList state;
-  QDirIterator files(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QFileInfo info(files.next());
-    QByteArray hash;
-    QFile file(info.filePath());
-    if (info.isFile() && file.open(QIODevice::ReadOnly))
-      hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-    state << info.filePath() + ' ' + QString::number(info.permissions(), 16) + ' ' +
-                 info.lastModified().toString(Qt::ISODateWithMs) + ' ' + hash;
-  }
-  state.sort();
-  return state;
-}
-
 }  // namespace
 
 class CheckCommandTest : public QObject {
@@ -73,44 +54,55 @@ class CheckCommandTest : public QObject {
     QTest::newRow("clean") << clean << false << QStringList() << 0 << QStringList();
     QTest::newRow("not a whole number")
         << QString(clean).replace("<X>10</X>", "<X>abc</X>") << false << QStringList() << 1
-        << QStringList{R"(FILE:9: error: DIALOGS_OKBOX BUTTONS/OK/X: 'abc' is not a valid integer value)"};
+        << QStringList{
+               R"(FILE:9: error: DIALOGS_OKBOX BUTTONS/OK/X: 'abc' is not a valid integer value)"};
     QTest::newRow("a fraction where a font size is read")
         << QString(clean).replace("</OK>", "<FONTSIZE>8.5</FONTSIZE>\n</OK>") << false
         << QStringList() << 1
-        << QStringList{R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTSIZE: '8\.5' is not a valid integer value)"};
+        << QStringList{
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTSIZE: '8\.5' is not a valid integer value)"};
     QTest::newRow("missing icon picture")
         << QString(clean).replace("</OK>", "<ICONX>20</ICONX>\n</OK>") << false << QStringList()
         << 1
-        << QStringList{R"(FILE:8: error: DIALOGS_OKBOX BUTTONS/OK: Cannot open file ".*/icons/media\.png"\. .+)"};
+        << QStringList{
+               R"(FILE:8: error: DIALOGS_OKBOX BUTTONS/OK: Cannot open file ".*/icons/media\.png"\. .+)"};
     QTest::newRow("unreadable page picture")
         << clean << true << QStringList() << 1
-        << QStringList{R"(FILE:4: error: DIALOGS_OKBOX: Cannot open file ".*/Dialogs/okbox_off\.png"\. .+)"};
+        << QStringList{
+               R"(FILE:4: error: DIALOGS_OKBOX: Cannot open file ".*/Dialogs/okbox_off\.png"\. .+)"};
     QTest::newRow("picture size differs from the page's")
         << QString(clean).replace("<WIDTH>200</WIDTH>", "<WIDTH>240</WIDTH>") << false
         << QStringList() << 0
-        << QStringList{R"(FILE:5: warning: DIALOGS_OKBOX WIDTH: would correct '240' to '200': Image Width is out of sync with XML Would you like me to Fix the XML\?)"};
+        << QStringList{
+               R"(FILE:5: warning: DIALOGS_OKBOX WIDTH: would correct '240' to '200': Image Width is out of sync with XML Would you like me to Fix the XML\?)"};
     QTest::newRow("warnings fail with --werror")
         << QString(clean).replace("<HEIGHT>100</HEIGHT>", "<HEIGHT>90</HEIGHT>") << false
         << QStringList{"--werror"} << 1
-        << QStringList{R"(FILE:6: warning: DIALOGS_OKBOX HEIGHT: would correct '90' to '100': Image Height is out of sync with XML Would you like me to Fix the XML\?)"};
+        << QStringList{
+               R"(FILE:6: warning: DIALOGS_OKBOX HEIGHT: would correct '90' to '100': Image Height is out of sync with XML Would you like me to Fix the XML\?)"};
     QTest::newRow("object partly outside the picture")
         << QString(clean).replace("<X>10</X>", "<X>150</X>") << false << QStringList() << 0
-        << QStringList{R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The object OK \(X 150, Y 10, 80 x 30\) lies partly outside the page picture \(200 x 100\))"};
+        << QStringList{
+               R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The object OK \(X 150, Y 10, 80 x 30\) lies partly outside the page picture \(200 x 100\))"};
     QTest::newRow("object wholly outside the picture")
         << QString(clean).replace("<Y>10</Y>", "<Y>300</Y>") << false << QStringList() << 1
-        << QStringList{R"(FILE:8: error: DIALOGS_OKBOX BUTTONS/OK: The object OK \(X 10, Y 300, 80 x 30\) lies wholly outside the page picture \(200 x 100\))"};
+        << QStringList{
+               R"(FILE:8: error: DIALOGS_OKBOX BUTTONS/OK: The object OK \(X 10, Y 300, 80 x 30\) lies wholly outside the page picture \(200 x 100\))"};
     QTest::newRow("font this machine lacks")
         << QString(clean).replace("</OK>", "<FONTNAME>No Such Face</FONTNAME>\n</OK>") << false
         << QStringList() << 0
-        << QStringList{R"(FILE:13: warning: DIALOGS_OKBOX BUTTONS/OK/FONTNAME: The font 'No Such Face' is not installed on this machine; '.+' is used instead)"};
+        << QStringList{
+               R"(FILE:13: warning: DIALOGS_OKBOX BUTTONS/OK/FONTNAME: The font 'No Such Face' is not installed on this machine; '.+' is used instead)"};
     QTest::newRow("two elements of one name")
         << QString(clean).replace("</BUTTONS>", "<OK>\n<X>100</X>\n</OK>\n</BUTTONS>") << false
         << QStringList() << 0
-        << QStringList{R"(FILE:14: warning: DIALOGS_OKBOX BUTTONS/OK: Another <OK> comes before this one in the same element; the editor reads only the first)"};
+        << QStringList{
+               R"(FILE:14: warning: DIALOGS_OKBOX BUTTONS/OK: Another <OK> comes before this one in the same element; the editor reads only the first)"};
     QTest::newRow("text wider than its button")
-        << QString(clean).replace("<WIDTH>80</WIDTH>", "<WIDTH>6</WIDTH>") << false
-        << QStringList() << 0
-        << QStringList{R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The text 'OK' is \d+ pixels wide, wider than its button OK \(6 pixels\))"};
+        << QString(clean).replace("<WIDTH>80</WIDTH>", "<WIDTH>6</WIDTH>") << false << QStringList()
+        << 0
+        << QStringList{
+               R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The text 'OK' is \d+ pixels wide, wider than its button OK \(6 pixels\))"};
   }
 
   void reportsEachFault() {
@@ -133,12 +125,11 @@ class CheckCommandTest : public QObject {
     }
     const int errors = static_cast<int>(run.lines.filter(": error: ").size());
     const int warnings = static_cast<int>(run.lines.filter(": warning: ").size());
-    QCOMPARE(run.lines.last(),
-             QStringLiteral("%1 error%2, %3 warning%4 in 1 page")
-                 .arg(errors)
-                 .arg(errors == 1 ? "" : "s")
-                 .arg(warnings)
-                 .arg(warnings == 1 ? "" : "s"));
+    QCOMPARE(run.lines.last(), QStringLiteral("%1 error%2, %3 warning%4 in 1 page")
+                                   .arg(errors)
+                                   .arg(errors == 1 ? "" : "s")
+                                   .arg(warnings)
+                                   .arg(warnings == 1 ? "" : "s"));
     QCOMPARE(run.exitCode, exitCode);
   }
 
@@ -206,19 +197,14 @@ class CheckCommandTest : public QObject {
                              .replace("</OK>", "<FONTSIZE></FONTSIZE>\n</OK>");
     const QString skin = WriteFaultSkin(dir.filePath("skin"), body);
     const QString folder = dir.filePath("skin");
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    for (const QString& file : {skin, folder + "/Dialogs/okbox_off.png"})
-      QVERIFY(QFile::setPermissions(file, readOnly));
-    for (const QString& sub : {folder + "/Dialogs", folder})
-      QVERIFY(QFile::setPermissions(sub, readOnly | QFileDevice::ExeOwner));
+    MakeReadOnly(folder);
     const QStringList before = FolderState(folder);
 
     QCOMPARE(Run({"check", skin}).exitCode, 1);
     QCOMPARE(Run({"check", "--format", "json", skin}).exitCode, 1);
     QCOMPARE(FolderState(folder), before);
 
-    for (const QString& sub : {folder, folder + "/Dialogs"})
-      QFile::setPermissions(sub, readOnly | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    MakeWritable(folder);
   }
 };
 
