@@ -3,14 +3,15 @@
 
 #include <QCheckBox>
 #include <QFileSystemWatcher>
-#include <QTimer>
-#include <QUndoStack>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUndoStack>
 
 #include "document/page_catalog.h"
 #include "editing/mixer_copies.h"
@@ -40,14 +41,12 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
     return controls_.pageArea->palette().color(QPalette::WindowText);
   };
   skinWatcher_ = new QFileSystemWatcher(this);
-  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this,
-          [this] { NoticeSkinFileChange(); });
+  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { NoticeSkinFileChange(); });
   recoveryTimer_ = new QTimer(this);
   recoveryTimer_->setSingleShot(true);
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
   // Every step done, undone, redone or folded into the one before is a change to keep.
-  connect(&state_.history.stack(), &QUndoStack::indexChanged, this,
-          [this] { ScheduleRecovery(); });
+  connect(&state_.history.stack(), &QUndoStack::indexChanged, this, [this] { ScheduleRecovery(); });
   connect(&state_.history.stack(), &QUndoStack::cleanChanged, this,
           [this] { UpdateModifiedMark(); });
   setObjectName(QStringLiteral("CodeForm"));
@@ -57,8 +56,9 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   CreateLayout();
   ConnectHandlers();
   DisableSkinControls();
-  setFixedSize(centralWidget()->width(),
-               centralWidget()->height() + menuBar()->sizeHint().height());
+  setFixedSize(centralWidget()->width(), centralWidget()->height() +
+                                             menuBar()->sizeHint().height() +
+                                             statusBar()->sizeHint().height());
   PlaceInMiddleOfDesktop();
 }
 
