@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QFileSystemWatcher>
+#include <QTimer>
+#include <QUndoStack>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,8 +12,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QUndoStack>
 
 #include "document/page_catalog.h"
 #include "editing/mixer_copies.h"
@@ -41,12 +41,14 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
     return controls_.pageArea->palette().color(QPalette::WindowText);
   };
   skinWatcher_ = new QFileSystemWatcher(this);
-  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { NoticeSkinFileChange(); });
+  connect(skinWatcher_, &QFileSystemWatcher::fileChanged, this,
+          [this] { NoticeSkinFileChange(); });
   recoveryTimer_ = new QTimer(this);
   recoveryTimer_->setSingleShot(true);
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
   // Every step done, undone, redone or folded into the one before is a change to keep.
-  connect(&state_.history.stack(), &QUndoStack::indexChanged, this, [this] { ScheduleRecovery(); });
+  connect(&state_.history.stack(), &QUndoStack::indexChanged, this,
+          [this] { ScheduleRecovery(); });
   connect(&state_.history.stack(), &QUndoStack::cleanChanged, this,
           [this] { UpdateModifiedMark(); });
   setObjectName(QStringLiteral("CodeForm"));
