@@ -1,5 +1,6 @@
 #include "check/skin_render.h"
 
+#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
@@ -56,6 +57,12 @@ QImage PaintShownPage(const EditorState& state, const RenderOptions& options) {
     return image.scaled(image.size() * options.scale, Qt::IgnoreAspectRatio,
                         Qt::FastTransformation);
   return image;
+}
+
+bool WritePagePng(const QImage& image, QIODevice& device) {
+  QImageWriter writer(&device, "png");
+  writer.setQuality(80);  // the PNG writer's zlib level 1
+  return writer.write(image);
 }
 
 struct SkinRender::Worker {

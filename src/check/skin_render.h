@@ -3,6 +3,7 @@
 // document, one per thread, so several are rendered at once; nothing is written to the skin.
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -23,6 +24,10 @@ struct RenderOptions {
 
 // The page shown in state painted as the page area paints it, cut to the page picture.
 QImage PaintShownPage(const EditorState& state, const RenderOptions& options);
+
+// Writes a rendered page as PNG with fast compression: most of a render's time would go to
+// squeezing its pictures, for files a fifth smaller.
+bool WritePagePng(const QImage& image, QIODevice& device);
 
 class SkinRender {
  public:

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <mutex>
 
 #include "check/skin_copy.h"
@@ -132,7 +133,9 @@ int RunRenderCommand(const QStringList& arguments, QTextStream& out, QTextStream
                         ? QDir(request.output)
                               .filePath(QString::fromStdString(page.name) + QStringLiteral(".png"))
                         : request.output;
-                const bool written = !image.isNull() && image.save(file, "PNG");
+                QFile out(file);
+                const bool written = !image.isNull() && out.open(QIODevice::WriteOnly) &&
+                                     WritePagePng(image, out) && out.flush();
                 const std::lock_guard<std::mutex> lock(reporting);
                 if (!error.empty()) {
                   stopped = true;
