@@ -29,7 +29,7 @@ int RunCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     return kCommandNoSkin;
   }
   if (parser.isSet(help)) {
-    out << parser.helpText();
+    out << CommandHelp(parser, arguments.front());
     return kCommandClean;
   }
   const QStringList skins = parser.positionalArguments();

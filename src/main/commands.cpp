@@ -19,6 +19,15 @@ int RunSkinCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
   return RunRenderCommand(own, out, err);
 }
 
+QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
+  // The parser names the program as the application was started.
+  QString help = parser.helpText();
+  const qsizetype options = help.indexOf(QStringLiteral(" [options]"));
+  if (help.startsWith(QStringLiteral("Usage: ")) && options > 0)
+    help.replace(0, options, QStringLiteral("Usage: ") + command);
+  return help;
+}
+
 QString SkinCommandsHelp() {
   return QStringLiteral(
       "Opens the skin.xml given in the editor's window, or runs a command on it without a "

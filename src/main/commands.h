@@ -1,6 +1,7 @@
 // The commands that work on a skin without a window: "pavona check" and "pavona render".
 #pragma once
 
+#include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
 
@@ -17,6 +18,9 @@ bool IsSkinCommand(const QStringList& arguments);
 // Runs the command arguments name; arguments start with the program and the command's name.
 // Needs a QGuiApplication (label sizes need fonts). Output goes to out, failures to err.
 int RunSkinCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The parser's help, its usage line naming the command (command: "pavona check").
+QString CommandHelp(const QCommandLineParser& parser, const QString& command);
 
 // What --help of the program adds about the commands.
 QString SkinCommandsHelp();

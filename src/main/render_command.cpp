@@ -59,7 +59,7 @@ RenderRequest ParseRenderArguments(const QStringList& arguments, QTextStream& ou
     return request;
   }
   if (parser.isSet(help)) {
-    out << parser.helpText();
+    out << CommandHelp(parser, arguments.front());
     helped = true;
     return request;
   }

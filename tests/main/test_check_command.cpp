@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,6 +187,29 @@ class CheckCommandTest : public QObject {
     QVERIFY(run.output.isEmpty());
     QVERIFY2(run.errors.startsWith("pavona: " + reason), qPrintable(run.errors));
     QVERIFY2(run.errors.contains(skin), qPrintable(run.errors));
+  }
+
+  // The program chooses the offscreen platform itself: no display, no platform named.
+  void programRunsWithoutDisplay() {
+    QTemporaryDir dir;
+    const QString skin = WriteFaultSkin(dir.filePath("skin"), QString::fromLatin1(kCleanOkBox));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PAVONA_PROGRAM), {"check", skin});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+             QStringLiteral("0 errors, 0 warnings in 1 page\n"));
+
+    program.start(QStringLiteral(PAVONA_PROGRAM), {"--help"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(help.contains("pavona check SKIN.xml") && help.contains("pavona render SKIN.xml"),
+             qPrintable(help));
   }
 
   void leavesReadOnlySkinUntouched() {
