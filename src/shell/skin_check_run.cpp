@@ -20,6 +20,7 @@ bool SkinCheckRun::Start(const std::string& fileName, std::string bytes) {
     return false;
   // The check's document is made here, on the window's thread, as every document is.
   check_ = std::make_unique<SkinCheck>(fileName, std::move(bytes));
+  runningFile_ = fileName;
   thread_ = QThread::create([this] {
     SkinCheckResult result;
     QString failure;
@@ -46,6 +47,7 @@ void SkinCheckRun::Finish() {
   delete thread_;
   thread_ = nullptr;
   check_.reset();
+  checkedFile_ = runningFile_;
   emit finished();
 }
 

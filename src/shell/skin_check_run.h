@@ -24,6 +24,8 @@ class SkinCheckRun : public QObject {
   bool Start(const std::string& fileName, std::string bytes);
   bool IsRunning() const { return thread_ != nullptr; }
   const SkinCheckResult& result() const { return result_; }
+  // The skin file the last finished check was of; empty before the first.
+  const std::string& checkedFile() const { return checkedFile_; }
   // Why the last check could not run (its document did not parse); empty when it ran.
   const QString& failure() const { return failure_; }
 
@@ -35,6 +37,8 @@ class SkinCheckRun : public QObject {
   void Finish();
 
   std::unique_ptr<SkinCheck> check_;
+  std::string runningFile_;
+  std::string checkedFile_;
   QThread* thread_ = nullptr;
   SkinCheckResult result_;
   QString failure_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,8 +67,9 @@ class ProblemsDockTest : public QObject {
     const MainWindowControls& c = form.controls();
     QVERIFY(!c.problemsDock->isVisible());
 
+    // View, Problems opens the list and checks the skin.
     QSignalSpy checked(&form, &MainWindow::skinChecked);
-    c.checkSkinAction->trigger();
+    c.problemsAction->trigger();
     // The check runs on its own thread: the window is back before it ends.
     QVERIFY(c.problemsDock->isVisible());
     QVERIFY(c.problemsDock->progressBar()->isVisible());
@@ -116,18 +118,17 @@ class ProblemsDockTest : public QObject {
     QSignalSpy checked(&form, &MainWindow::skinChecked);
     form.CheckSkin();
     QVERIFY(checked.wait(30000));
-    const int before = form.controls().problemsDock->view()->model()->rowCount();
+    const QAbstractItemModel& problems = *form.controls().problemsDock->view()->model();
+    QVERIFY(!ProblemRow(problems, "'abc' is not a valid").isValid());
 
     // An unsaved value the page builds cannot read is found, though the file lacks it.
     WriteValue(ResolveElementPath(form.state().document, "DIALOGS_OKBOX_CHOICES_OK"), "X", "abc");
-    form.CheckSkin();
+    QTest::mouseClick(form.controls().problemsDock->checkButton(), Qt::LeftButton);
     QVERIFY(checked.wait(30000));
-    const QModelIndex problem =
-        ProblemRow(*form.controls().problemsDock->view()->model(), "'abc' is not a valid");
+    const QModelIndex problem = ProblemRow(problems, "'abc' is not a valid");
     QVERIFY(problem.isValid());
     QCOMPARE(problem.siblingAtColumn(ProblemsModel::SeverityColumn).data().toString(),
              QStringLiteral("error"));
-    QVERIFY(form.controls().problemsDock->view()->model()->rowCount() >= before);
     QCOMPARE(ReadValue(ResolveElementPath(form.state().document, "DIALOGS_OKBOX_CHOICES_OK"), "X"),
              std::string("abc"));
     QCOMPARE(ReadAll(skin), onDisk);

@@ -63,6 +63,11 @@ void MainWindow::CreateProblemsDock() {
           [this](const QString& key, const QString& objectPath) {
             RunGuarded(prompts_, [&] { ShowProblem(key, objectPath); });
           });
+  // Opening the list checks the skin shown, when the list holds another's problems or none.
+  connect(c.problemsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && checkRun_->checkedFile() != state_.skinFileName)
+      CheckSkin();
+  });
   connect(checkRun_, &SkinCheckRun::progressed, c.problemsDock, &ProblemsDock::ShowProgress);
   connect(checkRun_, &SkinCheckRun::finished, this, [this, model] {
     const SkinCheckResult& result = checkRun_->result();
@@ -87,6 +92,8 @@ void MainWindow::CheckSkin() {
 }
 
 bool MainWindow::ShowProblem(const QString& pageKey, const QString& objectPath) {
+  if (checkRun_->checkedFile() != state_.skinFileName)
+    return false;  // the problems of a skin no longer open
   PageThumbnail* thumbnail =
       FindThumbnail(IsScreenKey(pageKey) ? *controls_.screensTab : *controls_.dialogsTab, pageKey);
   if (!thumbnail)
