@@ -1,12 +1,12 @@
 #include "check/skin_render.h"
 
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
 
+#include "check/png_writer.h"
 #include "check/show_recorder.h"
 #include "document/skin_error.h"
 #include "overlay/page_paint.h"
@@ -60,9 +60,8 @@ QImage PaintShownPage(const EditorState& state, const RenderOptions& options) {
 }
 
 bool WritePagePng(const QImage& image, QIODevice& device) {
-  QImageWriter writer(&device, "png");
-  writer.setQuality(80);  // the PNG writer's zlib level 1
-  return writer.write(image);
+  const QByteArray png = EncodePagePng(image);
+  return !png.isEmpty() && device.write(png) == png.size();
 }
 
 struct SkinRender::Worker {

@@ -25,8 +25,7 @@ struct RenderOptions {
 // The page shown in state painted as the page area paints it, cut to the page picture.
 QImage PaintShownPage(const EditorState& state, const RenderOptions& options);
 
-// Writes a rendered page as PNG with fast compression: most of a render's time would go to
-// squeezing its pictures, for files a fifth smaller.
+// Writes a rendered page as PNG (EncodePagePng); whether all of it was written.
 bool WritePagePng(const QImage& image, QIODevice& device);
 
 class SkinRender {
