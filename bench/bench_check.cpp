@@ -49,11 +49,12 @@ const SkinPair& Skins() {
 
 // File, Open, then a click on every thumbnail, each page painted.
 void BM_OpenAndShowEveryPage(benchmark::State& state) {
+  const SkinPair& skins = Skins();  // written before the clock runs
   SilentPrompts prompts;
   MainWindow form(prompts);
   int n = 0;
   for (auto _ : state) {
-    if (!form.OpenSkinFile(Skins().files[n++ % 2])) {
+    if (!form.OpenSkinFile(skins.files[n++ % 2])) {
       state.SkipWithError(qPrintable(prompts.messages.join('\n')));
       break;
     }
@@ -73,8 +74,9 @@ BENCHMARK(BM_OpenAndShowEveryPage)
 
 // pavona check: reading the skin, every page built on a copy, the scans.
 void BM_CheckSkin(benchmark::State& state) {
+  const std::string file = Skins().files[0].toStdString();
   for (auto _ : state) {
-    const SkinCheckResult result = CheckSkinFile(Skins().files[0].toStdString());
+    const SkinCheckResult result = CheckSkinFile(file);
     benchmark::DoNotOptimize(result.problems.data());
   }
 }
