@@ -39,6 +39,18 @@ pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
 
 }  // namespace
 
+SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(std::string bytes,
+                                                      const std::string& fileName) {
+  ParsedSkin parsed;
+  try {
+    parsed.text = DecodeXmlText(std::move(bytes), parsed.style);
+    ParseXmlText(parsed.text, parsed.doc);
+  } catch (const SkinError& error) {
+    throw SkinError("Error reading \"" + fileName + "\": " + error.what());
+  }
+  return parsed;
+}
+
 SkinDocument::SkinDocument() {
   LiveDocuments().push_back(this);
 }
@@ -77,22 +89,22 @@ void SkinDocument::Load(const std::string& fileName) {
     return;
 
   // Read and parse everything first so a failure leaves the document as it was.
-  std::string bytes = ReadFileBytes(fileName);
-  XmlFileStyle style;
-  std::string text;
-  pugi::xml_document fresh;
-  try {
-    text = DecodeXmlText(std::move(bytes), style);
-    ParseXmlText(text, fresh);
-  } catch (const SkinError& error) {
-    throw SkinError("Error reading \"" + fileName + "\": " + error.what());
-  }
-
+  ParsedSkin parsed = ParseSkinBytes(ReadFileBytes(fileName), fileName);
   openedFileName_ = fileName;
   if (workingHolds)
     return;
-  doc_ = std::move(fresh);
-  source_.Adopt(std::move(text), doc_, style);
+  Adopt(std::move(parsed), fileName);
+}
+
+void SkinDocument::LoadBytes(std::string bytes, const std::string& fileName) {
+  ParsedSkin parsed = ParseSkinBytes(std::move(bytes), fileName);
+  openedFileName_ = fileName;
+  Adopt(std::move(parsed), fileName);
+}
+
+void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {
+  doc_ = std::move(parsed.doc);
+  source_.Adopt(std::move(parsed.text), doc_, parsed.style);
   workingFileName_ = fileName;
   loaded_ = true;
 }

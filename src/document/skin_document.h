@@ -27,6 +27,9 @@ class SkinDocument {
   // file was another. All or nothing: when the file cannot be read or parsed, nothing changes
   // and SkinError is thrown.
   void Load(const std::string& fileName);
+  // Loads bytes as if they had been read from fileName: a copy of another document's working
+  // state (SavedBytes), read without touching the disk. All or nothing, as Load.
+  void LoadBytes(std::string bytes, const std::string& fileName);
 
   // Writes the working document to fileName, changing only the bytes of what was edited; the
   // opened file is then fileName. On failure nothing changes and SkinError is thrown.
@@ -57,6 +60,14 @@ class SkinDocument {
   SourceLayout& Source() { return source_; }
 
  private:
+  struct ParsedSkin {
+    XmlFileStyle style;
+    std::string text;
+    pugi::xml_document doc;
+  };
+  static ParsedSkin ParseSkinBytes(std::string bytes, const std::string& fileName);
+  void Adopt(ParsedSkin parsed, const std::string& fileName);
+
   pugi::xml_document doc_;
   SourceLayout source_;
   std::string workingFileName_;

@@ -24,6 +24,8 @@ class SourceLayout {
   void Clear();
 
   const XmlFileStyle& style() const { return style_; }
+  // The text as read; a node's offset_debug counts into it.
+  const std::string& text() const { return text_; }
 
   // The file's bytes for doc as it is now.
   std::string Render(const pugi::xml_document& doc) const;

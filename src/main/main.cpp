@@ -1,11 +1,15 @@
-// Starts the editor; an optional argument names a skin.xml to open at once.
+// Starts the editor; an optional argument names a skin.xml to open at once. "pavona check" and
+// "pavona render" work on a skin without a window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
+#include <QGuiApplication>
+#include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 
+#include "main/commands.h"
 #include "main/file_size_signal.h"
+#include "main/tahoma_stand_ins.h"
 #include "session/startup_values.h"
 #include "shell/desktop_identity.h"
 #include "shell/widgets/main_window.h"
@@ -16,17 +20,29 @@ int main(int argc, char* argv[]) {
   pavona::IgnoreFileSizeSignal();
   QCoreApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(PAVONA_VERSION));
+
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  if (pavona::IsSkinCommand(arguments)) {
+    // No display is needed: the commands paint into pictures only.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication terminal(argc, argv);
+    pavona::PreferTahomaStandIns();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return pavona::RunSkinCommand(arguments, out, err);
+  }
+
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Edits skins of the Velmora car front end."));
+  parser.setApplicationDescription(QStringLiteral("Edits skins of the Velmora car front end.\n") +
+                                   pavona::SkinCommandsHelp());
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("skin"), QStringLiteral("The skin.xml to open."),
                                QStringLiteral("[skin]"));
 
   // Help and version answer on the terminal without a window, so they need no display.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments << QString::fromLocal8Bit(argv[i]);
   parser.parse(arguments);
   if (parser.isSet(help) || parser.isSet(version) || parser.isSet(QStringLiteral("help-all"))) {
     QCoreApplication terminal(argc, argv);
@@ -43,10 +59,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   pavona::SetDesktopIdentity();
-  // Skins and the window are laid out for Tahoma; where it is missing, prefer faces of similar
-  // width over fontconfig's wider default so fixed-size captions still fit.
-  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"),
-                                                        QStringLiteral("DejaVu Sans Condensed")});
+  pavona::PreferTahomaStandIns();
 
   pavona::QtPrompts prompts;
   pavona::MainWindow form(prompts);

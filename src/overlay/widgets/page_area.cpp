@@ -11,10 +11,9 @@ namespace pavona {
 PageArea::PageArea(OverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  // A dark canvas: skins mostly write light text, and labels paint the canvas colour behind it.
   QPalette canvas = palette();
-  canvas.setColor(QPalette::Window, QColor(0x2B, 0x2D, 0x31));
-  canvas.setColor(QPalette::WindowText, QColor(0xE8, 0xEA, 0xED));
+  canvas.setColor(QPalette::Window, kCanvasColour);
+  canvas.setColor(QPalette::WindowText, kCanvasTextColour);
   setPalette(canvas);
   model_.onChanged = [this] { update(); };
 }
@@ -29,60 +28,9 @@ void PageArea::setPagePicture(const QImage& picture) {
   update();
 }
 
-void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
-                        const QColor& textColour) {
-  const QRect r = object.bounds;
-  switch (object.kind()) {
-    case ObjectKind::ButtonShape:
-    case ObjectKind::ChannelCopy: {
-      if (r.isEmpty())
-        break;  // a shape of no or negative size covers nothing
-      // White AND NOT destination: the page shows through inverted; the outline is black.
-      painter.save();
-      painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-      painter.fillRect(r, Qt::white);
-      painter.restore();
-      painter.save();
-      painter.setPen(QPen(Qt::black, 1));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(r.adjusted(0, 0, -1, -1));
-      painter.restore();
-      break;
-    }
-    case ObjectKind::ObjectLabel:
-      // Labels are not transparent: they paint their own background.
-      painter.fillRect(r, canvasColour);
-      painter.setFont(object.font());
-      painter.setPen(object.textColour.isValid() ? object.textColour : textColour);
-      painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, object.text());
-      break;
-    case ObjectKind::OverlayImage:
-      // An opaque picture (the menu) hides the page: its transparent parts show the canvas.
-      if (!object.transparent)
-        painter.fillRect(r, canvasColour);
-      painter.drawImage(r.topLeft(), object.picture());
-      break;
-    case ObjectKind::OffsetRecord:
-    case ObjectKind::AlignRecord:
-    case ObjectKind::MenuOffsetRecord:
-      break;  // records are never drawn
-  }
-}
-
 void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
-  const QColor canvasColour = palette().color(QPalette::Window);
-  const QColor textColour = palette().color(QPalette::WindowText);
-  painter.setClipRegion(area);
-  const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture_.size());
-  for (const QRect& r : area) {
-    painter.fillRect(r, canvasColour);
-    const QRect shown = r & pictureArea;
-    if (!shown.isEmpty())
-      painter.drawImage(shown, picture_, shown.translated(-kPictureLeft, -kPictureTop));
-  }
-  for (const OverlayObject* object : model_.StackingOrder())
-    if (object->visible && area.intersects(object->bounds.normalized()))
-      PaintOverlayObject(painter, *object, canvasColour, textColour);
+  PaintPage(painter, area, picture_, &model_, palette().color(QPalette::Window),
+            palette().color(QPalette::WindowText));
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {

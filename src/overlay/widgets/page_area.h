@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "overlay/overlay_model.h"
+#include "overlay/page_paint.h"
 
 namespace pavona {
 
@@ -15,8 +16,8 @@ class PageArea : public QWidget {
 
  public:
   // Where the page picture lies inside the panel.
-  static constexpr int kPictureLeft = 0;
-  static constexpr int kPictureTop = 4;
+  static constexpr int kPictureLeft = pavona::kPictureLeft;
+  static constexpr int kPictureTop = pavona::kPictureTop;
 
   PageArea(OverlayModel& model, QWidget* parent = nullptr);
   ~PageArea() override;
@@ -49,10 +50,5 @@ class PageArea : public QWidget {
   QImage picture_;
   std::uint64_t captured_ = 0;  // id of the object holding the pointer, 0 for none
 };
-
-// Paints one overlay object as the canvas shows it; labels without a colour of their own use
-// textColour.
-void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
-                        const QColor& textColour);
 
 }  // namespace pavona

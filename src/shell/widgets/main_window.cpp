@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUndoStack>
@@ -57,8 +58,9 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   CreateLayout();
   ConnectHandlers();
   DisableSkinControls();
-  setFixedSize(centralWidget()->width(),
-               centralWidget()->height() + menuBar()->sizeHint().height());
+  setFixedSize(centralWidget()->width(), centralWidget()->height() +
+                                             menuBar()->sizeHint().height() +
+                                             statusBar()->sizeHint().height());
   setAcceptDrops(true);
   RestorePlace();
 }

@@ -41,6 +41,8 @@ namespace pavona {
 class ColourPanel;
 class PageArea;
 class PageThumbnail;
+class ProblemsDock;
+class SkinCheckRun;
 class StartupLogo;
 
 // Every control of the window, named as its object name says.
@@ -118,6 +120,13 @@ struct MainWindowControls {
   QMenu* templateMenu = nullptr;
   QAction* exportTemplateAction = nullptr;
   QAction* importTemplateAction = nullptr;
+
+  // View: the Problems dock, the skin check and its count in the status bar.
+  QMenu* viewMenu = nullptr;
+  QAction* problemsAction = nullptr;
+  QAction* checkSkinAction = nullptr;
+  ProblemsDock* problemsDock = nullptr;
+  QLabel* problemCount = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -159,6 +168,13 @@ class MainWindow : public QMainWindow {
   // Shows the current page again from the working document; throws as ShowThumbnailPage.
   void ShowPage();
 
+  // Checks the working document on a thread of its own; the Problems dock and the status bar
+  // show the result, and skinChecked() tells of it. Does nothing while a check runs.
+  void CheckSkin();
+  // Shows the page of a problem and selects the object of its element path, if the page has
+  // one; whether the page is shown.
+  bool ShowProblem(const QString& pageKey, const QString& objectPath);
+
   // The enabling groups.
   void DisableSkinControls();
   void EnableSkinControls();
@@ -194,6 +210,9 @@ class MainWindow : public QMainWindow {
   void ApplyObjectColour();
   void ApplyGlobalColour();
 
+ signals:
+  void skinChecked();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // A skin.xml, or a folder holding one, dropped on the window is opened.
@@ -211,6 +230,7 @@ class MainWindow : public QMainWindow {
   void CreateObjectBox(QWidget* client);
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
+  void CreateProblemsDock();
   void ConnectHandlers();
   void ConnectTextHandlers();
   void BindFontAndSizeBoxes();
@@ -300,6 +320,7 @@ class MainWindow : public QMainWindow {
   QTimer* recoveryTimer_ = nullptr;
   QElapsedTimer recoveryPendingSince_;
   bool recoveryFailureShown_ = false;
+  SkinCheckRun* checkRun_ = nullptr;
 };
 
 }  // namespace pavona

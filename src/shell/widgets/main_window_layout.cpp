@@ -287,6 +287,8 @@ void MainWindow::CreateMenus() {
   c.exportTemplateAction->setObjectName(QStringLiteral("Export"));
   c.importTemplateAction = c.templateMenu->addAction(QStringLiteral("Import"));
   c.importTemplateAction->setObjectName(QStringLiteral("Import1"));
+
+  CreateProblemsDock();
 }
 
 }  // namespace pavona
