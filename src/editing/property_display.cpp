@@ -11,6 +11,7 @@ namespace pavona {
 namespace {
 
 const QString kCaptionSuffix = QStringLiteral(" Object Properties");
+const QString kNothingSelectedCaption = QStringLiteral("Object Properties: nothing selected");
 
 QString Decimal(int value) {
   return QString::number(value);
@@ -138,6 +139,16 @@ void ShowImageProperties(EditorState& state, OverlayObject* image) {
   ShowBounds(panel, image->bounds);
   panel.xOffset.Show(Decimal(state.currentXOffset));
   panel.yOffset.Show(Decimal(state.currentYOffset));
+  state.window.disableTextControls();
+}
+
+void ShowNoSelection(EditorState& state) {
+  PropertyPanel& panel = state.panel;
+  panel.caption.Show(kNothingSelectedCaption);
+  EmptyBounds(panel);
+  panel.xOffset.Show(QString());
+  panel.yOffset.Show(QString());
+  panel.mixerSpacing.Show(QString());
   state.window.disableTextControls();
 }
 

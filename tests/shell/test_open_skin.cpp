@@ -135,10 +135,12 @@ void OpenSkinTest::skinWithOnlyTheMainScreen() {
   for (const QWidget* control : std::initializer_list<const QWidget*>{
            editor.c().pageArea, editor.c().pageTabs, editor.c().offButton, editor.c().downButton,
            editor.c().globalFontBox, editor.c().imagePropertiesGroup, editor.c().objectBoxGroup,
-           editor.c().leftField})
+           editor.c().objectPropertiesGroup})
     QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+  // Nothing is selected: the fields and boxes that need a selection are disabled.
   for (const QWidget* control : std::initializer_list<const QWidget*>{
-           editor.c().objectFontBox, editor.c().textShownCheck, editor.c().objectColourButton})
+           editor.c().leftField, editor.c().objectFontBox, editor.c().textShownCheck,
+           editor.c().objectColourButton})
     QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
 }
 

@@ -102,6 +102,7 @@ void MainWindow::ConnectHandlers() {
 
 void MainWindow::RunObjectBoxFilter(void (*filter)(EditorState&)) {
   RunUserAction(state_, PageCorrectionsStep(state_), {}, [&] { filter(state_); });
+  SyncPanelToSelection();
 }
 
 void MainWindow::FilterButtons() {
@@ -157,6 +158,7 @@ void MainWindow::ShowThumbnailPage(PageThumbnail* thumbnail) {
   state_.currentThumbnail = thumbnail->pageKey();
   ShowPageWith(*thumbnail, picture);
   state_.canvas.setSelected(nullptr);
+  SyncPanelToSelection();
 }
 
 void MainWindow::ShowPage() {
@@ -164,6 +166,7 @@ void MainWindow::ShowPage() {
   if (!thumbnail)
     return;
   ShowPageWith(*thumbnail, LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey())));
+  SyncPanelToSelection();
 }
 
 void MainWindow::ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture) {

@@ -117,6 +117,7 @@ void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replac
       BuildShownPageObjects(state_);
     }
     state_.canvas.setSelected(nullptr);
+    SyncPanelToSelection();
   }
 }
 
