@@ -2,6 +2,7 @@
 // the fields of the sample skin, checked on the canvas, in the document and in the saved file.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -383,6 +384,47 @@ class EditingWindowTest : public QObject {
     QCOMPARE(editor.state().canvas.selected(), nullptr);
     QCOMPARE(c.objectPropertiesGroup->title(), nothing);
     QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  }
+
+  // The status bar names the selection and its place, and says a word after a save and an
+  // undo; every control says what it does.
+  void statusBarAndToolTips() {
+    const QString ownSkin = WriteSampleSkin(dir.filePath("status"));
+    QVERIFY(!ownSkin.isEmpty());
+    ActiveEditor editor;
+    editor.open(ownSkin);
+    auto* selection = editor.form.findChild<QLabel*>(QStringLiteral("SelectionStatus"));
+    QVERIFY(selection);
+    QCOMPARE(selection->text(), QString("Nothing selected"));
+    OverlayObject* shape = ClickFreeShape(editor);
+    QVERIFY(shape);
+    const QRect r = shape->bounds;
+    QCOMPARE(selection->text(), QString("%1   X %2  Y %3  W %4  H %5")
+                                    .arg(shape->title)
+                                    .arg(r.left())
+                                    .arg(r.top())
+                                    .arg(r.width())
+                                    .arg(r.height()));
+    // Outside the page is allowed, and said.
+    editor.c().leftField->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(editor.c().leftField->hasSelectedText());
+    QTest::keyClicks(editor.c().leftField, "900");
+    QVERIFY2(selection->text().endsWith("(outside the page)"), qPrintable(selection->text()));
+
+    QVERIFY(editor.form.Save());
+    QVERIFY2(editor.form.statusBar()->currentMessage().startsWith("Saved skin.xml, "),
+             qPrintable(editor.form.statusBar()->currentMessage()));
+    editor.c().undoAction->trigger();
+    QVERIFY2(editor.form.statusBar()->currentMessage().startsWith("Undone: Left of "),
+             qPrintable(editor.form.statusBar()->currentMessage()));
+
+    const MainWindowControls& c = editor.c();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             c.pageArea, c.leftField, c.widthField, c.objectFontBox, c.objectBoldCheck,
+             c.objectColourButton, c.globalFontBox, c.globalFontSizeBox, c.currentPageOnlyCheck,
+             c.buttonsCheck, c.menuCheck, c.offButton, c.downButton, c.pageTabs})
+      QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    QVERIFY(c.saveAction->statusTip().endsWith(")"));
   }
 
   // Top applies at each key release; a negative offset is typed through "-", which waits.

@@ -57,6 +57,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   CreateMenus();
   CreateLayout();
   ConnectHandlers();
+  AddToolTips();
+  ConnectStatusWords();
   DisableSkinControls();
   setFixedSize(centralWidget()->width(), centralWidget()->height() +
                                              menuBar()->sizeHint().height() +

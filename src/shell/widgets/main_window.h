@@ -272,6 +272,9 @@ class MainWindow : public QMainWindow {
     void (*apply)(EditorState&);
   };
   void BindNumberFields();
+  void AddToolTips();
+  // A short word in the status bar after a save, an undo and a redo.
+  void ConnectStatusWords();
   const NumberField* FindNumberField(const QObject* widget) const;
   // Sets the field's text and writes it as typing it would.
   void WriteNumberField(const NumberField& field, const QString& text);
@@ -279,6 +282,7 @@ class MainWindow : public QMainWindow {
   bool HandleNumberFieldKey(const NumberField& field, QKeyEvent& event);
   void NoticeNumberFieldFocus(const NumberField& field, QEvent& event);
   void ShowFieldProblem(const QString& problem);
+  void ShowSavedWord();
   // The panel shows the selection or says that there is none; the fields that need one are
   // disabled without it.
   void SyncPanelToSelection();

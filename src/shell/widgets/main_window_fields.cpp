@@ -2,12 +2,17 @@
 // selects the text, Enter commits, Escape restores the value the field had when focused, the
 // up and down keys step the value, and a text that is no number is marked in place instead of
 // answered with a message. The panel follows the selection, and the status bar shows it.
+#include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStatusBar>
+#include <QTime>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "editing/field_handlers.h"
 #include "editing/property_display.h"
@@ -23,6 +28,10 @@ const QString kNothingSelectedStatus = QStringLiteral("Nothing selected");
 const QString kSelectionStatus = QStringLiteral("%1   X %2  Y %3  W %4  H %5");
 const QString kOutsidePageStatus = QStringLiteral("   (outside the page)");
 constexpr int kProblemShownFor = 6000;  // milliseconds
+constexpr int kWordShownFor = 8000;
+const QString kSavedStatus = QStringLiteral("Saved %1, %2");
+const QString kUndoneStatus = QStringLiteral("Undone: %1");
+const QString kRedoneStatus = QStringLiteral("Redone: %1");
 
 }  // namespace
 
@@ -112,6 +121,24 @@ void MainWindow::NoticeNumberFieldFocus(const NumberField& field, QEvent& event)
     edit->setText(field.model->value());
     MarkFieldProblem(edit, QString());
   }
+}
+
+void MainWindow::ConnectStatusWords() {
+  QUndoStack& stack = state_.history.stack();
+  // The actions run the stack first: by then the step undone is the one to redo.
+  connect(controls_.undoAction, &QAction::triggered, this, [this, &stack] {
+    statusBar()->showMessage(kUndoneStatus.arg(stack.redoText()), kWordShownFor);
+  });
+  connect(controls_.redoAction, &QAction::triggered, this, [this, &stack] {
+    statusBar()->showMessage(kRedoneStatus.arg(stack.undoText()), kWordShownFor);
+  });
+}
+
+void MainWindow::ShowSavedWord() {
+  const QString file = QFileInfo(QString::fromStdString(state_.skinFileName)).fileName();
+  statusBar()->showMessage(
+      kSavedStatus.arg(file, QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)),
+      kWordShownFor);
 }
 
 void MainWindow::ShowFieldProblem(const QString& problem) {
