@@ -90,7 +90,6 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
 
   OverlayObject* label = shape->companion(kLabelSuffix);
   const OverlayObject* offset = shape->companion(kOffsetSuffix);
-  const OverlayObject* align = shape->companion(kAlignSuffix);
   const OverlayObject* menuOffset = shape->companion(kMenuOffsetSuffix);
 
   if (offset) {
@@ -109,18 +108,8 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
     state.window.disableTextControls();
   }
 
-  if (label) {
-    // Without an alignment the label is centred and the offsets are not applied.
-    if (align) {
-      const int y = StrictInteger(panel.yOffset.value());
-      const int x = StrictInteger(panel.xOffset.value());
-      label->bounds.moveTop(LabelAlignTop(*shape, *label, y));
-      label->bounds.moveLeft(LabelAlignLeft(*shape, *label, x, align->text()));
-    } else {
-      label->bounds.moveTop(LabelAlignTop(*shape, *label, 0));
-      label->bounds.moveLeft(LabelAlignLeft(*shape, *label, 0, QString()));
-    }
-  }
+  if (label)
+    PlaceLabelByRecords(*shape, *label);
 
   if (menuOffset) {
     const QPoint origin = MenuOrigin(*shape);
