@@ -350,7 +350,8 @@ class EditingWindowTest : public QObject {
     // undo of the second takes the selected shape away.
     OverlayObject* shape = ClickFreeShape(editor);
     QVERIFY(shape);
-    const QByteArray element = shape->elementPath.section('_', -1).toUtf8();
+    const QString name = shape->elementPath;  // the shape goes with the imports
+    const QByteArray element = name.section('_', -1).toUtf8();
     const QString whole = dir.filePath("whole.xlt");
     const QString without = dir.filePath("without.xlt");
     editor.prompts.chooseFile(whole);
@@ -370,7 +371,6 @@ class EditingWindowTest : public QObject {
       editor.prompts.chooseFile(file);
       editor.form.ImportPageTemplate();
     }
-    const QString name = shape->elementPath;
     shape = nullptr;
     for (OverlayObject* object : editor.state().canvas.CanvasOwned())
       if (object->isShape() && object->elementPath == name)

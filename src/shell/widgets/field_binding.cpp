@@ -33,11 +33,9 @@ void BindNumberField(TextField& field, QLineEdit* edit, const InputRunner& run,
                    [&field, edit, run, onProblem](const QString& text) {
                      const QString problem = NumberFieldProblem(text);
                      MarkFieldProblem(edit, problem);
-                     if (!problem.isEmpty()) {
-                       onProblem(problem);
-                       return;
-                     }
-                     run([&] { field.Set(text); });
+                     onProblem(problem);
+                     if (problem.isEmpty())
+                       run([&] { field.Set(text); });
                    });
   field.onShow = [edit](const QString& text) {
     MarkFieldProblem(edit, QString());

@@ -17,7 +17,8 @@ using InputRunner = std::function<void(const std::function<void()>&)>;
 
 void BindField(TextField& field, QLineEdit* edit, const InputRunner& run);
 // A number field: a whole number typed goes to the model; any other text is marked in place
-// (a red frame, the reason in the tooltip) and handed to onProblem, and nothing is written.
+// (a red frame, the reason in the tooltip) and handed to onProblem, and nothing is written;
+// a text that is a number again hands onProblem an empty text.
 void BindNumberField(TextField& field, QLineEdit* edit, const InputRunner& run,
                      const std::function<void(const QString&)>& onProblem);
 // Marks the field with problem, or clears the mark for an empty problem.

@@ -142,7 +142,10 @@ void MainWindow::ShowSavedWord() {
 }
 
 void MainWindow::ShowFieldProblem(const QString& problem) {
-  statusBar()->showMessage(problem, kProblemShownFor);
+  if (problem.isEmpty())
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(problem, kProblemShownFor);
 }
 
 void MainWindow::SyncPanelToSelection() {
