@@ -165,6 +165,12 @@ SkinCheckResult SkinCheck::Run(const CheckProgress& progress) {
   const std::vector<SkinPage> pages = SkinPages(state);
   PageChecker checker(state, recorder);
   SkinCheckResult result;
+  if (pages.empty()) {
+    SkinProblem nothing;
+    nothing.message =
+        "This skin offers no page: none of the page pictures is in its Screens or Dialogs folder.";
+    result.problems.push_back(std::move(nothing));
+  }
   for (const SkinPage& page : pages) {
     checker.Check(page);
     ++result.pagesChecked;
@@ -172,7 +178,8 @@ SkinCheckResult SkinCheck::Run(const CheckProgress& progress) {
       break;
   }
   state.prompts = nullptr;
-  result.problems = checker.Take();
+  for (SkinProblem& problem : checker.Take())
+    result.problems.push_back(std::move(problem));
   return result;
 }
 
