@@ -64,6 +64,26 @@ class CheckCommandTest : public QObject {
         << FaultPicture::Readable << QStringList() << 1
         << QStringList{
                R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTSIZE: '8\.5' is not a valid integer value)"};
+    QTest::newRow("not a colour")
+        << QString(clean).replace("</OK>", "<FONTCOLOR>#12345G</FONTCOLOR>\n</OK>")
+        << FaultPicture::Readable << QStringList() << 1
+        << QStringList{
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTCOLOR: Invalid Color string)"};
+    QTest::newRow("not a truth value")
+        << QString(clean).replace("</OK>", "<ENABLETEXT>maybe</ENABLETEXT>\n</OK>")
+        << FaultPicture::Readable << QStringList() << 1
+        << QStringList{
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/ENABLETEXT: 'maybe' is not a valid boolean value)"};
+    QTest::newRow("every bad value, the build going on past them")
+        << QString(clean)
+               .replace("<X>10</X>", "<X>abc</X>")
+               .replace("</OK>", "<FONTCOLOR>red</FONTCOLOR>\n</OK>")
+               .replace("<WIDTH>80</WIDTH>", "<WIDTH>6</WIDTH>")
+        << FaultPicture::Readable << QStringList() << 1
+        << QStringList{
+               R"(FILE:9: error: DIALOGS_OKBOX BUTTONS/OK/X: 'abc' is not a valid integer value)",
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTCOLOR: Invalid Color string)",
+               R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The text 'OK' is \d+ pixels wide, wider than its button OK \(6 pixels\))"};
     QTest::newRow("missing icon picture")
         << QString(clean).replace("</OK>", "<ICONX>20</ICONX>\n</OK>") << FaultPicture::Readable
         << QStringList() << 1
@@ -228,7 +248,7 @@ class CheckCommandTest : public QObject {
     const QString body = QString::fromLatin1(kCleanOkBox)
                              .replace("<X>10</X>", "<X>abc</X>")
                              .replace("<WIDTH>200</WIDTH>", "<WIDTH>240</WIDTH>")
-                             .replace("</OK>", "<FONTSIZE></FONTSIZE>\n</OK>");
+                             .replace("</OK>", "<FONTSIZE>x</FONTSIZE>\n</OK>");
     const QString skin = WriteFaultSkin(dir.filePath("skin"), body);
     const QString folder = dir.filePath("skin");
     MakeReadOnly(folder);
