@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace pavona {
@@ -26,17 +27,16 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
       out, static_cast<std::uint32_t>(crc32(0, crcFrom, static_cast<uInt>(out.size() - start))));
 }
 
-// Every row as PNG stores it: the filter byte (1, Sub) and each byte less the one three to its
-// left.
-std::vector<Bytef> FilteredRows(const QImage& rgb) {
-  const int rowBytes = rgb.width() * 3;
+// Every row as PNG stores it, unfiltered (filter byte 0): rendered pages repeat whole runs of
+// rows and colours, which deflate finds faster, and packs tighter, than in filtered rows.
+std::vector<Bytef> StoredRows(const QImage& rgb) {
+  const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
   std::vector<Bytef> rows(static_cast<std::size_t>(rgb.height()) * (rowBytes + 1));
   Bytef* out = rows.data();
   for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    *out++ = 1;
-    for (int x = 0; x < rowBytes; ++x)
-      *out++ = static_cast<Bytef>(line[x] - (x >= 3 ? line[x - 3] : 0));
+    *out++ = 0;
+    std::memcpy(out, rgb.constScanLine(y), rowBytes);
+    out += rowBytes;
   }
   return rows;
 }
@@ -65,7 +65,7 @@ QByteArray EncodePagePng(const QImage& image) {
   if (image.isNull())
     return QByteArray();
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  const std::vector<Bytef> rows = FilteredRows(rgb);
+  const std::vector<Bytef> rows = StoredRows(rgb);
 
   QByteArray packed = Deflated(rows);
   if (packed.isEmpty())
@@ -74,7 +74,8 @@ QByteArray EncodePagePng(const QImage& image) {
   QByteArray header;
   AppendUint32(header, static_cast<std::uint32_t>(rgb.width()));
   AppendUint32(header, static_cast<std::uint32_t>(rgb.height()));
-  header.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filtered rows, no interlace
+  header.append("\x08\x02\x00\x00\x00",
+                5);  // 8 bits, RGB, deflate, a filter byte a row, no interlace
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   AppendChunk(png, "IHDR", header);
