@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace pavona {
@@ -28,15 +27,21 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
 }
 
 // Every row as PNG stores it, unfiltered (filter byte 0): rendered pages repeat whole runs of
-// rows and colours, which deflate finds faster, and packs tighter, than in filtered rows.
-std::vector<Bytef> StoredRows(const QImage& rgb) {
-  const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
-  std::vector<Bytef> rows(static_cast<std::size_t>(rgb.height()) * (rowBytes + 1));
+// rows and colours, which deflate finds faster, and packs tighter, than in filtered rows. The
+// bytes are taken straight from the 32-bit pixels: the toolkit's conversion would hand the
+// work to its shared thread pool, where pages rendered at once wait for each other.
+std::vector<Bytef> StoredRows(const QImage& image) {
+  const auto width = static_cast<std::size_t>(image.width());
+  std::vector<Bytef> rows(static_cast<std::size_t>(image.height()) * (width * 3 + 1));
   Bytef* out = rows.data();
-  for (int y = 0; y < rgb.height(); ++y) {
+  for (int y = 0; y < image.height(); ++y) {
     *out++ = 0;
-    std::memcpy(out, rgb.constScanLine(y), rowBytes);
-    out += rowBytes;
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::size_t x = 0; x < width; ++x) {
+      *out++ = static_cast<Bytef>(qRed(line[x]));
+      *out++ = static_cast<Bytef>(qGreen(line[x]));
+      *out++ = static_cast<Bytef>(qBlue(line[x]));
+    }
   }
   return rows;
 }
@@ -64,7 +69,9 @@ QByteArray Deflated(const std::vector<Bytef>& rows) {
 QByteArray EncodePagePng(const QImage& image) {
   if (image.isNull())
     return QByteArray();
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const bool thirtyTwoBit =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+  const QImage rgb = thirtyTwoBit ? image : image.convertToFormat(QImage::Format_RGB32);
   const std::vector<Bytef> rows = StoredRows(rgb);
 
   QByteArray packed = Deflated(rows);
