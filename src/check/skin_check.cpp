@@ -1,4 +1,5 @@
 #include "check/skin_check.h"
+#include "document/skin_files.h"
 
 #include <QImage>
 #include <set>
@@ -177,7 +178,7 @@ SkinCheckResult SkinCheck::Run(const CheckProgress& progress) {
 }
 
 SkinCheckResult CheckSkinFile(const std::string& chosen, const CheckProgress& progress) {
-  const std::string fileName = SkinFilePath(chosen);
+  const std::string fileName = SkinFileFullName(chosen);
   SkinCheck check(fileName, ReadFileBytes(fileName));
   return check.Run(progress);
 }
