@@ -1,5 +1,7 @@
 #include "document/change_set.h"
 
+#include <algorithm>
+
 #include "document/document_edit.h"
 #include "document/skin_error.h"
 
@@ -144,7 +146,10 @@ void ChangeSet::Unfold(const NodePath& path) {
 }
 
 void ChangeSet::Append(ChangeSet&& later) {
-  changes_.reserve(changes_.size() + later.changes_.size());
+  // Grown geometrically: a long run of merged steps appends one small set at a time.
+  const std::size_t needed = changes_.size() + later.changes_.size();
+  if (needed > changes_.capacity())
+    changes_.reserve(std::max(needed, 2 * changes_.capacity()));
   for (Change& change : later.changes_) {
     if (auto* text = std::get_if<TextChange>(&change))
       AddText(std::move(*text));

@@ -9,10 +9,11 @@ namespace pavona {
 
 void SourceLayout::Adopt(std::string text, const pugi::xml_document& doc,
                          const XmlFileStyle& style) {
+  // The old document's text and spans go before the new spans are made.
+  Clear();
   text_ = std::move(text);
   style_ = style;
   spans_ = FindSourceSpans(text_, doc);
-  restored_.clear();
 }
 
 void SourceLayout::Clear() {
