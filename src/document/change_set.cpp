@@ -58,11 +58,13 @@ bool ChangeSet::ChangesNothing() const {
   return true;
 }
 
-void ChangeSet::Add(const DocumentChange& change) {
+void ChangeSet::Add(const DocumentChange& change, PathFinder* paths) {
+  if (paths && change.kind != Kind::TextSet)
+    paths->Forget();
   switch (change.kind) {
     case Kind::TextSet:
-      AddText(TextChange{PathOf(change.element), change.oldText, change.newText, change.hadTextNode,
-                         change.hasTextNode});
+      AddText(TextChange{paths ? paths->PathOf(change.element) : PathOf(change.element),
+                         change.oldText, change.newText, change.hadTextNode, change.hasTextNode});
       break;
     case Kind::ElementCreated: {
       ElementChange created;
@@ -98,17 +100,29 @@ void ChangeSet::Add(const DocumentChange& change) {
 
 void ChangeSet::AddText(TextChange change) {
   IndexAll();
-  const auto found = foldable_.find(change.path);
-  if (found != foldable_.end()) {
-    TextChange& folded = std::get<TextChange>(changes_[found->second]);
-    folded.after = std::move(change.after);
-    folded.afterHeld = change.afterHeld;
-    return;
+  const auto at = FoldableAt(change.path);
+  if (at != foldable_.end()) {
+    auto& found = std::get<TextChange>(changes_[*at]);
+    if (found.path == change.path) {
+      found.after = std::move(change.after);
+      found.afterHeld = change.afterHeld;
+      return;
+    }
   }
   if (change.before == change.after && change.beforeHeld == change.afterHeld)
     return;  // the same text written again
-  foldable_.emplace(change.path, changes_.size());
+  foldable_.insert(at, changes_.size());
   changes_.emplace_back(std::move(change));
+}
+
+std::vector<std::size_t>::iterator ChangeSet::FoldableAt(const NodePath& path) {
+  const auto before = [this](std::size_t entry, const NodePath& wanted) {
+    return std::get<TextChange>(changes_[entry]).path < wanted;
+  };
+  // Texts mostly come in document order: past the last entry is checked first.
+  if (foldable_.empty() || before(foldable_.back(), path))
+    return foldable_.end();
+  return std::lower_bound(foldable_.begin(), foldable_.end(), path, before);
 }
 
 void ChangeSet::AddElement(ElementChange change) {
@@ -122,10 +136,17 @@ void ChangeSet::IndexAll() {
     return;
   foldable_.clear();
   for (std::size_t n = 0; n < changes_.size(); ++n) {
-    if (const auto* text = std::get_if<TextChange>(&changes_[n]))
-      foldable_[text->path] = n;
-    else
+    const auto* text = std::get_if<TextChange>(&changes_[n]);
+    if (!text) {
       Unfold(std::get<ElementChange>(changes_[n]).path);
+      continue;
+    }
+    // A later entry of the same path takes the earlier one's place.
+    const auto at = FoldableAt(text->path);
+    if (at != foldable_.end() && std::get<TextChange>(changes_[*at]).path == text->path)
+      *at = n;
+    else
+      foldable_.insert(at, n);
   }
   indexed_ = true;
 }
@@ -135,12 +156,12 @@ void ChangeSet::Unfold(const NodePath& path) {
   // with everything below them: in path order, one run from parent + [k] to the parent's end.
   if (path.empty())
     return;
-  const auto first = foldable_.lower_bound(path);
+  const auto first = FoldableAt(path);
   NodePath parentEnd(path.begin(), path.end() - 1);
   auto last = foldable_.end();
   if (!parentEnd.empty()) {
     ++parentEnd.back();
-    last = foldable_.lower_bound(parentEnd);
+    last = FoldableAt(parentEnd);
   }
   foldable_.erase(first, last);
 }
@@ -240,8 +261,7 @@ std::size_t ChangeSet::MemoryBytes() const {
           StringBytes(element.name) + DetachedBytes(element.taken) + DetachedBytes(element.put);
     }
   }
-  const std::size_t mapNode = sizeof(NodePath) + sizeof(std::size_t) + 4 * sizeof(void*);
-  return bytes + foldable_.size() * mapNode;
+  return bytes + foldable_.capacity() * sizeof(std::size_t);
 }
 
 }  // namespace pavona

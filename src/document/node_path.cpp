@@ -23,6 +23,40 @@ NodePath PathOf(pugi::xml_node node) {
   return path;
 }
 
+NodePath PathFinder::PathOf(pugi::xml_node node) {
+  chain_.clear();
+  for (; node && node.parent(); node = node.parent())
+    chain_.push_back(node);
+  std::reverse(chain_.begin(), chain_.end());
+  NodePath path(chain_.size());
+  std::size_t level = 0;
+  // The ancestors shared with the last node keep their positions.
+  while (level < chain_.size() && level < kept_.size() && kept_[level].node == chain_[level])
+    path[level] = kept_[level].position, ++level;
+  // A later sibling of the last node's ancestor at this level counts on from it.
+  std::uint32_t position = 0;
+  bool counted = false;
+  if (level < chain_.size() && level < kept_.size()) {
+    std::uint32_t n = kept_[level].position;
+    for (pugi::xml_node at = kept_[level].node; at; at = at.next_sibling(), ++n) {
+      if (at == chain_[level]) {
+        position = n;
+        counted = true;
+        break;
+      }
+    }
+  }
+  kept_.resize(level);
+  for (; level < chain_.size(); ++level) {
+    if (!counted)
+      position = PositionOf(chain_[level]);
+    counted = false;
+    path[level] = position;
+    kept_.push_back({chain_[level], position});
+  }
+  return path;
+}
+
 pugi::xml_node ChildAt(pugi::xml_node parent, std::uint32_t position) {
   pugi::xml_node child = parent.first_child();
   for (std::uint32_t n = 0; child && n < position; ++n)

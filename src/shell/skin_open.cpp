@@ -47,6 +47,10 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile) {
   state.availableLogoFiles = std::move(available.logoFiles);
   // Every page list starts from the catalog's "off" names; the menu picture follows them.
   state.menuImageFiles = DefaultMenuImageFiles();
+  // The first page is shown again after every global change; its picture stays decoded.
+  state.pagePictures.Clear();
+  if (!opened.firstPageKey.isEmpty())
+    state.pagePictures.Pin(PagePictureFile(state, opened.firstPageKey), opened.firstPagePicture);
   return opened;
 }
 
