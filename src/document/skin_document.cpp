@@ -66,7 +66,9 @@ SkinDocument* SkinDocument::Holding(pugi::xml_node node) {
   return nullptr;
 }
 
-void SkinDocument::Report(const DocumentChange& change) const {
+void SkinDocument::Report(const DocumentChange& change) {
+  // A removed element is marked through its parent (change.element) as an added one is.
+  source_.MarkChanged(change.element);
   if (observer_)
     observer_(change);
 }

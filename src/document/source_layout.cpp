@@ -1,5 +1,10 @@
 #include "document/source_layout.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/skin_error.h"
+
 #include "document/document_change.h"
 #include "document/skin_document.h"
 #include "document/source_writer.h"
@@ -14,21 +19,92 @@ void SourceLayout::Adopt(std::string text, const pugi::xml_document& doc,
   text_ = std::move(text);
   style_ = style;
   spans_ = FindSourceSpans(text_, doc);
+  changed_.assign(spans_.size(), false);
 }
 
 void SourceLayout::Clear() {
   text_.clear();
   spans_.clear();
+  changed_.clear();
   restored_.clear();
   style_ = XmlFileStyle();
 }
 
-std::string SourceLayout::Render(const pugi::xml_document& doc) const {
+namespace {
+
+// Set in the tests' environment: every save and every element kept for undo is also written
+// comparing every node, and a difference is an error.
+bool ChecksWrites() {
+  static const bool checks = std::getenv("PAVONA_CHECK_SAVES") != nullptr;
+  return checks;
+}
+
+SkinError WritesDiffer() {
+  return SkinError("Writing only the changed nodes differs from comparing every node");
+}
+
+}  // namespace
+
+std::string SourceLayout::Render(const pugi::xml_document& doc, Compare compare) const {
   // Without the places of the nodes read (a text the scan could not follow), the whole
   // document is written in the file's layout.
   if (spans_.empty())
     return SerializeXml(doc, style_);
-  return EncodeXmlText(SourceWriter(*this).Document(doc), style_);
+  const bool all = compare == Compare::All;
+  std::string text = SourceWriter(*this, all).Document(doc);
+  if (!all && ChecksWrites() && text != SourceWriter(*this, true).Document(doc))
+    throw WritesDiffer();
+  return EncodeXmlText(std::move(text), style_);
+}
+
+const SourceSpan* SourceLayout::SpanOf(pugi::xml_node node, std::size_t hint) const {
+  const std::ptrdiff_t key = NodeKey(node);
+  if (key < 0 || spans_.size() < 2)
+    return nullptr;
+  const auto wanted = static_cast<std::uint32_t>(key);
+  // Nodes mostly come in the order of their spans.
+  if (hint + 1 < spans_.size() && spans_[hint].key == wanted)
+    return &spans_[hint];
+  const auto last = spans_.end() - 1;  // the document's own span has no key
+  const auto found = std::lower_bound(
+      spans_.begin(), last, wanted, [](const SourceSpan& s, std::uint32_t k) { return s.key < k; });
+  if (found == last || found->key != wanted)
+    return nullptr;
+  return &*found;
+}
+
+std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const {
+  std::size_t index = static_cast<std::size_t>(&span - spans_.data());
+  const std::size_t whole = spans_.size() - 1;  // the document's own span
+  pugi::xml_node node = element.first_child();
+  while (node) {
+    if (++index >= whole || NodeKey(node) != static_cast<std::ptrdiff_t>(spans_[index].key))
+      return 0;
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (!node.next_sibling() && node.parent() != element)
+      node = node.parent();
+    node = node.next_sibling();
+  }
+  // A node read below the element and no longer there would come next.
+  ++index;
+  return index == whole || spans_[index].begin >= span.end ? index : 0;
+}
+
+void SourceLayout::MarkChanged(pugi::xml_node node) {
+  for (; node; node = node.parent()) {
+    if (node.type() == pugi::node_document)
+      return;
+    const SourceSpan* span = SpanOf(node);
+    if (!span)
+      continue;  // made after the load: written anew anyway
+    const auto index = static_cast<std::size_t>(span - spans_.data());
+    if (changed_[index])
+      return;  // and so are its ancestors
+    changed_[index] = true;
+  }
 }
 
 void SourceLayout::RenderElement(pugi::xml_node element, std::string& gap,
@@ -38,7 +114,9 @@ void SourceLayout::RenderElement(pugi::xml_node element, std::string& gap,
     text = ElementMarkup(element);
     return;
   }
-  text = SourceWriter(*this).Element(element);
+  text = SourceWriter(*this, false).Element(element);
+  if (ChecksWrites() && text != SourceWriter(*this, true).Element(element))
+    throw WritesDiffer();
   // What precedes the element's "<" is the blank space before it.
   const std::size_t start = text.find('<');
   gap = text.substr(0, start);

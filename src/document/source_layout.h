@@ -25,10 +25,16 @@ class SourceLayout {
 
   const XmlFileStyle& style() const { return style_; }
 
-  // The file's bytes for doc as it is now.
-  std::string Render(const pugi::xml_document& doc) const;
+  // The file's bytes for doc as it is now. An element nothing inside has changed since the
+  // load (MarkChanged) is copied whole; with CompareAll every node is compared with the text
+  // it was read from instead, which must give the same bytes.
+  enum class Compare { Changed, All };
+  std::string Render(const pugi::xml_document& doc, Compare compare = Compare::Changed) const;
   // One element as Render writes it, in UTF-8, and the blanks before it.
   void RenderElement(pugi::xml_node element, std::string& gap, std::string& text) const;
+
+  // Something in node, or node itself, changed: it and its ancestors are written anew.
+  void MarkChanged(pugi::xml_node node);
 
   // element was put back from detached: while its markup is unchanged it is written with the
   // bytes it had before it was taken out. An element without such bytes (a replacement made
@@ -42,8 +48,18 @@ class SourceLayout {
     std::string sourceText;
     std::string sourceGap;
   };
+  // The span of node, or none for a node made after the load.
+  const SourceSpan* SpanOf(pugi::xml_node node, std::size_t hint = 0) const;
+  // Whether an element may differ from its text: something below it was changed.
+  bool MayDiffer(const SourceSpan& span) const { return changed_[&span - spans_.data()]; }
+  // When the nodes below element are still those read, one for each span in order, the index
+  // of the span after them; else 0. A change made past the edit functions (which mark what
+  // they change) adds, removes or replaces nodes: such an element is compared node by node.
+  std::size_t SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const;
+
   std::string text_;
   std::vector<SourceSpan> spans_;
+  std::vector<bool> changed_;  // by span
   XmlFileStyle style_;
   std::unordered_map<const void*, Restored> restored_;
 

@@ -98,21 +98,10 @@ void SourceWriter::Copy(std::size_t from, std::size_t to) {
 }
 
 const SourceSpan* SourceWriter::SpanOf(pugi::xml_node node) {
-  const std::vector<SourceSpan>& spans = layout_.spans_;
-  const std::ptrdiff_t key = NodeKey(node);
-  if (key < 0 || spans.size() < 2)
-    return nullptr;
-  const auto wanted = static_cast<std::uint32_t>(key);
-  // Nodes mostly come in the order of their spans.
-  if (hint_ + 1 < spans.size() && spans[hint_].key == wanted)
-    return &spans[hint_++];
-  const auto last = spans.end() - 1;  // the document's own span has no key
-  const auto found = std::lower_bound(
-      spans.begin(), last, wanted, [](const SourceSpan& s, std::uint32_t k) { return s.key < k; });
-  if (found == last || found->key != wanted)
-    return nullptr;
-  hint_ = static_cast<std::size_t>(found - spans.begin()) + 1;
-  return &*found;
+  const SourceSpan* span = layout_.SpanOf(node, hint_);
+  if (span)
+    hint_ = static_cast<std::size_t>(span - layout_.spans_.data()) + 1;
+  return span;
 }
 
 bool SourceWriter::TextUnchanged(pugi::xml_node node, const SourceSpan& span) const {
@@ -267,6 +256,13 @@ bool SourceWriter::Enter(pugi::xml_node node) {
   Frame frame;
   if (span) {
     parent.lastWasNew = false;
+    if (!compareAll_ && !layout_.MayDiffer(*span)) {
+      if (const std::size_t after = layout_.SpanAfterReadNodes(node, *span)) {
+        Copy(span->gapStart, span->end);
+        hint_ = after;
+        return false;
+      }
+    }
     const bool tagUnchanged = TagUnchanged(node, *span);
     // Most elements hold one value: when it is the text that was read, the whole element is.
     if (tagUnchanged && span->onlyText && first.type() == pugi::node_pcdata &&
