@@ -73,24 +73,36 @@ const SourceSpan* SourceLayout::SpanOf(pugi::xml_node node, std::size_t hint) co
   return &*found;
 }
 
-std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const {
-  std::size_t index = static_cast<std::size_t>(&span - spans_.data());
-  const std::size_t whole = spans_.size() - 1;  // the document's own span
-  pugi::xml_node node = element.first_child();
-  while (node) {
-    if (++index >= whole || NodeKey(node) != static_cast<std::ptrdiff_t>(spans_[index].key))
-      return 0;
-    if (node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (!node.next_sibling() && node.parent() != element)
-      node = node.parent();
-    node = node.next_sibling();
+namespace {
+
+// Checks that the nodes walked have the keys of the spans from next on, in order.
+class ReadNodesCheck : public pugi::xml_tree_walker {
+ public:
+  ReadNodesCheck(const std::vector<SourceSpan>& spans, std::size_t next)
+      : spans_(spans), next_(next) {}
+  bool for_each(pugi::xml_node& node) override {
+    if (next_ + 1 >= spans_.size() ||
+        NodeKey(node) != static_cast<std::ptrdiff_t>(spans_[next_].key))
+      return false;
+    ++next_;
+    return true;
   }
+  std::size_t next() const { return next_; }
+
+ private:
+  const std::vector<SourceSpan>& spans_;
+  std::size_t next_;
+};
+
+}  // namespace
+
+std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const {
+  ReadNodesCheck check(spans_, static_cast<std::size_t>(&span - spans_.data()) + 1);
+  if (!element.traverse(check))
+    return 0;
   // A node read below the element and no longer there would come next.
-  ++index;
-  return index == whole || spans_[index].begin >= span.end ? index : 0;
+  const std::size_t next = check.next();
+  return next + 1 == spans_.size() || spans_[next].begin >= span.end ? next : 0;
 }
 
 void SourceLayout::MarkChanged(pugi::xml_node node) {
