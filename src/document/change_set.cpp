@@ -15,8 +15,10 @@ SkinError LostNode() {
   return SkinError("The undo history no longer matches the document");
 }
 
-pugi::xml_node ElementAt(pugi::xml_node documentNode, const NodePath& path) {
-  const pugi::xml_node node = NodeAt(documentNode, path);
+pugi::xml_node ElementAt(pugi::xml_node documentNode, const NodePath& path,
+                         NodeFinder* finder = nullptr) {
+  const pugi::xml_node node =
+      finder ? finder->NodeAt(documentNode, path) : NodeAt(documentNode, path);
   if (node.type() != pugi::node_element)
     throw LostNode();
   return node;
@@ -182,11 +184,14 @@ void ChangeSet::Append(ChangeSet&& later) {
 }
 
 void ChangeSet::Undo(pugi::xml_node documentNode) const {
+  NodeFinder texts;
   for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
     if (const auto* text = std::get_if<TextChange>(&*change)) {
-      SetElementText(ElementAt(documentNode, text->path), text->before, HeldAs(text->beforeHeld));
+      SetElementText(ElementAt(documentNode, text->path, &texts), text->before,
+                     HeldAs(text->beforeHeld));
       continue;
     }
+    texts.Forget();
     const ElementChange& element = std::get<ElementChange>(*change);
     switch (element.kind) {
       case ElementChange::Kind::Created:
@@ -206,11 +211,14 @@ void ChangeSet::Undo(pugi::xml_node documentNode) const {
 }
 
 void ChangeSet::Redo(pugi::xml_node documentNode) const {
+  NodeFinder texts;
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
-      SetElementText(ElementAt(documentNode, text->path), text->after, HeldAs(text->afterHeld));
+      SetElementText(ElementAt(documentNode, text->path, &texts), text->after,
+                     HeldAs(text->afterHeld));
       continue;
     }
+    texts.Forget();
     const ElementChange& element = std::get<ElementChange>(change);
     switch (element.kind) {
       case ElementChange::Kind::Created:

@@ -74,4 +74,39 @@ pugi::xml_node NodeAt(pugi::xml_node root, const NodePath& path) {
   return node;
 }
 
+pugi::xml_node NodeFinder::NodeAt(pugi::xml_node root, const NodePath& path) {
+  if (root != root_) {
+    kept_.clear();
+    root_ = root;
+  }
+  std::size_t level = 0;
+  while (level < path.size() && level < kept_.size() && kept_[level].position == path[level])
+    ++level;
+  // The kept node where the paths part: a sibling of the one wanted there.
+  const bool fromSibling = level < path.size() && level < kept_.size();
+  const Level sibling = fromSibling ? kept_[level] : Level();
+  kept_.resize(level);
+  pugi::xml_node node = level == 0 ? root : kept_.back().node;
+  for (bool first = true; level < path.size(); ++level, first = false) {
+    const std::uint32_t wanted = path[level];
+    pugi::xml_node child;
+    if (first && fromSibling && sibling.position < wanted) {
+      child = sibling.node;
+      for (std::uint32_t n = sibling.position; child && n < wanted; ++n)
+        child = child.next_sibling();
+    } else if (first && fromSibling && sibling.position - wanted < wanted) {
+      child = sibling.node;
+      for (std::uint32_t n = sibling.position; child && n > wanted; --n)
+        child = child.previous_sibling();
+    } else {
+      child = ChildAt(node, wanted);
+    }
+    if (!child)
+      return child;
+    kept_.push_back({child, wanted});
+    node = child;
+  }
+  return node;
+}
+
 }  // namespace pavona

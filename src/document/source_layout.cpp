@@ -62,13 +62,26 @@ const SourceSpan* SourceLayout::SpanOf(pugi::xml_node node, std::size_t hint) co
   if (key < 0 || spans_.size() < 2)
     return nullptr;
   const auto wanted = static_cast<std::uint32_t>(key);
-  // Nodes mostly come in the order of their spans.
-  if (hint + 1 < spans_.size() && spans_[hint].key == wanted)
+  const std::size_t last = spans_.size() - 1;  // the document's own span has no key
+  hint = std::min(hint, last - 1);
+  if (spans_[hint].key == wanted)
     return &spans_[hint];
-  const auto last = spans_.end() - 1;  // the document's own span has no key
-  const auto found = std::lower_bound(
-      spans_.begin(), last, wanted, [](const SourceSpan& s, std::uint32_t k) { return s.key < k; });
-  if (found == last || found->key != wanted)
+  // The range that holds the key, found in steps doubling away from hint.
+  std::size_t low = 0, high = last;
+  if (spans_[hint].key < wanted) {
+    low = hint + 1;
+    std::size_t step = 1;
+    while (low + step < last && spans_[low + step].key < wanted) {
+      low += step;
+      step *= 2;
+    }
+    high = std::min(last, low + step + 1);
+  } else {
+    high = hint;
+  }
+  const auto less = [](const SourceSpan& s, std::uint32_t k) { return s.key < k; };
+  const auto found = std::lower_bound(spans_.begin() + low, spans_.begin() + high, wanted, less);
+  if (found == spans_.begin() + high || found->key != wanted)
     return nullptr;
   return &*found;
 }
@@ -109,10 +122,11 @@ void SourceLayout::MarkChanged(pugi::xml_node node) {
   for (; node; node = node.parent()) {
     if (node.type() == pugi::node_document)
       return;
-    const SourceSpan* span = SpanOf(node);
+    const SourceSpan* span = SpanOf(node, markHint_);
     if (!span)
       continue;  // made after the load: written anew anyway
     const auto index = static_cast<std::size_t>(span - spans_.data());
+    markHint_ = index;
     if (changed_[index])
       return;  // and so are its ancestors
     changed_[index] = true;

@@ -48,7 +48,8 @@ class SourceLayout {
     std::string sourceText;
     std::string sourceGap;
   };
-  // The span of node, or none for a node made after the load.
+  // The span of node, or none for a node made after the load. The search starts at hint and
+  // widens from there.
   const SourceSpan* SpanOf(pugi::xml_node node, std::size_t hint = 0) const;
   // Whether an element may differ from its text: something below it was changed.
   bool MayDiffer(const SourceSpan& span) const { return changed_[&span - spans_.data()]; }
@@ -60,6 +61,8 @@ class SourceLayout {
   std::string text_;
   std::vector<SourceSpan> spans_;
   std::vector<bool> changed_;  // by span
+  // The span MarkChanged found last: texts are mostly written in document order.
+  std::size_t markHint_ = 0;
   XmlFileStyle style_;
   std::unordered_map<const void*, Restored> restored_;
 
