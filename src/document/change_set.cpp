@@ -102,14 +102,24 @@ void ChangeSet::Add(const DocumentChange& change, PathFinder* paths) {
 
 void ChangeSet::AddText(TextChange change) {
   IndexAll();
+  const auto fold = [&](std::size_t entry) {
+    auto& found = std::get<TextChange>(changes_[entry]);
+    if (found.path != change.path)
+      return false;
+    found.after = std::move(change.after);
+    found.afterHeld = change.afterHeld;
+    return true;
+  };
+  // A set appended to one of the same texts folds them in the same order.
+  const std::size_t next = lastFolded_ + 1;
+  if (next < foldable_.size() && fold(foldable_[next])) {
+    lastFolded_ = next;
+    return;
+  }
   const auto at = FoldableAt(change.path);
-  if (at != foldable_.end()) {
-    auto& found = std::get<TextChange>(changes_[*at]);
-    if (found.path == change.path) {
-      found.after = std::move(change.after);
-      found.afterHeld = change.afterHeld;
-      return;
-    }
+  if (at != foldable_.end() && fold(*at)) {
+    lastFolded_ = static_cast<std::size_t>(at - foldable_.begin());
+    return;
   }
   if (change.before == change.after && change.beforeHeld == change.afterHeld)
     return;  // the same text written again
@@ -169,10 +179,6 @@ void ChangeSet::Unfold(const NodePath& path) {
 }
 
 void ChangeSet::Append(ChangeSet&& later) {
-  // Grown geometrically: a long run of merged steps appends one small set at a time.
-  const std::size_t needed = changes_.size() + later.changes_.size();
-  if (needed > changes_.capacity())
-    changes_.reserve(std::max(needed, 2 * changes_.capacity()));
   for (Change& change : later.changes_) {
     if (auto* text = std::get_if<TextChange>(&change))
       AddText(std::move(*text));
@@ -257,7 +263,7 @@ void ChangeSet::Compact() {
 }
 
 std::size_t ChangeSet::MemoryBytes() const {
-  std::size_t bytes = changes_.capacity() * sizeof(Change);
+  std::size_t bytes = changes_.size() * sizeof(Change);
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
       bytes += text->path.capacity() * sizeof(NodePath::value_type);

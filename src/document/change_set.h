@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -74,11 +75,14 @@ class ChangeSet {
   void Unfold(const NodePath& path);
   static void Create(pugi::xml_node documentNode, const ElementChange& change);
 
-  std::vector<Change> changes_;
+  // A deque: a change set of a global change grows by thousands of entries, never moved.
+  std::deque<Change> changes_;
   // The text entries later sets may fold into, as indices into changes_ in the order of their
   // paths (mostly appended at the end: texts are written in document order); rebuilt on
   // demand after Compact.
   std::vector<std::size_t> foldable_;
+  // Where in foldable_ the last text folded (the next may follow); at first before the start.
+  std::size_t lastFolded_ = static_cast<std::size_t>(-1);
   bool indexed_ = true;
 };
 
