@@ -83,11 +83,22 @@ void SkinDocument::Load(const std::string& fileName) {
   XmlFileStyle style;
   std::string text;
   pugi::xml_document fresh;
+  // Another file's parse need not wait beside the spans of an unedited document: they are
+  // found again from its text should the parse fail.
+  const bool spansFreed = loaded_ && !workingHolds && !source_.Edited();
+  if (spansFreed)
+    source_.FreeSpans();
   try {
     text = DecodeXmlText(std::move(bytes), style);
     ParseXmlText(text, fresh);
   } catch (const SkinError& error) {
+    if (spansFreed)
+      source_.FindSpansAgain(doc_);
     throw SkinError("Error reading \"" + fileName + "\": " + error.what());
+  } catch (...) {
+    if (spansFreed)
+      source_.FindSpansAgain(doc_);
+    throw;
   }
 
   openedFileName_ = fileName;

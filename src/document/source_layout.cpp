@@ -18,14 +18,25 @@ void SourceLayout::Adopt(std::string text, const pugi::xml_document& doc,
   Clear();
   text_ = std::move(text);
   style_ = style;
+  FindSpansAgain(doc);
+}
+
+void SourceLayout::FreeSpans() {
+  std::vector<SourceSpan>().swap(spans_);
+  std::vector<bool>().swap(changed_);
+}
+
+void SourceLayout::FindSpansAgain(const pugi::xml_document& doc) {
   spans_ = FindSourceSpans(text_, doc);
   changed_.assign(spans_.size(), false);
+  markHint_ = 0;
+  edited_ = false;
 }
 
 void SourceLayout::Clear() {
   text_.clear();
-  spans_.clear();
-  changed_.clear();
+  FreeSpans();
+  edited_ = false;
   restored_.clear();
   style_ = XmlFileStyle();
 }
@@ -119,6 +130,7 @@ std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const Sourc
 }
 
 void SourceLayout::MarkChanged(pugi::xml_node node) {
+  edited_ = true;
   for (; node; node = node.parent()) {
     if (node.type() == pugi::node_document)
       return;

@@ -36,6 +36,17 @@ class SourceLayout {
   // Something in node, or node itself, changed: it and its ancestors are written anew.
   void MarkChanged(pugi::xml_node node);
 
+  // An unedited document's spans are found again from its text and document exactly as they
+  // were: they may be freed for a while (while another file is parsed) and found again.
+  bool Edited() const { return edited_; }
+  void FreeSpans();
+  void FindSpansAgain(const pugi::xml_document& doc);
+
+  // The heap memory the text, the spans and the marks hold.
+  std::size_t MemoryBytes() const {
+    return text_.capacity() + spans_.capacity() * sizeof(SourceSpan) + changed_.capacity() / 8;
+  }
+
   // element was put back from detached: while its markup is unchanged it is written with the
   // bytes it had before it was taken out. An element without such bytes (a replacement made
   // elsewhere) still takes the place of what it replaced: the blanks gap before it.
@@ -61,6 +72,7 @@ class SourceLayout {
   std::string text_;
   std::vector<SourceSpan> spans_;
   std::vector<bool> changed_;  // by span
+  bool edited_ = false;
   // The span MarkChanged found last: texts are mostly written in document order.
   std::size_t markHint_ = 0;
   XmlFileStyle style_;
