@@ -196,21 +196,29 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   gWindow.reset();
-  const auto& t = reporter.times;
-  const auto change = t.find("GlobalFontChange");
-  if (change != t.end())
-    std::printf("Global font change: %.1f ms wall, %.1f ms CPU (target 20 ms)\n",
-                change->second.first, change->second.second);
-  const auto undoRedo = t.find("GlobalFontUndoRedo");
-  if (undoRedo != t.end())
+  // The median when the run was repeated.
+  const auto time = [&reporter](const std::string& name) {
+    for (const std::string& key : {name + "_median", name}) {
+      const auto found = reporter.times.find(key);
+      if (found != reporter.times.end())
+        return found->second;
+    }
+    return std::pair<double, double>(0, 0);
+  };
+  const auto change = time("GlobalFontChange");
+  if (change.first > 0)
+    std::printf("Global font change: %.1f ms wall, %.1f ms CPU (target 20 ms)\n", change.first,
+                change.second);
+  const auto undoRedo = time("GlobalFontUndoRedo");
+  if (undoRedo.first > 0)
     std::printf("Its undo and redo: %.1f ms wall, %.1f ms CPU each (target 20 ms)\n",
-                undoRedo->second.first / 2, undoRedo->second.second / 2);
-  const auto page = t.find("SwitchToLargestPage");
-  const auto build = t.find("BuildLargestPage");
-  if (page != t.end() && build != t.end())
+                undoRedo.first / 2, undoRedo.second / 2);
+  const auto page = time("SwitchToLargestPage");
+  const auto build = time("BuildLargestPage");
+  if (page.first > 0 && build.first > 0)
     std::printf(
         "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
-        page->second.first / build->second.first, page->second.second / build->second.second);
+        page.first / build.first, page.second / build.second);
   benchmark::Shutdown();
   return 0;
 }
