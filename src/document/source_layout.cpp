@@ -77,10 +77,9 @@ const SourceSpan* SourceLayout::SpanOf(pugi::xml_node node, std::size_t hint) co
   hint = std::min(hint, last - 1);
   if (spans_[hint].key == wanted)
     return &spans_[hint];
-  // The range that holds the key, found in steps doubling away from hint.
-  std::size_t low = 0, high = last;
+  // The range that holds the key, found in steps doubling away from hint, either way.
+  std::size_t low = hint + 1, high = last;
   if (spans_[hint].key < wanted) {
-    low = hint + 1;
     std::size_t step = 1;
     while (low + step < last && spans_[low + step].key < wanted) {
       low += step;
@@ -89,6 +88,12 @@ const SourceSpan* SourceLayout::SpanOf(pugi::xml_node node, std::size_t hint) co
     high = std::min(last, low + step + 1);
   } else {
     high = hint;
+    std::size_t step = 1;
+    while (step <= high && spans_[high - step].key > wanted) {
+      high -= step;
+      step *= 2;
+    }
+    low = step <= high ? high - step : 0;
   }
   const auto less = [](const SourceSpan& s, std::uint32_t k) { return s.key < k; };
   const auto found = std::lower_bound(spans_.begin() + low, spans_.begin() + high, wanted, less);
