@@ -131,7 +131,7 @@ std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const Sourc
     return 0;
   // A node read below the element and no longer there would come next.
   const std::size_t next = check.next();
-  return next + 1 == spans_.size() || spans_[next].begin >= span.end ? next : 0;
+  return next + 1 == spans_.size() || spans_[next].begin() >= span.end ? next : 0;
 }
 
 void SourceLayout::MarkChanged(pugi::xml_node node) {
