@@ -168,6 +168,13 @@ void SaveAfterOneEdit(benchmark::State& state) {
   SaveEditedSkin(state, [](const SkinDocument& document) { return document.SavedBytes(); });
 }
 
+// The save as it was before the edits were marked: every node compared with the file's text.
+void SaveComparingEveryNode(benchmark::State& state) {
+  SaveEditedSkin(state, [](const SkinDocument& document) {
+    return document.Source().Render(document.Working(), pavona::SourceLayout::Compare::All);
+  });
+}
+
 void PugixmlSave(benchmark::State& state) {
   SaveEditedSkin(state, [](const SkinDocument& document) {
     pavona::XmlStringWriter writer;
@@ -194,6 +201,7 @@ void ScanLongProlog(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SaveAfterOneEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveComparingEveryNode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScanLongProlog)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -76,7 +76,13 @@ void BM_OpenSkin(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_OpenSkin)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// CPU time is the process's: the decode threads' work counts.
+BENCHMARK(BM_OpenSkin)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DecodePictures(benchmark::State& state) {
   const std::vector<std::string> files = PicturesOpenReads(Skins(state.range(0) != 0).files[0]);
@@ -89,7 +95,12 @@ void BM_DecodePictures(benchmark::State& state) {
   }
   state.counters["pictures"] = static_cast<double>(files.size());
 }
-BENCHMARK(BM_DecodePictures)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePictures)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same pictures decoded on two threads, one picture a task: the floor for an open that
 // reads its pictures on a two-core machine.
@@ -111,6 +122,7 @@ void BM_DecodePicturesTwoThreads(benchmark::State& state) {
 BENCHMARK(BM_DecodePicturesTwoThreads)
     ->Arg(0)
     ->Arg(1)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -121,9 +133,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (!run.error_occurred)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
   }
-  std::map<std::string, double> times;
+  std::map<std::string, std::pair<double, double>> times;
 };
 
 }  // namespace
@@ -142,18 +154,20 @@ int main(int argc, char** argv) {
       if (found != reporter.times.end())
         return found->second;
     }
-    return 0.0;
+    return std::pair<double, double>(0, 0);
   };
   for (const std::string skin : {"0", "1"}) {
-    const double open = time("BM_OpenSkin/" + skin + "/real_time");
-    const double one = time("BM_DecodePictures/" + skin + "/real_time");
-    const double two = time("BM_DecodePicturesTwoThreads/" + skin + "/real_time");
-    if (open <= 0 || one <= 0 || two <= 0)
+    const auto open = time("BM_OpenSkin/" + skin + "/process_time/real_time");
+    const auto one = time("BM_DecodePictures/" + skin + "/process_time/real_time");
+    const auto two = time("BM_DecodePicturesTwoThreads/" + skin + "/process_time/real_time");
+    if (open.first <= 0 || one.first <= 0 || two.first <= 0)
       continue;
     std::printf(
-        "%s skin: open %.1f ms; decoding its pictures %.1f ms on one thread (ratio %.2f), "
-        "%.1f ms on two (ratio %.2f)\n",
-        skin == "0" ? "Sample" : "Large sample", open, one, open / one, two, open / two);
+        "%s skin: open %.1f ms wall, %.1f ms CPU; decoding its pictures %.1f ms wall on one "
+        "thread (ratio %.2f), %.1f ms on two (ratio %.2f); CPU of the open over the decode's "
+        "CPU %.2f\n",
+        skin == "0" ? "Sample" : "Large sample", open.first, open.second, one.first,
+        open.first / one.first, two.first, open.first / two.first, open.second / one.second);
   }
   benchmark::Shutdown();
   return 0;

@@ -1,6 +1,8 @@
 // Global font changes on the large sample skin: a FONTNAME change of the whole skin and one of
 // the page shown only, each with the page build that follows, beside a bare pugixml traversal
-// of the same document. Every keystroke in the global size field costs one such change.
+// of the same document. Every keystroke in the global size field costs one such change; each
+// runs as one user action, journalled for undo as the window's handler does (bench_user_path
+// measures the handler itself, with the page shown and painted).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
 #include "session/page_keys.h"
+#include "session/user_action.h"
 #include "shell/skin_open.h"
 #include "silent_prompts.h"
 #include "text/global_font.h"
@@ -73,9 +76,11 @@ void GlobalFontNameChange(benchmark::State& bench) {
   std::size_t written = 0;
   int turn = 0;
   for (auto _ : bench) {
-    written = WriteGlobalFontValue(state, currentScreenOnly, kFontNameValue, faces[turn ^= 1]);
-    if (rebuild)
-      BuildShownPageObjects(state);
+    RunUserAction(state, QStringLiteral("Global font"), StepMerge{}, [&] {
+      written = WriteGlobalFontValue(state, currentScreenOnly, kFontNameValue, faces[turn ^= 1]);
+      if (rebuild)
+        BuildShownPageObjects(state);
+    });
   }
   bench.SetLabel((currentScreenOnly ? "page shown" : "whole skin") +
                  std::string(rebuild ? ", with page build" : ", walk only"));

@@ -13,17 +13,20 @@ void ChangeJournal::Watch(SkinDocument& document) {
   if (watched_)
     watched_->SetChangeObserver(nullptr);
   watched_ = &document;
+  paths_.Forget();
   document.SetChangeObserver([this](const DocumentChange& change) { Record(change); });
 }
 
 void ChangeJournal::Open() {
-  ++depth_;
+  if (depth_++ == 0)
+    paths_.Forget();
 }
 
 std::optional<ChangeSet> ChangeJournal::Close() {
   if (depth_ == 0 || --depth_ > 0)
     return std::nullopt;
   ChangeSet done = std::exchange(open_, ChangeSet());
+  paths_.Forget();
   done.Compact();
   return done;
 }
@@ -56,6 +59,7 @@ void ChangeJournal::Replay(const std::function<void(pugi::xml_node)>& apply) {
   if (!watched_)
     return;
   replaying_ = true;
+  paths_.Forget();
   try {
     apply(watched_->Working());
   } catch (...) {
@@ -69,7 +73,7 @@ void ChangeJournal::Record(const DocumentChange& change) {
   if (replaying_)
     return;
   if (depth_ > 0) {
-    open_.Add(change);
+    open_.Add(change, &paths_);
     return;
   }
   ChangeSet loose;

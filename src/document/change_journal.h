@@ -44,6 +44,8 @@ class ChangeJournal {
   int depth_ = 0;
   bool replaying_ = false;
   ChangeSet open_;
+  // Paths of the texts written within one action; forgotten between actions and replays.
+  PathFinder paths_;
 };
 
 }  // namespace pavona

@@ -1,5 +1,7 @@
 #include "document/change_set.h"
 
+#include <algorithm>
+
 #include "document/document_edit.h"
 #include "document/skin_error.h"
 
@@ -13,8 +15,10 @@ SkinError LostNode() {
   return SkinError("The undo history no longer matches the document");
 }
 
-pugi::xml_node ElementAt(pugi::xml_node documentNode, const NodePath& path) {
-  const pugi::xml_node node = NodeAt(documentNode, path);
+pugi::xml_node ElementAt(pugi::xml_node documentNode, const NodePath& path,
+                         NodeFinder* finder = nullptr) {
+  const pugi::xml_node node =
+      finder ? finder->NodeAt(documentNode, path) : NodeAt(documentNode, path);
   if (node.type() != pugi::node_element)
     throw LostNode();
   return node;
@@ -56,11 +60,13 @@ bool ChangeSet::ChangesNothing() const {
   return true;
 }
 
-void ChangeSet::Add(const DocumentChange& change) {
+void ChangeSet::Add(const DocumentChange& change, PathFinder* paths) {
+  if (paths && change.kind != Kind::TextSet)
+    paths->Forget();
   switch (change.kind) {
     case Kind::TextSet:
-      AddText(TextChange{PathOf(change.element), change.oldText, change.newText, change.hadTextNode,
-                         change.hasTextNode});
+      AddText(TextChange{paths ? paths->PathOf(change.element) : PathOf(change.element),
+                         change.oldText, change.newText, change.hadTextNode, change.hasTextNode});
       break;
     case Kind::ElementCreated: {
       ElementChange created;
@@ -96,17 +102,39 @@ void ChangeSet::Add(const DocumentChange& change) {
 
 void ChangeSet::AddText(TextChange change) {
   IndexAll();
-  const auto found = foldable_.find(change.path);
-  if (found != foldable_.end()) {
-    TextChange& folded = std::get<TextChange>(changes_[found->second]);
-    folded.after = std::move(change.after);
-    folded.afterHeld = change.afterHeld;
+  const auto fold = [&](std::size_t entry) {
+    auto& found = std::get<TextChange>(changes_[entry]);
+    if (found.path != change.path)
+      return false;
+    found.after = std::move(change.after);
+    found.afterHeld = change.afterHeld;
+    return true;
+  };
+  // A set appended to one of the same texts folds them in the same order.
+  const std::size_t next = lastFolded_ + 1;
+  if (next < foldable_.size() && fold(foldable_[next])) {
+    lastFolded_ = next;
+    return;
+  }
+  const auto at = FoldableAt(change.path);
+  if (at != foldable_.end() && fold(*at)) {
+    lastFolded_ = static_cast<std::size_t>(at - foldable_.begin());
     return;
   }
   if (change.before == change.after && change.beforeHeld == change.afterHeld)
     return;  // the same text written again
-  foldable_.emplace(change.path, changes_.size());
+  foldable_.insert(at, changes_.size());
   changes_.emplace_back(std::move(change));
+}
+
+std::vector<std::size_t>::iterator ChangeSet::FoldableAt(const NodePath& path) {
+  const auto before = [this](std::size_t entry, const NodePath& wanted) {
+    return std::get<TextChange>(changes_[entry]).path < wanted;
+  };
+  // Texts mostly come in document order: past the last entry is checked first.
+  if (foldable_.empty() || before(foldable_.back(), path))
+    return foldable_.end();
+  return std::lower_bound(foldable_.begin(), foldable_.end(), path, before);
 }
 
 void ChangeSet::AddElement(ElementChange change) {
@@ -120,10 +148,17 @@ void ChangeSet::IndexAll() {
     return;
   foldable_.clear();
   for (std::size_t n = 0; n < changes_.size(); ++n) {
-    if (const auto* text = std::get_if<TextChange>(&changes_[n]))
-      foldable_[text->path] = n;
-    else
+    const auto* text = std::get_if<TextChange>(&changes_[n]);
+    if (!text) {
       Unfold(std::get<ElementChange>(changes_[n]).path);
+      continue;
+    }
+    // A later entry of the same path takes the earlier one's place.
+    const auto at = FoldableAt(text->path);
+    if (at != foldable_.end() && std::get<TextChange>(changes_[*at]).path == text->path)
+      *at = n;
+    else
+      foldable_.insert(at, n);
   }
   indexed_ = true;
 }
@@ -133,18 +168,17 @@ void ChangeSet::Unfold(const NodePath& path) {
   // with everything below them: in path order, one run from parent + [k] to the parent's end.
   if (path.empty())
     return;
-  const auto first = foldable_.lower_bound(path);
+  const auto first = FoldableAt(path);
   NodePath parentEnd(path.begin(), path.end() - 1);
   auto last = foldable_.end();
   if (!parentEnd.empty()) {
     ++parentEnd.back();
-    last = foldable_.lower_bound(parentEnd);
+    last = FoldableAt(parentEnd);
   }
   foldable_.erase(first, last);
 }
 
 void ChangeSet::Append(ChangeSet&& later) {
-  changes_.reserve(changes_.size() + later.changes_.size());
   for (Change& change : later.changes_) {
     if (auto* text = std::get_if<TextChange>(&change))
       AddText(std::move(*text));
@@ -156,11 +190,14 @@ void ChangeSet::Append(ChangeSet&& later) {
 }
 
 void ChangeSet::Undo(pugi::xml_node documentNode) const {
+  NodeFinder texts;
   for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
     if (const auto* text = std::get_if<TextChange>(&*change)) {
-      SetElementText(ElementAt(documentNode, text->path), text->before, HeldAs(text->beforeHeld));
+      SetElementText(ElementAt(documentNode, text->path, &texts), text->before,
+                     HeldAs(text->beforeHeld));
       continue;
     }
+    texts.Forget();
     const ElementChange& element = std::get<ElementChange>(*change);
     switch (element.kind) {
       case ElementChange::Kind::Created:
@@ -180,11 +217,14 @@ void ChangeSet::Undo(pugi::xml_node documentNode) const {
 }
 
 void ChangeSet::Redo(pugi::xml_node documentNode) const {
+  NodeFinder texts;
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
-      SetElementText(ElementAt(documentNode, text->path), text->after, HeldAs(text->afterHeld));
+      SetElementText(ElementAt(documentNode, text->path, &texts), text->after,
+                     HeldAs(text->afterHeld));
       continue;
     }
+    texts.Forget();
     const ElementChange& element = std::get<ElementChange>(change);
     switch (element.kind) {
       case ElementChange::Kind::Created:
@@ -223,7 +263,7 @@ void ChangeSet::Compact() {
 }
 
 std::size_t ChangeSet::MemoryBytes() const {
-  std::size_t bytes = changes_.capacity() * sizeof(Change);
+  std::size_t bytes = changes_.size() * sizeof(Change);
   for (const Change& change : changes_) {
     if (const auto* text = std::get_if<TextChange>(&change)) {
       bytes += text->path.capacity() * sizeof(NodePath::value_type);
@@ -235,8 +275,7 @@ std::size_t ChangeSet::MemoryBytes() const {
           StringBytes(element.name) + DetachedBytes(element.taken) + DetachedBytes(element.put);
     }
   }
-  const std::size_t mapNode = sizeof(NodePath) + sizeof(std::size_t) + 4 * sizeof(void*);
-  return bytes + foldable_.size() * mapNode;
+  return bytes + foldable_.capacity() * sizeof(std::size_t);
 }
 
 }  // namespace pavona

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -27,7 +27,9 @@ class ChangeSet {
   // A change as the document reports it, just after it happened. A text set of an element set
   // before in this set folds into that entry, unless an element created, removed or replaced
   // since then moved or replaced the element.
-  void Add(const DocumentChange& change);
+  // paths, when given, finds the path of a text set (Add forgets its positions on every
+  // change of elements).
+  void Add(const DocumentChange& change, PathFinder* paths = nullptr);
   // Adds the changes of a later action after these, folding text sets as above.
   void Append(ChangeSet&& later);
 
@@ -67,13 +69,20 @@ class ChangeSet {
   void AddText(TextChange change);
   void AddElement(ElementChange change);
   void IndexAll();
+  // The first place in foldable_ whose entry's path is not before path.
+  std::vector<std::size_t>::iterator FoldableAt(const NodePath& path);
   // Forgets the text entries whose elements a change of the element at path moves or replaces.
   void Unfold(const NodePath& path);
   static void Create(pugi::xml_node documentNode, const ElementChange& change);
 
-  std::vector<Change> changes_;
-  // The text entries later sets may fold into, by path; rebuilt on demand after Compact.
-  std::map<NodePath, std::size_t> foldable_;
+  // A deque: a change set of a global change grows by thousands of entries, never moved.
+  std::deque<Change> changes_;
+  // The text entries later sets may fold into, as indices into changes_ in the order of their
+  // paths (mostly appended at the end: texts are written in document order); rebuilt on
+  // demand after Compact.
+  std::vector<std::size_t> foldable_;
+  // Where in foldable_ the last text folded (the next may follow); at first before the start.
+  std::size_t lastFolded_ = static_cast<std::size_t>(-1);
   bool indexed_ = true;
 };
 

@@ -29,7 +29,7 @@ bool IsBlankText(pugi::xml_node node) {
 }
 
 void Report(const DocumentChange& change) {
-  if (const SkinDocument* document = SkinDocument::Holding(change.element))
+  if (SkinDocument* document = SkinDocument::Holding(change.element))
     document->Report(change);
 }
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 #include "document/skin_error.h"
 
@@ -67,14 +66,20 @@ std::string ReadFileBytes(const std::string& fileName) {
   if (fd < 0)
     throw FileError("Cannot open file", fileName, errno);
   struct stat info;
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0)
+    info.st_size = 0;
+  else if (S_ISDIR(info.st_mode)) {
     ::close(fd);
     throw FileError("Cannot open file", fileName, EISDIR);
   }
-  std::string bytes;
-  std::vector<char> chunk(1 << 16);
+  // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+  std::string bytes(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+  std::size_t done = 0;
+  char more[4096];
   for (;;) {
-    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    const bool full = done == bytes.size();
+    const ssize_t n =
+        full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0) {
@@ -84,8 +89,11 @@ std::string ReadFileBytes(const std::string& fileName) {
     }
     if (n == 0)
       break;
-    bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    if (full)
+      bytes.append(more, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
+  bytes.resize(done);
   ::close(fd);
   return bytes;
 }

@@ -90,7 +90,9 @@ SkinDocument* SkinDocument::Holding(pugi::xml_node node) {
   return nullptr;
 }
 
-void SkinDocument::Report(const DocumentChange& change) const {
+void SkinDocument::Report(const DocumentChange& change) {
+  // A removed element is marked through its parent (change.element) as an added one is.
+  source_.MarkChanged(change.element);
   if (observer_)
     observer_(change);
 }
@@ -101,7 +103,19 @@ void SkinDocument::Load(const std::string& fileName) {
     return;
 
   // Read and parse everything first so a failure leaves the document as it was.
-  ParsedSkin parsed = ParseSkinBytes(ReadFileBytes(fileName), fileName);
+  // Another file's parse need not wait beside the spans of an unedited document: they are
+  // found again from its text should the parse fail.
+  const bool spansFreed = loaded_ && !workingHolds && !source_.Edited();
+  if (spansFreed)
+    source_.FreeSpans();
+  ParsedSkin parsed;
+  try {
+    parsed = ParseSkinBytes(ReadFileBytes(fileName), fileName);
+  } catch (...) {
+    if (spansFreed)
+      source_.FindSpansAgain(doc_);
+    throw;
+  }
   openedFileName_ = fileName;
   if (workingHolds)
     return;

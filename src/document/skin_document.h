@@ -55,7 +55,8 @@ class SkinDocument {
 
   // The loaded document that node belongs to, or none.
   static SkinDocument* Holding(pugi::xml_node node);
-  void Report(const DocumentChange& change) const;
+  // Marks what change touched for the next save, then tells the observer.
+  void Report(const DocumentChange& change);
   const SourceLayout& Source() const { return source_; }
   SourceLayout& Source() { return source_; }
 

@@ -27,10 +27,27 @@ class SourceLayout {
   // The text as read; a node's offset_debug counts into it.
   const std::string& text() const { return text_; }
 
-  // The file's bytes for doc as it is now.
-  std::string Render(const pugi::xml_document& doc) const;
+  // The file's bytes for doc as it is now. An element nothing inside has changed since the
+  // load (MarkChanged) is copied whole; with CompareAll every node is compared with the text
+  // it was read from instead, which must give the same bytes.
+  enum class Compare { Changed, All };
+  std::string Render(const pugi::xml_document& doc, Compare compare = Compare::Changed) const;
   // One element as Render writes it, in UTF-8, and the blanks before it.
   void RenderElement(pugi::xml_node element, std::string& gap, std::string& text) const;
+
+  // Something in node, or node itself, changed: it and its ancestors are written anew.
+  void MarkChanged(pugi::xml_node node);
+
+  // An unedited document's spans are found again from its text and document exactly as they
+  // were: they may be freed for a while (while another file is parsed) and found again.
+  bool Edited() const { return edited_; }
+  void FreeSpans();
+  void FindSpansAgain(const pugi::xml_document& doc);
+
+  // The heap memory the text, the spans and the marks hold.
+  std::size_t MemoryBytes() const {
+    return text_.capacity() + spans_.capacity() * sizeof(SourceSpan) + changed_.capacity() / 8;
+  }
 
   // element was put back from detached: while its markup is unchanged it is written with the
   // bytes it had before it was taken out. An element without such bytes (a replacement made
@@ -44,8 +61,22 @@ class SourceLayout {
     std::string sourceText;
     std::string sourceGap;
   };
+  // The span of node, or none for a node made after the load. The search starts at hint and
+  // widens from there.
+  const SourceSpan* SpanOf(pugi::xml_node node, std::size_t hint = 0) const;
+  // Whether an element may differ from its text: something below it was changed.
+  bool MayDiffer(const SourceSpan& span) const { return changed_[&span - spans_.data()]; }
+  // When the nodes below element are still those read, one for each span in order, the index
+  // of the span after them; else 0. A change made past the edit functions (which mark what
+  // they change) adds, removes or replaces nodes: such an element is compared node by node.
+  std::size_t SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const;
+
   std::string text_;
   std::vector<SourceSpan> spans_;
+  std::vector<bool> changed_;  // by span
+  bool edited_ = false;
+  // The span MarkChanged found last: texts are mostly written in document order.
+  std::size_t markHint_ = 0;
   XmlFileStyle style_;
   std::unordered_map<const void*, Restored> restored_;
 

@@ -94,7 +94,6 @@ std::vector<SourceSpan> FindSourceSpans(const std::string& text, const pugi::xml
       ok = false;
       return;
     }
-    span.contentEnd = u32(endTag);
     span.end = u32(end + 1);
     pos = end + 1;
   };
@@ -115,15 +114,14 @@ std::vector<SourceSpan> FindSourceSpans(const std::string& text, const pugi::xml
         ok = false;
         break;
       }
-      span.begin = u32(key - 1);
+      span.beginBack = 1;
       span.tagEnd = u32(tagEnd);
       span.selfClosing = text[tagEnd - 2] == '/';
       pos = tagEnd;
       if (span.selfClosing)
-        span.trailStart = span.contentEnd = span.end = u32(tagEnd);
+        span.trailStart = span.end = u32(tagEnd);
       const pugi::xml_node only = node.first_child();
-      if (only && !only.next_sibling() && only.type() == pugi::node_pcdata)
-        span.onlyText = u32(spans.size() + 2);
+      span.onlyText = only && !only.next_sibling() && only.type() == pugi::node_pcdata;
       spans.push_back(span);
       if (!span.selfClosing && node.first_child()) {
         open.push_back(spans.size() - 1);
@@ -136,11 +134,12 @@ std::vector<SourceSpan> FindSourceSpans(const std::string& text, const pugi::xml
       }
     } else {
       std::size_t begin = 0, end = 0;
-      if (!LeafBounds(text, node, key, begin, end) || begin < pos) {
+      // A begin further back than a byte holds is a doctype no skin has: written anew.
+      if (!LeafBounds(text, node, key, begin, end) || begin < pos || key - begin > 255) {
         ok = false;
         break;
       }
-      span.begin = u32(begin);
+      span.beginBack = static_cast<std::uint8_t>(key - begin);
       span.end = u32(end);
       spans.push_back(span);
       pos = end;
@@ -157,7 +156,8 @@ std::vector<SourceSpan> FindSourceSpans(const std::string& text, const pugi::xml
 
   SourceSpan whole;
   whole.trailStart = u32(pos);
-  whole.contentEnd = whole.end = u32(text.size());
+  whole.end = u32(text.size());
+  whole.wholeDocument = true;
   spans.push_back(whole);
   return spans;
 }

@@ -14,13 +14,21 @@ namespace pavona {
 struct SourceSpan {
   std::uint32_t key = 0;       // the node's offset_debug at load, unique and ascending
   std::uint32_t gapStart = 0;  // end of the previous sibling (or of the parent's start tag)
-  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
   std::uint32_t tagEnd = 0;      // elements: past the start tag's ">"
   std::uint32_t trailStart = 0;  // elements: end of the last child (or tagEnd)
-  std::uint32_t contentEnd = 0;  // elements: start of the end tag (tagEnd when self-closing)
-  std::uint32_t end = 0;
-  std::uint32_t onlyText = 0;  // elements whose one child was a text: 1 + that span's index
+  std::uint8_t beginBack = 0;    // key - begin
   bool selfClosing = false;
+  bool onlyText = false;  // elements whose one child was a text: the span that follows
+  bool wholeDocument = false;
+
+  std::size_t begin() const { return key - beginBack; }
+  // Elements: the start of the end tag (tagEnd when self-closing); the document: its end.
+  std::size_t ContentEnd(const std::string& text) const {
+    if (wholeDocument)
+      return end;
+    return selfClosing ? tagEnd : text.rfind('<', end - 1);
+  }
 };
 
 // The spans of every node of doc in document order (which is ascending key order), and one

@@ -98,38 +98,27 @@ void SourceWriter::Copy(std::size_t from, std::size_t to) {
 }
 
 const SourceSpan* SourceWriter::SpanOf(pugi::xml_node node) {
-  const std::vector<SourceSpan>& spans = layout_.spans_;
-  const std::ptrdiff_t key = NodeKey(node);
-  if (key < 0 || spans.size() < 2)
-    return nullptr;
-  const auto wanted = static_cast<std::uint32_t>(key);
-  // Nodes mostly come in the order of their spans.
-  if (hint_ + 1 < spans.size() && spans[hint_].key == wanted)
-    return &spans[hint_++];
-  const auto last = spans.end() - 1;  // the document's own span has no key
-  const auto found = std::lower_bound(
-      spans.begin(), last, wanted, [](const SourceSpan& s, std::uint32_t k) { return s.key < k; });
-  if (found == last || found->key != wanted)
-    return nullptr;
-  hint_ = static_cast<std::size_t>(found - spans.begin()) + 1;
-  return &*found;
+  const SourceSpan* span = layout_.SpanOf(node, hint_);
+  if (span)
+    hint_ = static_cast<std::size_t>(span - layout_.spans_.data()) + 1;
+  return span;
 }
 
 bool SourceWriter::TextUnchanged(pugi::xml_node node, const SourceSpan& span) const {
-  const char* source = text().data() + span.begin;
-  const std::size_t length = span.end - span.begin;
+  const char* source = text().data() + span.begin();
+  const std::size_t length = span.end - span.begin();
   if (node.type() == pugi::node_pcdata && !std::memchr(source, '&', length) &&
       !std::memchr(source, '\r', length))
     return std::strlen(node.value()) == length && std::memcmp(node.value(), source, length) == 0;
   // References and line ends are compared as the parser read them.
-  return ParsedText("<a>" + text().substr(span.begin, length) + "</a>") == node.value();
+  return ParsedText("<a>" + text().substr(span.begin(), length) + "</a>") == node.value();
 }
 
 bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) const {
   const char* name = node.name();
   const std::size_t length = std::strlen(name);
-  const std::size_t after = span.begin + 1 + length;
-  if (after >= span.tagEnd || text().compare(span.begin + 1, length, name) != 0)
+  const std::size_t after = span.begin() + 1 + length;
+  if (after >= span.tagEnd || text().compare(span.begin() + 1, length, name) != 0)
     return false;
   const char next = text()[after];
   if (next == '>')
@@ -142,7 +131,7 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
   if (!sourceAttributes && !node.first_attribute())
     return true;
   // Rare: compare the attributes as the parser reads the source tag.
-  std::string tag = text().substr(span.begin, span.tagEnd - span.begin);
+  std::string tag = text().substr(span.begin(), span.tagEnd - span.begin());
   if (!span.selfClosing)
     tag += std::string("</") + name + ">";
   pugi::xml_document doc;
@@ -157,7 +146,7 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
 }
 
 std::string SourceWriter::IndentOf(const Frame& frame) const {
-  return frame.span && frame.node.type() != pugi::node_document ? IndentBefore(frame.span->begin)
+  return frame.span && frame.node.type() != pugi::node_document ? IndentBefore(frame.span->begin())
                                                                 : frame.indent;
 }
 
@@ -191,7 +180,7 @@ void SourceWriter::FindChildLayout(Frame& frame) {
     break;
   }
   const std::size_t trailingBreak = text().find_first_of("\r\n", frame.span->trailStart);
-  if (trailingBreak < frame.span->contentEnd)
+  if (trailingBreak < frame.span->ContentEnd(text()))
     frame.eol = LineEndAt(text(), trailingBreak);
 }
 
@@ -215,14 +204,14 @@ void SourceWriter::WriteText(pugi::xml_node node, const SourceSpan* span) {
   const SourceSpan* parentSpan = parent.span;
   if (!span && parentSpan && parentSpan->onlyText && node.type() == pugi::node_pcdata &&
       !node.previous_sibling() && !node.next_sibling()) {
-    const SourceSpan& was = layout_.spans_[parentSpan->onlyText - 1];
+    const SourceSpan& was = parentSpan[1];
     if (TextUnchanged(node, was)) {
-      Copy(was.begin, was.end);
+      Copy(was.begin(), was.end);
       return;
     }
   }
   if (span)
-    Copy(span->gapStart, span->begin);
+    Copy(span->gapStart, span->begin());
   std::string& out = Out();
   const XmlEncoding encoding = layout_.style_.encoding;
   if (node.type() == pugi::node_cdata && IsEncodable(node.value(), encoding)) {
@@ -267,20 +256,27 @@ bool SourceWriter::Enter(pugi::xml_node node) {
   Frame frame;
   if (span) {
     parent.lastWasNew = false;
+    if (!compareAll_ && !layout_.MayDiffer(*span)) {
+      if (const std::size_t after = layout_.SpanAfterReadNodes(node, *span)) {
+        Copy(span->gapStart, span->end);
+        hint_ = after;
+        return false;
+      }
+    }
     const bool tagUnchanged = TagUnchanged(node, *span);
     // Most elements hold one value: when it is the text that was read, the whole element is.
     if (tagUnchanged && span->onlyText && first.type() == pugi::node_pcdata &&
         !first.next_sibling()) {
       const SourceSpan* textSpan = SpanOf(first);
-      if (textSpan == &layout_.spans_[span->onlyText - 1] && TextUnchanged(first, *textSpan)) {
+      if (textSpan == span + 1 && TextUnchanged(first, *textSpan)) {
         Copy(span->gapStart, span->end);
         return false;
       }
     }
-    Copy(span->gapStart, span->begin);
+    Copy(span->gapStart, span->begin());
     if (span->selfClosing && !hasChildren) {
       if (tagUnchanged)
-        Copy(span->begin, span->end);
+        Copy(span->begin(), span->end);
       else
         AppendStartTag(Out(), node, true);
       return false;
@@ -291,7 +287,7 @@ bool SourceWriter::Enter(pugi::xml_node node) {
       std::string& out = Out();
       AppendStartTag(out, node, false);
     } else if (tagUnchanged) {
-      Copy(span->begin, span->tagEnd);
+      Copy(span->begin(), span->tagEnd);
     } else {
       AppendStartTag(Out(), node, false);
     }
@@ -347,15 +343,16 @@ void SourceWriter::LeaveFrame(Frame& frame) {
     return;
   }
   const SourceSpan& span = *frame.span;
+  const std::size_t contentEnd = span.ContentEnd(text());
   const char* trailing = text().data() + span.trailStart;
-  const std::size_t trailingLength = span.contentEnd - span.trailStart;
+  const std::size_t trailingLength = contentEnd - span.trailStart;
   if (breakBeforeEnd && !std::memchr(trailing, '\n', trailingLength) &&
       !std::memchr(trailing, '\r', trailingLength))
     Out() += frame.eol + IndentOf(frame);
   else
-    Copy(span.trailStart, span.contentEnd);
-  if (text().compare(span.contentEnd + 2, std::strlen(name), name) == 0) {
-    Copy(span.contentEnd, span.end);
+    Copy(span.trailStart, contentEnd);
+  if (text().compare(contentEnd + 2, std::strlen(name), name) == 0) {
+    Copy(contentEnd, span.end);
   } else {
     std::string& out = Out();
     out += "</";

@@ -12,7 +12,9 @@ namespace pavona {
 
 class SourceWriter {
  public:
-  explicit SourceWriter(const SourceLayout& layout) : layout_(layout) {}
+  // compareAll: every node is compared with its text, not only those MarkChanged names.
+  SourceWriter(const SourceLayout& layout, bool compareAll)
+      : layout_(layout), compareAll_(compareAll) {}
 
   // The whole document, or one element without what precedes it, in UTF-8.
   std::string Document(const pugi::xml_document& doc);
@@ -51,6 +53,7 @@ class SourceWriter {
   std::string& Out();
 
   const SourceLayout& layout_;
+  const bool compareAll_;
   const std::string& text() const { return layout_.text_; }
   std::vector<Frame> frames_;
   std::string out_;

@@ -13,6 +13,7 @@
 
 #include "document/skin_document.h"
 #include "overlay/overlay_model.h"
+#include "overlay/page_picture_cache.h"
 #include "session/prompts.h"
 #include "session/property_panel.h"
 #include "session/undo_history.h"
@@ -86,6 +87,8 @@ struct EditorState {
   QString pageKey = QStringLiteral("Screen_0");
   std::string pageRecord;  // "ELEMENT_PATH,image.png"
   QImage pagePicture;
+  // The pictures of the pages shown last, for showing them again.
+  PagePictureCache pagePictures;
 
   // Left by the last page build.
   std::vector<std::string> objectPathList;

@@ -15,6 +15,8 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocum
   const std::string fileName = SkinFileFullName(chosenFile);
   const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
   AvailablePages available = FindAvailablePages(folder);
+  // The pictures kept for the open skin's pages go before the new skin's are read.
+  state.pagePictures.Clear();
 
   // The pictures are read on the pool while this thread reads the skin file.
   StripPicturesReading reading(folder, available.screens, available.dialogs, true);
@@ -43,6 +45,9 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocum
   state.availableLogoFiles = std::move(available.logoFiles);
   // Every page list starts from the catalog's "off" names; the menu picture follows them.
   state.menuImageFiles = DefaultMenuImageFiles();
+  // The first page is shown again after every global change; its picture stays decoded.
+  if (!opened.firstPageKey.isEmpty())
+    state.pagePictures.Pin(PagePictureFile(state, opened.firstPageKey), opened.firstPagePicture);
   return opened;
 }
 

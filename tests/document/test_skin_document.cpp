@@ -47,6 +47,31 @@ class SkinDocumentTest : public QObject {
     QCOMPARE(Bytes(MainX(document)), QByteArray("1"));
   }
 
+  // A failed load of another file leaves the document saving in its file's own layout, whether
+  // or not it was edited before.
+  void failedLoadKeepsTheFileLayout_data() {
+    QTest::addColumn<bool>("editedBefore");
+    QTest::newRow("unedited") << false;
+    QTest::newRow("edited") << true;
+  }
+  void failedLoadKeepsTheFileLayout() {
+    QFETCH(bool, editedBefore);
+    const std::string irregular =
+        "<SKIN>\n  <SCREENS>\n   <MAIN>  <X>1</X>\n </MAIN><!-- - --></SCREENS>\n</SKIN>";
+    SkinFolder folder;
+    const std::string file = folder.write(irregular);
+    const std::string broken = folder.write("<SKIN><SCREENS>", "broken.xml");
+    SkinDocument document;
+    document.Load(file);
+    if (editedBefore)
+      SetMainX(document, "5");
+    QVERIFY(!ErrorFrom([&] { document.Load(broken); }).isEmpty());
+    SetMainX(document, "7");
+    std::string expected = irregular;
+    expected.replace(expected.find("<X>1"), 4, "<X>7");
+    QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
+  }
+
   // The file both documents hold is not read again: unsaved edits stay.
   void loadingTheHeldFileKeepsEdits() {
     SkinFolder folder;

@@ -2,6 +2,7 @@
 // value changes only its own line, and edits taken back leave the file as it was.
 #include <QDir>
 #include <QTest>
+#include <vector>
 
 #include "document/document_edit.h"
 #include "document/skin_document.h"
@@ -266,6 +267,55 @@ class SourceLayoutTest : public QObject {
       log.RevertAll();
       QCOMPARE(Bytes(document.SavedBytes()), original);
     }
+  }
+  // A save writes only the elements marked changed and copies the rest whole; it must give
+  // the bytes of comparing every node with the file's text, after each kind of edit and after
+  // the edit is taken back.
+  void quickSaveEqualsFullComparison_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("edit");
+    const QDir dir(QFINDTESTDATA("corpus"));
+    for (const QString& name : dir.entryList({"*.xml"}, QDir::Files))
+      for (const char* edit : {"every text", "shorter text", "created", "removed", "replaced",
+                               "made past the edit functions"})
+        QTest::newRow(qPrintable(name + ", " + edit)) << name << QString(edit);
+  }
+  void quickSaveEqualsFullComparison() {
+    QFETCH(QString, edit);
+    SkinDocument document;
+    QByteArray original;
+    LoadCorpus(document, original);
+    ChangeLog log(document);
+    pugi::xml_node page = FirstNamed(document, "X").parent();
+    if (edit == "every text") {
+      std::vector<pugi::xml_node> texts;
+      for (pugi::xpath_node found : document.Working().select_nodes("//*"))
+        if (IsTextElement(found.node()))
+          texts.push_back(found.node());
+      for (pugi::xml_node element : texts)
+        SetElementText(element, "a&b");
+    } else if (edit == "shorter text") {
+      WriteValue(page, "X", "1");  // pugixml overwrites the value where it was read
+    } else if (edit == "created") {
+      ResolveElementPath(document, "SCREENS_RADIO_BUTTONS_BUTTON1");
+    } else if (edit == "removed") {
+      RemoveElement(FirstNamed(document, "X"));
+    } else if (edit == "replaced") {
+      pugi::xml_document replacement;
+      replacement.load_string("<MAIN><X>1</X><NEW/></MAIN>");
+      SwapElement(page, *DetachCopy(replacement.first_child()));
+    } else {
+      page.append_child("ROW").text().set("5");
+      page.remove_child("X");
+    }
+    const auto full = [&document] {
+      return Bytes(document.Source().Render(document.Working(), SourceLayout::Compare::All));
+    };
+    const QByteArray edited = full();
+    QVERIFY(edited != original);
+    QCOMPARE(Bytes(document.Source().Render(document.Working())), edited);
+    log.RevertAll();
+    QCOMPARE(Bytes(document.Source().Render(document.Working())), full());
   }
 };
 

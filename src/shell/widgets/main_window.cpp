@@ -16,7 +16,6 @@
 
 #include "document/page_catalog.h"
 #include "editing/mixer_copies.h"
-#include "overlay/picture_loader.h"
 #include "overlay/widgets/page_area.h"
 #include "pages/page_rebuild.h"
 #include "pages/page_show.h"
@@ -156,7 +155,7 @@ void MainWindow::ShowThumbnailPage(PageThumbnail* thumbnail) {
     return;
   }
   // Read the picture first: a page that cannot be shown leaves the page shown as it was.
-  const QImage picture = LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey()));
+  const QImage picture = state_.pagePictures.Load(PagePictureFile(state_, thumbnail->pageKey()));
   state_.currentThumbnail = thumbnail->pageKey();
   ShowPageWith(*thumbnail, picture);
   state_.canvas.setSelected(nullptr);
@@ -167,7 +166,7 @@ void MainWindow::ShowPage() {
   const PageThumbnail* thumbnail = currentThumbnail();
   if (!thumbnail)
     return;
-  ShowPageWith(*thumbnail, LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey())));
+  ShowPageWith(*thumbnail, state_.pagePictures.Load(PagePictureFile(state_, thumbnail->pageKey())));
   SyncPanelToSelection();
 }
 

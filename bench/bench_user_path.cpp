@@ -1,0 +1,224 @@
+// What the user waits for, through the window's own handlers on the large sample skin: a
+// global font change of the whole skin with its page shown again, its undo and redo, a switch
+// to the largest page with the page painted, beside that page's build alone, and one drag step
+// of a shape on that page through the page area's mouse events, with the paint. Every
+// figure has its CPU time beside its wall time; the run ends with the ratios of one run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "overlay/page_walk.h"
+#include "overlay/widgets/page_area.h"
+#include "pages/page_show.h"
+#include "sample_skin_client/sample_skin.h"
+#include "session/page_keys.h"
+#include "shell/widgets/main_window.h"
+#include "shell/widgets/page_thumbnail.h"
+#include "shell/widgets/thumbnail_strip.h"
+#include "silent_prompts.h"
+#include "text/widgets/font_picker.h"
+
+namespace {
+
+using namespace pavona;
+
+// The window with the large sample skin open and shown.
+struct Window {
+  Window() : form(prompts) {
+    if (!root.isValid())
+      throw std::runtime_error("no temporary folder");
+    const QString file = WriteSampleSkin(root.filePath(QStringLiteral("large")), true);
+    if (file.isEmpty())
+      throw std::runtime_error("the sample skin tool failed");
+    form.show();
+    if (!form.OpenSkinFile(file))
+      throw std::runtime_error(qPrintable(prompts.messages.join('\n')));
+    QApplication::processEvents();
+  }
+  PageThumbnail* Thumbnail(const QString& key) const {
+    const MainWindowControls& c = form.controls();
+    return FindThumbnail(IsScreenKey(key) ? *c.screensTab : *c.dialogsTab, key);
+  }
+  // The user clicks the page's thumbnail; the page area is painted before the next event.
+  void SwitchTo(const QString& key) {
+    PageThumbnail* thumbnail = Thumbnail(key);
+    emit thumbnail->clicked(thumbnail);
+    form.controls().pageArea->repaint();
+  }
+  QTemporaryDir root;
+  SilentPrompts prompts;
+  MainWindow form;
+};
+
+// Made on first use; closed in main while the application still runs.
+std::unique_ptr<Window> gWindow;
+
+Window& TheWindow() {
+  if (!gWindow)
+    gWindow = std::make_unique<Window>();
+  return *gWindow;
+}
+
+// The offered screen whose walk collects the most element paths.
+QString LargestScreen(const EditorState& state) {
+  QString largest;
+  std::size_t most = 0;
+  const PageList& pages = PagesOfKey(state, kScreenKeyPrefix);
+  for (std::size_t n = 0; n < pages.elementPaths.size(); ++n) {
+    const std::size_t entries = PageWalk(state.document, pages.elementPaths[n], false).size();
+    if (entries > most) {
+      most = entries;
+      largest = PageKeyFor(kScreenKeyPrefix, static_cast<int>(n));
+    }
+  }
+  return largest;
+}
+
+// Picks the other of two faces in the global font box, as the user does.
+void ChooseGlobalFace(const MainWindowControls& c, int turn) {
+  const QString face = turn % 2 ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
+  c.globalFontBox->setFaceName(face);
+  emit c.globalFontBox->faceNameChosen(face);
+}
+
+void GlobalFontChange(benchmark::State& bench) {
+  Window& window = TheWindow();
+  window.SwitchTo(PageKeyFor(kScreenKeyPrefix, 0));
+  int turn = 0;
+  for (auto _ : bench) {
+    ChooseGlobalFace(window.form.controls(), ++turn);
+    window.form.controls().pageArea->repaint();
+  }
+  bench.SetLabel("whole skin, through the handler, with the page shown and painted");
+}
+
+// One iteration is an undo and a redo of a global change.
+void GlobalFontUndoRedo(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  window.SwitchTo(PageKeyFor(kScreenKeyPrefix, 0));
+  ChooseGlobalFace(c, 1);
+  for (auto _ : bench) {
+    c.undoAction->trigger();
+    c.pageArea->repaint();
+    c.redoAction->trigger();
+    c.pageArea->repaint();
+  }
+}
+
+void SwitchToLargestPage(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const QString largest = LargestScreen(window.form.state());
+  const QString first = PageKeyFor(kScreenKeyPrefix, 0);
+  for (auto _ : bench) {
+    window.SwitchTo(largest);
+    bench.PauseTiming();
+    window.SwitchTo(first);
+    bench.ResumeTiming();
+  }
+  bench.SetLabel(largest.toStdString() + ", with picture and paint");
+}
+
+void BuildLargestPage(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const QString largest = LargestScreen(window.form.state());
+  window.SwitchTo(largest);
+  EditorState& state = window.form.state();
+  for (auto _ : bench)
+    BuildShownPageObjects(state);
+  bench.SetLabel(largest.toStdString() + ", the build alone");
+}
+
+// The user's mouse on the page area: buttons held, sent as the window system sends them.
+void SendMouse(QWidget* area, QEvent::Type type, QPoint at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(area, &event);
+}
+
+// Back and forth by one pixel, so the shape stays where it is over the run.
+void DragStepThroughPageArea(benchmark::State& bench) {
+  Window& window = TheWindow();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  EditorState& state = window.form.state();
+  const QRect inner = QRect(QPoint(), state.pagePicture.size()).adjusted(40, 40, -40, -40);
+  const OverlayObject* shape = nullptr;
+  for (const OverlayObject* object : state.canvas.CanvasOwned())
+    if (!shape && object->kind() == ObjectKind::ButtonShape && inner.contains(object->bounds))
+      shape = object;
+  if (!shape) {
+    bench.SkipWithError("no shape inside the page");
+    return;
+  }
+  QWidget* area = window.form.controls().pageArea;
+  const QPoint grab = shape->bounds.center();
+  SendMouse(area, QEvent::MouseButtonPress, grab);
+  int step = 0;
+  for (auto _ : bench) {
+    SendMouse(area, QEvent::MouseMove, grab + QPoint(++step % 2, 0));
+    area->repaint();
+  }
+  SendMouse(area, QEvent::MouseButtonRelease, grab + QPoint(step % 2, 0));
+  bench.SetLabel(shape->elementPath.toStdString());
+}
+
+BENCHMARK(GlobalFontChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(GlobalFontUndoRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
+
+// The console report, remembering each result's wall and CPU time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (!run.error_occurred)
+        times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+  }
+  std::map<std::string, std::pair<double, double>> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  gWindow.reset();
+  // The median when the run was repeated.
+  const auto time = [&reporter](const std::string& name) {
+    for (const std::string& key : {name + "_median", name}) {
+      const auto found = reporter.times.find(key);
+      if (found != reporter.times.end())
+        return found->second;
+    }
+    return std::pair<double, double>(0, 0);
+  };
+  const auto change = time("GlobalFontChange");
+  if (change.first > 0)
+    std::printf("Global font change: %.1f ms wall, %.1f ms CPU (target 20 ms)\n", change.first,
+                change.second);
+  const auto undoRedo = time("GlobalFontUndoRedo");
+  if (undoRedo.first > 0)
+    std::printf("Its undo and redo: %.1f ms wall, %.1f ms CPU each (target 20 ms)\n",
+                undoRedo.first / 2, undoRedo.second / 2);
+  const auto page = time("SwitchToLargestPage");
+  const auto build = time("BuildLargestPage");
+  if (page.first > 0 && build.first > 0)
+    std::printf(
+        "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
+        page.first / build.first, page.second / build.second);
+  benchmark::Shutdown();
+  return 0;
+}
