@@ -96,7 +96,7 @@ void MainWindowTest::controls_data() {
   row("LUnderlineCheck", "ObjectProperties", {537, 60, 69, 17}, "Underline", false);
   row("LStrikeOutCheck", "ObjectProperties", {606, 60, 70, 17}, "StrikeOut", false);
   row("LFontColorButton", "ObjectProperties", {435, 80, 58, 22}, "Font Color", false);
-  row("GroupBox1", "ClientArea", {715, 605, 293, 108}, "Global Control", true);
+  row("GroupBox1", "ClientArea", {715, 605, 284, 108}, "Global Control", true);
   row("Label3", "GroupBox1", {11, 13, 120, 14}, "Font Name", false);
   row("GFontBox", "GroupBox1", {11, 28, 200, 24}, "", false);
   row("Label15", "GroupBox1", {217, 13, 65, 14}, "Font Size", false);
@@ -200,7 +200,9 @@ void MainWindowTest::window() {
   form.show();
   QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
   QCOMPARE(form.centralWidget()->size(), QSize(1000, 950));
-  QCOMPARE(form.minimumSize(), form.maximumSize());  // the user cannot resize it
+  // The user can resize it, down to a size that still shows every control.
+  QVERIFY(form.minimumSize() != form.maximumSize());
+  QCOMPARE(form.centralWidget()->minimumSize(), MainWindow::kSmallestClient);
   QCOMPARE(form.font().family(), QStringLiteral("Tahoma"));
   QCOMPARE(form.font().pointSize(), 8);
 }
@@ -214,9 +216,9 @@ void MainWindowTest::startState() {
   QVERIFY(c.startupLogo->isVisible());
   QCOMPARE(c.pageTabs->count(), 2);
   QCOMPARE(c.pageTabs->widget(0)->objectName(), QStringLiteral("ScreensTab"));
-  QCOMPARE(c.pageTabs->tabText(0), QStringLiteral("ScreensTab"));
+  QCOMPARE(c.pageTabs->tabText(0), QStringLiteral("Screens"));
   QCOMPARE(c.pageTabs->widget(1)->objectName(), QStringLiteral("DialogTab"));
-  QCOMPARE(c.pageTabs->tabText(1), QStringLiteral("DialogsTab"));
+  QCOMPARE(c.pageTabs->tabText(1), QStringLiteral("Dialogs"));
   QCOMPARE(c.pageTabs->currentWidget(), c.screensTab);
 
   QVERIFY(c.buttonsCheck->isChecked());

@@ -1,6 +1,8 @@
 // The main window: its making, the Object Box, and showing pages and their picture variants.
 #include "shell/widgets/main_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
@@ -58,9 +60,6 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   CreateLayout();
   ConnectHandlers();
   DisableSkinControls();
-  setFixedSize(centralWidget()->width(), centralWidget()->height() +
-                                             menuBar()->sizeHint().height() +
-                                             statusBar()->sizeHint().height());
   setAcceptDrops(true);
   RestorePlace();
 }
@@ -98,6 +97,7 @@ void MainWindow::ConnectHandlers() {
   bindBox(c.menuCheck, box.menu, &MainWindow::FilterMenu);
   BindEditing();
   ConnectTextHandlers();
+  ConnectPageView();
 }
 
 void MainWindow::RunObjectBoxFilter(void (*filter)(EditorState&)) {
@@ -180,6 +180,9 @@ void MainWindow::ShowPageWith(const PageThumbnail& thumbnail, const QImage& pict
 void MainWindow::ShowPageImage() {
   const QImage& picture = state_.pagePicture;
   controls_.pageArea->setPagePicture(picture);
+  // The canvas is at least the page area's old size; a larger picture makes it larger.
+  controls_.pageArea->setPageSize(
+      QSize(std::max(kCanvasWidth, picture.width()), std::max(kCanvasHeight, picture.height())));
   controls_.pictureHeightField->setText(picture.isNull() ? QString()
                                                          : QString::number(picture.height()));
   controls_.pictureWidthField->setText(picture.isNull() ? QString()

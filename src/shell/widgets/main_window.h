@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/page_catalog.h"
+#include "editing/handle_resize.h"
 #include "session/editor_state.h"
 #include "session/prompts.h"
 #include "shell/disk_state.h"
@@ -127,12 +128,25 @@ struct MainWindowControls {
   QAction* checkSkinAction = nullptr;
   ProblemsDock* problemsDock = nullptr;
   QLabel* problemCount = nullptr;
+
+  // View: the page area's zoom, and in the status bar the zoom and the pointer's page pixel.
+  QAction* zoomInAction = nullptr;
+  QAction* zoomOutAction = nullptr;
+  QAction* actualSizeAction = nullptr;
+  QAction* fitPageAction = nullptr;
+  QLabel* zoomFactor = nullptr;
+  QLabel* pointerPosition = nullptr;
 };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The client area's size as it always was, and the smallest it may shrink to: at that size
+  // every control still shows, the page area smaller.
+  static constexpr QSize kDefaultClient{1000, 950};
+  static constexpr QSize kSmallestClient{1000, 620};
+
   explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -224,6 +238,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateLayout();
+  // Places the controls for a client area of that size.
+  void ArrangeControls(const QSize& client);
   void CreateObjectProperties(QWidget* client);
   void CreateGlobalControl(QWidget* client);
   void CreateImageProperties(QWidget* client);
@@ -231,6 +247,13 @@ class MainWindow : public QMainWindow {
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
   void CreateProblemsDock();
+  // View's zoom actions and the status bar's zoom and pointer labels.
+  void CreateZoomActions();
+  void ConnectPageView();
+  // A drag on a handle of the selected shape's mark resizes it.
+  void HandleHandleMouse(OverlayObject& shape, int edges, QMouseEvent& event);
+  // The window's size the first time: the default, made smaller to fit the screen's free area.
+  void ChooseFirstSize();
   void ConnectHandlers();
   void ConnectTextHandlers();
   void BindFontAndSizeBoxes();
@@ -321,6 +344,7 @@ class MainWindow : public QMainWindow {
   QElapsedTimer recoveryPendingSince_;
   bool recoveryFailureShown_ = false;
   SkinCheckRun* checkRun_ = nullptr;
+  HandleDrag handleDrag_;
 };
 
 }  // namespace pavona
