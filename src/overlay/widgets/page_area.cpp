@@ -42,8 +42,8 @@ PageArea::PageArea(OverlayModel& model, QWidget* parent)
     bar->setSingleStep(kLineStep);
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      view_.scroll = QPoint(across_->isVisible() ? across_->value() : 0,
-                            down_->isVisible() ? down_->value() : 0);
+      view_.scroll = QPoint(!across_->isHidden() ? across_->value() : 0,
+                            !down_->isHidden() ? down_->value() : 0);
       update();
     });
   }
@@ -108,13 +108,13 @@ void PageArea::setScrollOffset(const QPoint& offset) {
   across_->setValue(offset.x());
   down_->setValue(offset.y());
   view_.scroll =
-      QPoint(across_->isVisible() ? across_->value() : 0, down_->isVisible() ? down_->value() : 0);
+      QPoint(!across_->isHidden() ? across_->value() : 0, !down_->isHidden() ? down_->value() : 0);
   update();
 }
 
 QRect PageArea::viewRect() const {
-  return QRect(0, 0, width() - (down_->isVisible() ? down_->width() : 0),
-               height() - (across_->isVisible() ? across_->height() : 0));
+  return QRect(0, 0, width() - (!down_->isHidden() ? down_->width() : 0),
+               height() - (!across_->isHidden() ? across_->height() : 0));
 }
 
 QPoint PageArea::screenInPagePixels(const QPointF& globalPosition) const {
@@ -310,7 +310,7 @@ void PageArea::wheelEvent(QWheelEvent* event) {
   const bool across = delta.y() == 0 || event->modifiers().testFlag(Qt::ShiftModifier);
   QScrollBar* bar = across ? across_ : down_;
   const int steps = across && delta.x() != 0 ? delta.x() : delta.y();
-  if (bar->isVisible())
+  if (!bar->isHidden())
     bar->setValue(bar->value() - steps * QApplication::wheelScrollLines() * kLineStep / 120);
   event->accept();
 }
