@@ -33,6 +33,7 @@
 #include "shell/skin_save.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
+#include "shell/widgets/strip_scroller.h"
 #include "shell/widgets/thumbnail_strip.h"
 
 namespace pavona {
@@ -136,6 +137,8 @@ void MainWindow::BuildStrips(const StripPictures& pictures, const StripGeometry&
                            pictures.screens, ScreensStripGeometry(), pictures.screenFailures));
   bind(BuildThumbnailStrip(*controls_.dialogsTab, kDialogKeyPrefix, state_.availableDialogs,
                            pictures.dialogs, dialogStrip, pictures.dialogFailures));
+  screensScroller_->Refresh();
+  dialogsScroller_->Refresh();
 }
 
 PageThumbnail* MainWindow::currentThumbnail() const {
@@ -187,6 +190,18 @@ void MainWindow::ShowPageImage() {
                                                          : QString::number(picture.height()));
   controls_.pictureWidthField->setText(picture.isNull() ? QString()
                                                         : QString::number(picture.width()));
+  MarkCurrentThumbnail();
+}
+
+void MainWindow::MarkCurrentThumbnail() {
+  const PageThumbnail* current = currentThumbnail();
+  for (QWidget* tab : {controls_.screensTab, controls_.dialogsTab})
+    for (PageThumbnail* thumbnail :
+         tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly))
+      thumbnail->setCurrent(thumbnail == current);
+  if (current)
+    (current->parentWidget() == controls_.screensTab ? screensScroller_ : dialogsScroller_)
+        ->ScrollTo(*current);
 }
 
 void MainWindow::ShowDownPictures() {

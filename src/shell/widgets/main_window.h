@@ -44,6 +44,7 @@ class PageArea;
 class PageThumbnail;
 class ProblemsDock;
 class SkinCheckRun;
+class StripScroller;
 class StartupLogo;
 
 // Every control of the window, named as its object name says.
@@ -319,6 +320,8 @@ class MainWindow : public QMainWindow {
   void BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip);
   void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
   void ShowPageImage();
+  // Frames the thumbnail of the page shown, and scrolls its strip to it.
+  void MarkCurrentThumbnail();
 
   Prompts& prompts_;
   // The editor's own settings: the recent skins and the window's place.
@@ -345,6 +348,8 @@ class MainWindow : public QMainWindow {
   bool recoveryFailureShown_ = false;
   SkinCheckRun* checkRun_ = nullptr;
   HandleDrag handleDrag_;
+  StripScroller* screensScroller_ = nullptr;
+  StripScroller* dialogsScroller_ = nullptr;
 };
 
 }  // namespace pavona

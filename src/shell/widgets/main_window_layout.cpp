@@ -22,6 +22,7 @@
 #include "overlay/widgets/page_area.h"
 #include "shell/widgets/main_window.h"
 #include "shell/widgets/startup_logo.h"
+#include "shell/widgets/strip_scroller.h"
 #include "text/widgets/colour_panel.h"
 
 namespace pavona {
@@ -299,6 +300,8 @@ void MainWindow::CreatePageTabs(QWidget* client) {
   c.pageTabs->addTab(c.screensTab, QStringLiteral("Screens"));
   c.pageTabs->addTab(c.dialogsTab, QStringLiteral("Dialogs"));
   c.pageTabs->setCurrentWidget(c.screensTab);
+  screensScroller_ = new StripScroller(*c.screensTab);
+  dialogsScroller_ = new StripScroller(*c.dialogsTab);
   c.pageTabs->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
   c.pageTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
   c.pageTabs->setEnabled(false);
