@@ -47,7 +47,10 @@ PageArea::PageArea(OverlayModel& model, QWidget* parent)
       update();
     });
   }
-  model_.onChanged = [this] { update(); };
+  model_.onChanged = [this] {
+    stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
+    update();
+  };
 }
 
 // The model may outlive the panel: it must not call back into a destroyed widget.
@@ -57,6 +60,7 @@ PageArea::~PageArea() {
 
 void PageArea::setPagePicture(const QImage& picture) {
   picture_ = picture;
+  stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
   layoutScrollBars();
   update();
 }
@@ -130,6 +134,7 @@ QRegion PageArea::panelArea(const QRegion& pageArea) const {
 }
 
 void PageArea::updatePage(const QRegion& pageArea) {
+  stale_ += pageArea;
   update(panelArea(pageArea));
 }
 
@@ -161,20 +166,37 @@ void PageArea::resizeEvent(QResizeEvent* event) {
   layoutScrollBars();
 }
 
+void PageArea::refreshPage(const QRegion& pageArea) const {
+  const QSize size = pageSize();
+  if (page_.size() != size) {
+    page_ = QImage(size, QImage::Format_RGB32);
+    stale_ = QRegion(page_.rect());
+  }
+  const QRegion paint = stale_ & pageArea;
+  if (paint.isEmpty())
+    return;
+  QPainter painter(&page_);
+  PaintPage(painter, paint, picture_, &model_, palette().color(QPalette::Window),
+            palette().color(QPalette::WindowText));
+  stale_ -= paint;
+}
+
 void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
   painter.save();
   painter.setClipRegion(area);
+  const QRect whole(QPoint(0, 0), pageSize());
   QRegion pageArea;
   for (const QRect& r : area) {
     painter.fillRect(r, palette().color(QPalette::Window));
-    pageArea += view_.ToPage(r);
+    pageArea += view_.ToPage(r) & whole;
   }
+  refreshPage(pageArea);
   painter.translate(-view_.scroll);
   painter.scale(view_.factor, view_.factor);
   painter.setRenderHint(QPainter::SmoothPixmapTransform,
                         SmoothAt(view_.factor, painter.device()->devicePixelRatioF()));
-  PaintPage(painter, pageArea, picture_, &model_, palette().color(QPalette::Window),
-            palette().color(QPalette::WindowText));
+  for (const QRect& r : pageArea)
+    painter.drawImage(r, page_, r);
   painter.restore();
   painter.save();
   painter.setClipRegion(area);
@@ -204,11 +226,14 @@ void PageArea::paintEvent(QPaintEvent* event) {
 
 QImage PageArea::render() const {
   QImage image(size(), QImage::Format_RGB32);
+  stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
   renderArea(image, QRegion(rect()));
   return image;
 }
 
 void PageArea::renderArea(QImage& image, const QRegion& area) const {
+  for (const QRect& r : area)
+    stale_ += view_.ToPage(r);
   QPainter painter(&image);
   paintOn(painter, area);
 }

@@ -1,6 +1,8 @@
-// The page area: a zoomed, scrolled view of the page. Paints the visible part of the page
-// picture and the overlay objects in stacking order, marks the selected object with a frame
-// and eight handles, hit-tests the topmost object under the pointer in page pixels, keeps the
+// The page area: a zoomed, scrolled view of the page. The page (its picture and the overlay
+// objects in stacking order) is painted at 100% into an image of its own, again only where it
+// changed, and the visible part of that image is drawn zoomed: a designer sees the pixels the
+// host shows, and a zoomed paint costs no more than one at 100%. Marks the selected object with a
+// frame and eight handles, hit-tests the topmost object under the pointer in page pixels, keeps the
 // pointer captured from press to release and hands each event to the handler the object (or
 // the handle) is bound to. It holds no editing logic.
 #pragma once
@@ -68,9 +70,11 @@ class PageArea : public QWidget {
   // shape; edges are HandleEdge flags.
   std::function<void(OverlayObject& shape, int edges, QMouseEvent& event)> onHandleMouse;
 
-  // Renders the panel as it would appear on screen (used by tests and screenshots).
+  // Renders the panel as it would appear on screen, the whole page painted afresh (used by tests
+  // and screenshots).
   QImage render() const;
-  // Paints only area (panel pixels) into image, as a repaint of that area does.
+  // Paints only area (panel pixels) into image, as a repaint of that area does, the page
+  // painted afresh there.
   void renderArea(QImage& image, const QRegion& area) const;
 
  signals:
@@ -90,8 +94,11 @@ class PageArea : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  // Paints what lies in area (panel pixels); objects wholly outside it are passed over.
+  // Paints what lies in area (panel pixels) from the page image.
   void paintOn(QPainter& painter, const QRegion& area) const;
+  // Paints the page image again where it is stale within pageArea; objects wholly outside
+  // that are passed over.
+  void refreshPage(const QRegion& pageArea) const;
   void paintSelection(QPainter& painter) const;
   void dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event);
   // The selected shape's handle edges under a panel position; kNoEdge for none.
@@ -103,6 +110,9 @@ class PageArea : public QWidget {
   OverlayModel& model_;
   QImage picture_;
   QSize pageSize_;
+  // The page at 100%, and the part of it to paint again before it is shown.
+  mutable QImage page_;
+  mutable QRegion stale_;
   PageView view_;
   QScrollBar* across_ = nullptr;
   QScrollBar* down_ = nullptr;
