@@ -2,6 +2,7 @@
 // and closing do before any skin is open.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -229,6 +230,8 @@ void MainWindowTest::fitsSmallerScreens_data() {
   QTest::newRow("1366 x 768 laptop") << QSize(1366, 728);
   QTest::newRow("1920 x 1080 at 125%") << QSize(1536, 824);
   QTest::newRow("wide and tall") << QSize(1900, 1040);
+  // Too low for the column beside the page to stand above the groups: made wider.
+  QTest::newRow("low and narrow") << QSize(1000, 700);
 }
 
 // Every control lies inside the window, and the page area, the column beside it, the property
@@ -239,7 +242,9 @@ void MainWindowTest::fitsSmallerScreens() {
   MainWindow form(prompts);
   form.show();
   form.resize(size);
-  QCOMPARE(form.size(), size);
+  QApplication::processEvents();
+  QCOMPARE(form.height(), size.height());
+  QVERIFY(form.width() >= size.width());
   const QWidget* client = form.centralWidget();
   const QRect inside = client->rect();
   const MainWindowControls& c = form.controls();

@@ -13,10 +13,11 @@ namespace {
 
 // A tab 100 pixels high with three rows of thumbnails 35 high, 70 apart from 10 down.
 struct Strip {
-  Strip() : scroller(tab) {
+  Strip() : tab(&client), scroller(tab, client) {
+    client.resize(300, 100);
     tab.resize(300, 100);
     build();
-    tab.show();
+    client.show();
   }
   void build() {
     qDeleteAll(tab.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -36,6 +37,7 @@ struct Strip {
     QApplication::sendEvent(&tab, &event);
   }
 
+  QWidget client;
   QWidget tab;
   StripScroller scroller;
   QList<QWidget*> rows;
@@ -70,6 +72,18 @@ class StripScrollerTest : public QObject {
   }
 
   // A strip built again stands at the top; a tab tall enough needs no bar.
+  // Where the tab reaches beyond its clipping parent, the bar stands at the edge of what shows
+  // and scrolls the rows into that.
+  void clippedTab() {
+    Strip strip;
+    strip.tab.resize(320, 112);
+    QApplication::processEvents();
+    QCOMPARE(strip.bar()->geometry().right(), strip.client.width() - 1);
+    QCOMPARE(strip.bar()->geometry().bottom(), strip.client.height() - 1);
+    strip.scroller.ScrollTo(*strip.rows.last());
+    QVERIFY(strip.client.rect().contains(strip.rows.last()->geometry()));
+  }
+
   void rebuildAndResize() {
     Strip strip;
     strip.scroller.ScrollTo(*strip.rows.last());
@@ -77,6 +91,7 @@ class StripScrollerTest : public QObject {
     QCOMPARE(strip.scroller.offset(), 0);
     QCOMPARE(strip.rows.first()->geometry().top(), 10);
     strip.scroller.ScrollTo(*strip.rows.last());
+    strip.client.resize(300, 400);
     strip.tab.resize(300, 400);
     QApplication::processEvents();
     QVERIFY(strip.bar()->isHidden());

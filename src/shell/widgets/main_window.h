@@ -144,7 +144,8 @@ class MainWindow : public QMainWindow {
 
  public:
   // The client area's size as it always was, and the smallest it may shrink to: at that size
-  // every control still shows, the page area smaller.
+  // every control still shows, the page area smaller. (A window lower than about 720 is kept
+  // wider, so that the column beside the page clears the property groups.)
   static constexpr QSize kDefaultClient{1000, 950};
   static constexpr QSize kSmallestClient{1000, 620};
 

@@ -132,8 +132,13 @@ class ClientArea : public QWidget {
 // Below the page: the Object Properties and Global Control row, then the page tabs.
 constexpr int kTabsFromBottom = 235;
 constexpr int kPropertiesHeight = 110;
-// Beside the page: Image Properties, the Object Box and OFF/DOWN, in a column this wide.
+// Beside the page: Image Properties, the Object Box and OFF/DOWN, in a column this wide and
+// this high.
 constexpr int kSideColumn = 200;
+constexpr int kSideColumnBottom = 374;
+// The column stands above Global Control in a window narrower than this; a lower window than
+// that leaves no room for it there, and is made this wide, so the column clears the group.
+constexpr int kColumnBesideGroups = 1196;
 
 }  // namespace
 
@@ -177,6 +182,11 @@ void MainWindow::ArrangeControls(const QSize& client) {
     return;
   const int tabsTop = client.height() - kTabsFromBottom;
   const int propertiesTop = tabsTop - kPropertiesHeight;
+  const bool columnAboveGroups = propertiesTop >= kSideColumnBottom + 4;
+  centralWidget()->setMinimumWidth(columnAboveGroups ? kSmallestClient.width()
+                                                     : kColumnBesideGroups);
+  if (centralWidget()->width() != client.width())
+    return;  // made wider, and placed for that already
   const int pageWidth = client.width() - kSideColumn;
   c.pageArea->setGeometry(1, 2, pageWidth, propertiesTop - 5);
   const int side = 1 + pageWidth + 4;
@@ -300,8 +310,8 @@ void MainWindow::CreatePageTabs(QWidget* client) {
   c.pageTabs->addTab(c.screensTab, QStringLiteral("Screens"));
   c.pageTabs->addTab(c.dialogsTab, QStringLiteral("Dialogs"));
   c.pageTabs->setCurrentWidget(c.screensTab);
-  screensScroller_ = new StripScroller(*c.screensTab);
-  dialogsScroller_ = new StripScroller(*c.dialogsTab);
+  screensScroller_ = new StripScroller(*c.screensTab, *client);
+  dialogsScroller_ = new StripScroller(*c.dialogsTab, *client);
   c.pageTabs->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
   c.pageTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
   c.pageTabs->setEnabled(false);

@@ -110,11 +110,12 @@ void MainWindow::ChooseFirstSize() {
     return;
   const QSize room = screen->availableGeometry().size() - kFrameAllowance;
   // A screen that cannot hold even the smallest window gets the default: shrinking would not
-  // make it fit.
+  // make it fit. One too low for the default gets all of its room, the page area the wider.
   const QSize smallest = kSmallestClient + bars;
   if (room.width() < smallest.width() || room.height() < smallest.height())
     return;
-  resize(wanted.boundedTo(room));
+  if (room.height() < wanted.height())
+    resize(room);
 }
 
 }  // namespace pavona

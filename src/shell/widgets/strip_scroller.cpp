@@ -16,8 +16,14 @@ constexpr int kMargin = 6;
 
 }  // namespace
 
-StripScroller::StripScroller(QWidget& tab) : QObject(&tab), tab_(tab) {
+StripScroller::StripScroller(QWidget& tab, QWidget& clip) : QObject(&tab), tab_(tab), clip_(clip) {
   tab_.installEventFilter(this);
+  clip_.installEventFilter(this);
+}
+
+QRect StripScroller::ShownPart() const {
+  const QRect clip(tab_.mapFrom(&clip_, QPoint(0, 0)), clip_.size());
+  return tab_.rect() & clip;
 }
 
 int StripScroller::ContentHeight() const {
@@ -38,14 +44,15 @@ void StripScroller::Refresh() {
     connect(bar_, &QScrollBar::valueChanged, this, [this](int value) { ScrollBy(value); });
   }
   const int extent = tab_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar_);
-  bar_->setGeometry(tab_.width() - extent, 0, extent, tab_.height());
-  const int range = std::max(0, contentHeight - tab_.height());
+  const QRect shown = ShownPart();
+  bar_->setGeometry(shown.right() + 1 - extent, 0, extent, shown.bottom() + 1);
+  const int range = std::max(0, contentHeight - (shown.bottom() + 1));
   {
     const QSignalBlocker quiet(bar_);
     bar_->setRange(0, range);
     bar_->setValue(0);
   }
-  bar_->setPageStep(tab_.height());
+  bar_->setPageStep(shown.bottom() + 1);
   bar_->setSingleStep(20);
   bar_->setVisible(range > 0);
   bar_->raise();
@@ -65,14 +72,15 @@ void StripScroller::ScrollTo(const QWidget& child) {
   if (!bar_ || bar_->isHidden() || child.parentWidget() != &tab_)
     return;
   const QRect at = child.geometry();
+  const int shownHeight = ShownPart().bottom() + 1;
   if (at.top() < kMargin)
     bar_->setValue(offset_ + at.top() - kMargin);
-  else if (at.bottom() + kMargin >= tab_.height())
-    bar_->setValue(offset_ + at.bottom() + kMargin + 1 - tab_.height());
+  else if (at.bottom() + kMargin >= shownHeight)
+    bar_->setValue(offset_ + at.bottom() + kMargin + 1 - shownHeight);
 }
 
 bool StripScroller::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &tab_ && event->type() == QEvent::Resize && bar_) {
+  if ((watched == &tab_ || watched == &clip_) && event->type() == QEvent::Resize && bar_) {
     // Measured again from the top.
     tab_.scroll(0, offset_);
     Refresh();

@@ -1,7 +1,8 @@
 // Scrolls a page tab's thumbnail strip up and down when it holds more rows than the tab's
 // fixed height shows: a scroll bar at the tab's right edge, and the wheel anywhere over it.
 // The strip is built again and again (every child widget freed each time); the scroller is
-// no widget and outlives that, making its bar again when needed.
+// no widget and outlives that, making its bar again when needed. The tab may reach beyond the
+// area that clips it: the bar stands at the edge of what shows.
 #pragma once
 
 #include <QObject>
@@ -16,7 +17,8 @@ class StripScroller : public QObject {
   Q_OBJECT
 
  public:
-  explicit StripScroller(QWidget& tab);
+  // clip: the ancestor whose bounds cut the tab off (the window's client area).
+  StripScroller(QWidget& tab, QWidget& clip);
 
   // After the strip was built: the bar for its rows, at the top.
   void Refresh();
@@ -31,8 +33,11 @@ class StripScroller : public QObject {
   void ScrollBy(int value);
   // How far below the tab's top the lowest control of the strip reaches, with a margin.
   int ContentHeight() const;
+  // The part of the tab that lies inside the clipping ancestor, in the tab's pixels.
+  QRect ShownPart() const;
 
   QWidget& tab_;
+  QWidget& clip_;
   QPointer<QScrollBar> bar_;
   int offset_ = 0;
 };
