@@ -330,6 +330,7 @@ void PageArea::wheelEvent(QWheelEvent* event) {
     if (delta.y() != 0)
       setZoom(delta.y() > 0 ? ZoomInStep(zoom()) : ZoomOutStep(zoom()), event->position());
     event->accept();
+    emit pointerOverPage(toPage(event->position()));
     return;
   }
   const bool across = delta.y() == 0 || event->modifiers().testFlag(Qt::ShiftModifier);
@@ -338,6 +339,8 @@ void PageArea::wheelEvent(QWheelEvent* event) {
   if (!bar->isHidden())
     bar->setValue(bar->value() - steps * QApplication::wheelScrollLines() * kLineStep / 120);
   event->accept();
+  // Another page pixel lies under the pointer now.
+  emit pointerOverPage(toPage(event->position()));
 }
 
 void PageArea::leaveEvent(QEvent* event) {
