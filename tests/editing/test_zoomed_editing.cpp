@@ -143,6 +143,50 @@ class ZoomedEditingTest : public QObject {
     QVERIFY(editor.prompts.messages.isEmpty());
   }
 
+  // On a mixer page, dragging a copy across by 10 page pixels (whatever that is on the
+  // screen) narrows the spacing of the rows by 10; dragging the channel moves it and its copies
+  // by the page pixels travelled.
+  void mixerDragsInPagePixels_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("50%") << 0.5;
+    QTest::newRow("200%") << 2.0;
+    QTest::newRow("400%") << 4.0;
+  }
+  void mixerDragsInPagePixels() {
+    QFETCH(double, zoom);
+    ActiveEditor editor;
+    editor.open(skinFile);
+    editor.click("Screen_7");
+    EditorState& state = editor.state();
+    PageArea* panel = editor.c().pageArea;
+    OverlayObject* copy = state.canvas.FindCanvasOwned("Screen_1_Copy2");
+    OverlayObject* shape = state.canvas.FindCanvasOwned("Screen_1");
+    QVERIFY(copy && shape);
+    panel->setZoom(zoom);
+    panel->setScrollOffset((copy->bounds.topLeft() * zoom - QPointF(200, 150)).toPoint());
+    const QPoint grab = copy->bounds.topLeft() + QPoint(2, 2);
+    QCOMPARE(state.canvas.TopmostAt(grab), copy);
+    Pointer(panel, QEvent::MouseButtonPress, OnPanel(*panel, grab));
+    Pointer(panel, QEvent::MouseMove, OnPanel(*panel, grab) + QPointF(-10 * zoom, 0));
+    Pointer(panel, QEvent::MouseButtonRelease, OnPanel(*panel, grab) + QPointF(-10 * zoom, 0));
+    QCOMPARE(editor.c().mixerSpacingField->text(), QString("60"));
+    QCOMPARE(Value(state, "SCREENS_MIXEREQ", "MIXERSPACE"), std::string("60"));
+    QCOMPARE(copy->bounds.left(), shape->bounds.left() + 2 * 60);
+
+    // The channel itself, 8 page pixels down.
+    const QRect start = shape->bounds;
+    const QRect copyStart = copy->bounds;
+    const QPoint onShape = start.topLeft() + QPoint(2, 2);
+    QCOMPARE(state.canvas.TopmostAt(onShape), shape);
+    Pointer(panel, QEvent::MouseButtonPress, OnPanel(*panel, onShape));
+    Pointer(panel, QEvent::MouseMove, OnPanel(*panel, onShape) + QPointF(0, 8 * zoom));
+    Pointer(panel, QEvent::MouseButtonRelease, OnPanel(*panel, onShape) + QPointF(0, 8 * zoom));
+    QCOMPARE(shape->bounds, start.translated(0, 8));
+    QCOMPARE(copy->bounds, copyStart.translated(0, 8));
+    QCOMPARE(Written(state, *shape), Values(start.translated(0, 8)));
+    QVERIFY(editor.prompts.messages.isEmpty());
+  }
+
   // The top-left handle moves the top-left corner and keeps the bottom-right one.
   void handleFromTheNearCornerKeepsTheFarOne() {
     ActiveEditor editor;

@@ -42,8 +42,7 @@ PageArea::PageArea(OverlayModel& model, QWidget* parent)
     bar->setSingleStep(kLineStep);
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      view_.scroll = QPoint(!across_->isHidden() ? across_->value() : 0,
-                            !down_->isHidden() ? down_->value() : 0);
+      takeScrollFromBars();
       update();
     });
   }
@@ -111,14 +110,18 @@ void PageArea::setScrollOffset(const QPoint& offset) {
   // The bars keep the offset in range; a hidden bar's offset is 0.
   across_->setValue(offset.x());
   down_->setValue(offset.y());
-  view_.scroll =
-      QPoint(!across_->isHidden() ? across_->value() : 0, !down_->isHidden() ? down_->value() : 0);
+  takeScrollFromBars();
   update();
 }
 
+void PageArea::takeScrollFromBars() {
+  view_.scroll =
+      QPoint(across_->isHidden() ? 0 : across_->value(), down_->isHidden() ? 0 : down_->value());
+}
+
 QRect PageArea::viewRect() const {
-  return QRect(0, 0, width() - (!down_->isHidden() ? down_->width() : 0),
-               height() - (!across_->isHidden() ? across_->height() : 0));
+  return QRect(0, 0, width() - (down_->isHidden() ? 0 : down_->width()),
+               height() - (across_->isHidden() ? 0 : across_->height()));
 }
 
 QPoint PageArea::screenInPagePixels(const QPointF& globalPosition) const {
@@ -158,7 +161,7 @@ void PageArea::layoutScrollBars() {
   down_->setPageStep(viewHeight);
   across_->setVisible(needAcross);
   down_->setVisible(needDown);
-  view_.scroll = QPoint(needAcross ? across_->value() : 0, needDown ? down_->value() : 0);
+  takeScrollFromBars();
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {

@@ -106,6 +106,8 @@ class PageArea : public QWidget {
   void showHandlePointer(int edges);
   // Shows, places and sizes the scroll bars for the zoomed page, and keeps the offset in range.
   void layoutScrollBars();
+  // The scroll offset the bars show; a hidden bar's is 0.
+  void takeScrollFromBars();
 
   OverlayModel& model_;
   QImage picture_;
