@@ -154,9 +154,14 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   window.reset();
   const auto& times = reporter.times;
-  const auto ratio = [&times](const std::string& name, const std::string& base) {
-    const auto found = times.find(name);
-    const auto to = times.find(base);
+  // The median when the run was repeated.
+  const auto result = [&times](const std::string& name) {
+    const auto median = times.find(name + "_median");
+    return median != times.end() ? median : times.find(name);
+  };
+  const auto ratio = [&times, &result](const std::string& name, const std::string& base) {
+    const auto found = result(name);
+    const auto to = result(base);
     if (found == times.end() || to == times.end() || to->second.wall <= 0 || to->second.cpu <= 0)
       return;
     std::printf("%s / %s: wall %.2f, CPU %.2f\n", name.c_str(), base.c_str(),
