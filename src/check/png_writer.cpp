@@ -26,17 +26,22 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
       out, static_cast<std::uint32_t>(crc32(0, crcFrom, static_cast<uInt>(out.size() - start))));
 }
 
-// Every row as PNG stores it: the filter byte (1, Sub) and each byte less the one three to its
-// left.
-std::vector<Bytef> FilteredRows(const QImage& rgb) {
-  const int rowBytes = rgb.width() * 3;
-  std::vector<Bytef> rows(static_cast<std::size_t>(rgb.height()) * (rowBytes + 1));
+// Every row as PNG stores it, unfiltered (filter byte 0): rendered pages repeat whole runs of
+// rows and colours, which deflate finds faster, and packs tighter, than in filtered rows. The
+// bytes are taken straight from the 32-bit pixels: the toolkit's conversion would hand the
+// work to its shared thread pool, where pages rendered at once wait for each other.
+std::vector<Bytef> StoredRows(const QImage& image) {
+  const auto width = static_cast<std::size_t>(image.width());
+  std::vector<Bytef> rows(static_cast<std::size_t>(image.height()) * (width * 3 + 1));
   Bytef* out = rows.data();
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    *out++ = 1;
-    for (int x = 0; x < rowBytes; ++x)
-      *out++ = static_cast<Bytef>(line[x] - (x >= 3 ? line[x - 3] : 0));
+  for (int y = 0; y < image.height(); ++y) {
+    *out++ = 0;
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::size_t x = 0; x < width; ++x) {
+      *out++ = static_cast<Bytef>(qRed(line[x]));
+      *out++ = static_cast<Bytef>(qGreen(line[x]));
+      *out++ = static_cast<Bytef>(qBlue(line[x]));
+    }
   }
   return rows;
 }
@@ -64,8 +69,10 @@ QByteArray Deflated(const std::vector<Bytef>& rows) {
 QByteArray EncodePagePng(const QImage& image) {
   if (image.isNull())
     return QByteArray();
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  const std::vector<Bytef> rows = FilteredRows(rgb);
+  const bool thirtyTwoBit =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+  const QImage rgb = thirtyTwoBit ? image : image.convertToFormat(QImage::Format_RGB32);
+  const std::vector<Bytef> rows = StoredRows(rgb);
 
   QByteArray packed = Deflated(rows);
   if (packed.isEmpty())
@@ -74,7 +81,8 @@ QByteArray EncodePagePng(const QImage& image) {
   QByteArray header;
   AppendUint32(header, static_cast<std::uint32_t>(rgb.width()));
   AppendUint32(header, static_cast<std::uint32_t>(rgb.height()));
-  header.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filtered rows, no interlace
+  header.append("\x08\x02\x00\x00\x00",
+                5);  // 8 bits, RGB, deflate, a filter byte a row, no interlace
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   AppendChunk(png, "IHDR", header);

@@ -1,6 +1,6 @@
-// A plain, fast PNG writer for rendered pages: 8-bit RGB, each row filtered by its left
-// neighbour, deflated at zlib's fastest level. Rendered pages are flat colours and text, which
-// this packs nearly as tightly as the toolkit's writer does at a fraction of its time.
+// A plain, fast PNG writer for rendered pages: 8-bit RGB rows, unfiltered, deflated at zlib's
+// fastest level. Rendered pages are flat colours and text, which this packs about as tightly
+// as the toolkit's writer does, in a fraction of its time.
 #pragma once
 
 #include <QByteArray>

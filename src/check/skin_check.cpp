@@ -1,4 +1,5 @@
 #include "check/skin_check.h"
+#include "document/skin_files.h"
 
 #include <QImage>
 #include <set>
@@ -72,10 +73,10 @@ class PageChecker {
   }
 
   void ScanElements() {
-    for (const BadNumber& bad : FindBadNumbers(pageElement_)) {
+    for (const BadValue& bad : FindBadValues(pageElement_)) {
       Add(Severity::Error, bad.value, bad.message);
       // Repaired on the copy, so the build goes on to the page's other faults.
-      SetElementText(bad.value, StrictNumberOrEmpty(bad.value));
+      SetElementText(bad.value, bad.repair);
     }
     for (pugi::xml_node repeated : FindRepeatedNames(pageElement_))
       Add(Severity::Warning, repeated,
@@ -89,13 +90,6 @@ class PageChecker {
             "The font '" + name.toStdString() + "' is not installed on this machine; '" +
                 standIn.toStdString() + "' is used instead");
     }
-  }
-
-  // A number that must be read becomes 0; one that may be empty is emptied.
-  static std::string StrictNumberOrEmpty(pugi::xml_node value) {
-    static const std::set<std::string> mayBeEmpty = {"ICONX", "FONTSIZE", "XOFFSET", "YOFFSET",
-                                                     "MIXERSPACE"};
-    return mayBeEmpty.count(value.name()) ? std::string() : std::string("0");
   }
 
   void AddShowMessages() {
@@ -165,6 +159,12 @@ SkinCheckResult SkinCheck::Run(const CheckProgress& progress) {
   const std::vector<SkinPage> pages = SkinPages(state);
   PageChecker checker(state, recorder);
   SkinCheckResult result;
+  if (pages.empty()) {
+    SkinProblem nothing;
+    nothing.message =
+        "This skin offers no page: none of the page pictures is in its Screens or Dialogs folder.";
+    result.problems.push_back(std::move(nothing));
+  }
   for (const SkinPage& page : pages) {
     checker.Check(page);
     ++result.pagesChecked;
@@ -172,12 +172,13 @@ SkinCheckResult SkinCheck::Run(const CheckProgress& progress) {
       break;
   }
   state.prompts = nullptr;
-  result.problems = checker.Take();
+  for (SkinProblem& problem : checker.Take())
+    result.problems.push_back(std::move(problem));
   return result;
 }
 
 SkinCheckResult CheckSkinFile(const std::string& chosen, const CheckProgress& progress) {
-  const std::string fileName = SkinFilePath(chosen);
+  const std::string fileName = SkinFileFullName(chosen);
   SkinCheck check(fileName, ReadFileBytes(fileName));
   return check.Run(progress);
 }

@@ -14,15 +14,6 @@ namespace pavona {
 
 namespace fs = std::filesystem;
 
-std::string SkinFilePath(const std::string& chosen) {
-  std::error_code error;
-  fs::path full = fs::absolute(chosen, error);
-  if (error)
-    full = chosen;
-  const std::string found = FindSkinFile(full.string());
-  return found.empty() ? full.string() : found;
-}
-
 void OpenSkinCopy(EditorState& state, const std::string& fileName, std::string bytes) {
   const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
   AvailablePages available = FindAvailablePages(folder);

@@ -19,9 +19,6 @@ struct SkinPage {
   std::string pictureFile;  // the full path of its picture
 };
 
-// The full path of the skin.xml a user named, its letter case taken from the disk.
-std::string SkinFilePath(const std::string& chosen);
-
 // Fills state as an open of fileName would, with bytes as its working document, and every
 // object kind of the Object Box on. Throws SkinError when bytes do not parse.
 void OpenSkinCopy(EditorState& state, const std::string& fileName, std::string bytes);

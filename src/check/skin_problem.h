@@ -14,7 +14,7 @@ enum class Severity { Error, Warning };
 struct SkinProblem {
   Severity severity = Severity::Error;
   // The editor's key of the page ("Screen_9") and the page's name on the command line and in
-  // the problems list ("SCREENS_RADIO").
+  // the problems list ("SCREENS_RADIO"); both empty for a problem of the whole skin.
   QString pageKey;
   std::string pageName;
   // Where the fault is: the page's element path and the path below it

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "document/skin_document.h"
@@ -14,44 +15,66 @@ namespace pavona {
 
 namespace {
 
-// Read whenever present: an empty text fails as well.
-const std::set<std::string>& StrictNumbers() {
-  static const std::set<std::string> names = {
-      "X",
-      "Y",
-      "WIDTH",
-      "HEIGHT",
-      "ICONY",
-      "ICONWIDTH",
-      "ICONHEIGHT",
-      "TURNBYTURNMAPX",
-      "TURNBYTURNMAPY",
-      "TURNBYTURNMAPWIDTH",
-      "TURNBYTURNMAPHEIGHT",
-      "TURNBYTURNLISTVIEWX",
-      "TURNBYTURNLISTVIEWY",
-      "TURNBYTURNLISTVIEWWIDTH",
-      "TURNBYTURNLISTVIEWHEIGHT",
+// How the builders read a value of some name.
+struct ValueReading {
+  bool emptyReads;  // an empty text is passed over (or read as nothing)
+  void (*read)(const std::string& text);
+  const char* repair;
+};
+
+void ReadNumber(const std::string& text) {
+  StrToIntStrict(text);
+}
+
+void ReadColour(const std::string& text) {
+  TextToColour(text);
+}
+
+void ReadTruth(const std::string& text) {
+  StrToBoolStrict(text);
+}
+
+// The values the builders read, by name; a name missing here is read as text.
+const std::map<std::string, ValueReading>& ValueReadings() {
+  // Repairs are never empty: an empty value deep enough in a page is walked as a container.
+  static const ValueReading always{false, ReadNumber, "0"};
+  static const ValueReading unlessEmpty{true, ReadNumber, "0"};
+  static const std::map<std::string, ValueReading> readings = {
+      {"X", always},
+      {"Y", always},
+      {"WIDTH", always},
+      {"HEIGHT", always},
+      {"ICONY", always},
+      {"ICONWIDTH", always},
+      {"ICONHEIGHT", always},
+      {"TURNBYTURNMAPX", always},
+      {"TURNBYTURNMAPY", always},
+      {"TURNBYTURNMAPWIDTH", always},
+      {"TURNBYTURNMAPHEIGHT", always},
+      {"TURNBYTURNLISTVIEWX", always},
+      {"TURNBYTURNLISTVIEWY", always},
+      {"TURNBYTURNLISTVIEWWIDTH", always},
+      {"TURNBYTURNLISTVIEWHEIGHT", always},
+      {"ICONX", unlessEmpty},
+      {"FONTSIZE", unlessEmpty},
+      {"XOFFSET", unlessEmpty},
+      {"YOFFSET", unlessEmpty},
+      {"MIXERSPACE", unlessEmpty},
+      {"FONTCOLOR", {false, ReadColour, "#FFFFFF"}},
+      {"ENABLETEXT", {true, ReadTruth, "True"}},
   };
-  return names;
+  return readings;
 }
 
-// Read only when not empty.
-const std::set<std::string>& FilledNumbers() {
-  static const std::set<std::string> names = {"ICONX", "FONTSIZE", "XOFFSET", "YOFFSET",
-                                              "MIXERSPACE"};
-  return names;
-}
-
-// The message of a value's strict reading; empty when it reads.
-std::string NumberFault(pugi::xml_node value, bool emptyAllowed) {
+// The message of reading value as reading says; empty when it reads.
+std::string ReadingFault(pugi::xml_node value, const ValueReading& reading) {
   if (!IsTextElement(value) && value.first_child())
     return std::string();  // not a plain value; the builders say so themselves
   const std::string text = value.text().get();
-  if (text.empty() && emptyAllowed)
+  if (text.empty() && reading.emptyReads)
     return std::string();
   try {
-    StrToIntStrict(text);
+    reading.read(text);
   } catch (const SkinError& error) {
     return error.what();
   }
@@ -77,23 +100,21 @@ void EachElementBelow(pugi::xml_node page, Visit&& visit) {
 
 }  // namespace
 
-std::vector<BadNumber> FindBadNumbers(pugi::xml_node page) {
-  std::vector<BadNumber> bad;
-  const auto check = [&bad](pugi::xml_node value, bool emptyAllowed) {
-    std::string message = NumberFault(value, emptyAllowed);
+std::vector<BadValue> FindBadValues(pugi::xml_node page) {
+  std::vector<BadValue> bad;
+  const auto check = [&bad](pugi::xml_node value) {
+    const auto reading = ValueReadings().find(value.name());
+    if (reading == ValueReadings().end())
+      return;
+    std::string message = ReadingFault(value, reading->second);
     if (!message.empty())
-      bad.push_back({value, std::move(message)});
+      bad.push_back({value, std::move(message), reading->second.repair});
   };
   if (const pugi::xml_node space = page.child("MIXERSPACE"))
-    check(space, true);
+    check(space);
   EachElementBelow(page, [&](pugi::xml_node element) {
-    if (element.parent() == page)
-      return;  // the page's own size is compared as text, when it is shown
-    const std::string name = element.name();
-    if (StrictNumbers().count(name))
-      check(element, false);
-    else if (FilledNumbers().count(name))
-      check(element, true);
+    if (element.parent() != page)  // the page's own size is compared as text when shown
+      check(element);
   });
   return bad;
 }

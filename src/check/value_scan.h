@@ -1,5 +1,6 @@
-// The checks of a page's elements that need no build: numbers that are no whole numbers, two
-// elements of one name side by side, and font names this machine lacks.
+// The checks of a page's elements that need no build: values that do not read as what the
+// builders read them as (whole numbers, colours, truth values), two elements of one name side
+// by side, and font names this machine lacks.
 #pragma once
 
 #include <QString>
@@ -12,15 +13,17 @@
 
 namespace pavona {
 
-// A value a page build would fail to read as a number.
-struct BadNumber {
+// A value a page build would fail to read.
+struct BadValue {
   pugi::xml_node value;
   std::string message;  // "'abc' is not a valid integer value"
+  // A text that reads, for a copy of the document on which the build is to go on.
+  std::string repair;
 };
 
-// Every value below page (and MIXERSPACE of page itself) that the builders read as a number
-// and that is none, in document order.
-std::vector<BadNumber> FindBadNumbers(pugi::xml_node page);
+// Every value below page (and MIXERSPACE of page itself) that the builders read as a number,
+// a colour or a truth value and that is none, in document order.
+std::vector<BadValue> FindBadValues(pugi::xml_node page);
 
 // Every element below page that has an earlier sibling of the same name: the editor finds
 // only the first of a name.

@@ -1,6 +1,7 @@
 #include "document/skin_document.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "document/document_edit.h"
@@ -12,9 +13,16 @@ namespace pavona {
 namespace {
 
 // The documents alive, so that a change made through a node reaches its document's observer.
+// Documents may live on several threads (a skin check works on a copy of its own), so the
+// list is only ever used under its lock.
 std::vector<SkinDocument*>& LiveDocuments() {
   static std::vector<SkinDocument*> documents;
   return documents;
+}
+
+std::mutex& LiveDocumentsLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 bool HoldsSingleText(pugi::xml_node element) {
@@ -52,15 +60,18 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(std::string bytes,
 }
 
 SkinDocument::SkinDocument() {
+  const std::lock_guard<std::mutex> hold(LiveDocumentsLock());
   LiveDocuments().push_back(this);
 }
 
 SkinDocument::~SkinDocument() {
+  const std::lock_guard<std::mutex> hold(LiveDocumentsLock());
   auto& documents = LiveDocuments();
   documents.erase(std::find(documents.begin(), documents.end(), this));
 }
 
 SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
+  const std::lock_guard<std::mutex> hold(LiveDocumentsLock());  // Holding reads doc_, loaded_
   doc_ = std::move(other.doc_);
   source_ = std::move(other.source_);
   workingFileName_ = std::move(other.workingFileName_);
@@ -72,6 +83,7 @@ SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
 
 SkinDocument* SkinDocument::Holding(pugi::xml_node node) {
   const pugi::xml_node root = node.root();
+  const std::lock_guard<std::mutex> hold(LiveDocumentsLock());
   for (SkinDocument* document : LiveDocuments())
     if (document->loaded_ && root == document->doc_)
       return document;
@@ -103,10 +115,13 @@ void SkinDocument::LoadBytes(std::string bytes, const std::string& fileName) {
 }
 
 void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {
-  doc_ = std::move(parsed.doc);
+  {
+    const std::lock_guard<std::mutex> hold(LiveDocumentsLock());  // Holding reads doc_, loaded_
+    doc_ = std::move(parsed.doc);
+    loaded_ = true;
+  }
   source_.Adopt(std::move(parsed.text), doc_, parsed.style);
   workingFileName_ = fileName;
-  loaded_ = true;
 }
 
 std::string SkinDocument::SavedBytes() const {

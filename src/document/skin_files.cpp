@@ -74,4 +74,13 @@ bool SkinFileExists(const std::string& path) {
   return !FindSkinFile(path).empty();
 }
 
+std::string SkinFileFullName(const std::string& chosen) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(chosen, error);
+  if (error)
+    full = chosen;
+  const std::string found = FindSkinFile(full.string());
+  return found.empty() ? full.string() : found;
+}
+
 }  // namespace pavona

@@ -14,20 +14,10 @@ namespace pavona {
 
 namespace {
 
-constexpr QChar kBackspace(8);
 const QString kMinus = QStringLiteral("-");
 
 int StrictInteger(const QString& text) {
   return StrToIntStrict(text.toStdString());
-}
-
-bool IsInteger(const QString& text) {
-  try {
-    StrictInteger(text);
-    return true;
-  } catch (const SkinError&) {
-    return false;
-  }
 }
 
 // The first steps every field handler takes. An empty field with nothing selected stops
@@ -94,14 +84,13 @@ OverlayObject* SelectedOffsetRecord(EditorState& state) {
 
 }  // namespace
 
-KeyVerdict FilterNumberFieldKey(QChar typed, const QString& fieldText, int caret) {
-  if (typed == kBackspace || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')))
-    return KeyVerdict::Accept;
-  if (typed != QLatin1Char('-'))
-    return KeyVerdict::RefuseWithMessage;
-  if (fieldText.contains(kMinus) || caret != 0)
-    return KeyVerdict::RefuseSilently;
-  return KeyVerdict::Accept;
+QString NumberFieldProblem(const QString& text) {
+  try {
+    StrictInteger(text);
+    return QString();
+  } catch (const SkinError& error) {
+    return QString::fromUtf8(error.what());
+  }
 }
 
 void ApplyLeftField(EditorState& state) {
@@ -160,7 +149,7 @@ void ApplyMixerSpacingField(EditorState& state) {
   pugi::xml_node page = PageElement(state);
   // Only a whole number reaches the document: a lone "-" typed on the way to a negative
   // spacing would stop the next selection and build of the page.
-  if (IsInteger(field.value()))
+  if (NumberFieldProblem(field.value()).isEmpty())
     WriteValue(page, "MIXERSPACE", field.value().toStdString());
 }
 

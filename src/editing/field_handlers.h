@@ -1,24 +1,19 @@
-// The number fields of the property panel: the key filter they share and the handler of each,
-// which applies the field to the selected object and writes it into the document.
+// The number fields of the property panel: what they take, and the handler of each, which
+// applies the field to the selected object and writes it into the document.
 #pragma once
 
-#include <QChar>
 #include <QString>
 
 #include "session/editor_state.h"
 
 namespace pavona {
 
-inline const QString kInvalidKeyMessage = QStringLiteral("Invalid key pressed!");
 inline const QString kSelectFirstMessage =
     QStringLiteral("Object must be selected before modifying an object property");
 
-enum class KeyVerdict { Accept, RefuseSilently, RefuseWithMessage };
-
-// The filter of a character typed into any of the seven fields: Backspace, digits and one
-// leading "-" pass; a "-" elsewhere or a second one is dropped silently; anything else is
-// refused with kInvalidKeyMessage. caret is where the character would go.
-KeyVerdict FilterNumberFieldKey(QChar typed, const QString& fieldText, int caret);
+// Why text cannot be the value of a number field, in the editor's words ("'abc' is not a
+// valid integer value"); empty when it is a whole number.
+QString NumberFieldProblem(const QString& text);
 
 // Run on key release in Left and Top.
 void ApplyLeftField(EditorState& state);

@@ -11,6 +11,7 @@ namespace pavona {
 namespace {
 
 const QString kCaptionSuffix = QStringLiteral(" Object Properties");
+const QString kNothingSelectedCaption = QStringLiteral("Object Properties: nothing selected");
 
 QString Decimal(int value) {
   return QString::number(value);
@@ -89,7 +90,6 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
 
   OverlayObject* label = shape->companion(kLabelSuffix);
   const OverlayObject* offset = shape->companion(kOffsetSuffix);
-  const OverlayObject* align = shape->companion(kAlignSuffix);
   const OverlayObject* menuOffset = shape->companion(kMenuOffsetSuffix);
 
   if (offset) {
@@ -108,18 +108,8 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape) {
     state.window.disableTextControls();
   }
 
-  if (label) {
-    // Without an alignment the label is centred and the offsets are not applied.
-    if (align) {
-      const int y = StrictInteger(panel.yOffset.value());
-      const int x = StrictInteger(panel.xOffset.value());
-      label->bounds.moveTop(LabelAlignTop(*shape, *label, y));
-      label->bounds.moveLeft(LabelAlignLeft(*shape, *label, x, align->text()));
-    } else {
-      label->bounds.moveTop(LabelAlignTop(*shape, *label, 0));
-      label->bounds.moveLeft(LabelAlignLeft(*shape, *label, 0, QString()));
-    }
-  }
+  if (label)
+    PlaceLabelByRecords(*shape, *label);
 
   if (menuOffset) {
     const QPoint origin = MenuOrigin(*shape);
@@ -138,6 +128,16 @@ void ShowImageProperties(EditorState& state, OverlayObject* image) {
   ShowBounds(panel, image->bounds);
   panel.xOffset.Show(Decimal(state.currentXOffset));
   panel.yOffset.Show(Decimal(state.currentYOffset));
+  state.window.disableTextControls();
+}
+
+void ShowNoSelection(EditorState& state) {
+  PropertyPanel& panel = state.panel;
+  panel.caption.Show(kNothingSelectedCaption);
+  EmptyBounds(panel);
+  panel.xOffset.Show(QString());
+  panel.yOffset.Show(QString());
+  panel.mixerSpacing.Show(QString());
   state.window.disableTextControls();
 }
 

@@ -16,6 +16,10 @@ void ShowShapeProperties(EditorState& state, OverlayObject* shape);
 // controls are disabled.
 void ShowImageProperties(EditorState& state, OverlayObject* image);
 
+// Nothing is selected: the caption says so, the fields are emptied and the text controls
+// disabled.
+void ShowNoSelection(EditorState& state);
+
 // The menu origin a menu button keeps in its MenuOffsetRecord, as a strict integer pair; 0, 0
 // for a shape without one.
 QPoint MenuOrigin(const OverlayObject& shape);

@@ -1,4 +1,5 @@
 #include "main/render_command.h"
+#include "document/skin_files.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -101,7 +102,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream& out, QTextStream
 
   std::unique_ptr<SkinRender> render;
   try {
-    const std::string fileName = SkinFilePath(request.skin.toStdString());
+    const std::string fileName = SkinFileFullName(request.skin.toStdString());
     render = std::make_unique<SkinRender>(fileName, ReadFileBytes(fileName), request.threads);
   } catch (const SkinError& error) {
     err << "pavona: " << QString::fromStdString(error.what()) << '\n';

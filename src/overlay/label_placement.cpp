@@ -1,5 +1,7 @@
 #include "overlay/label_placement.h"
 
+#include "overlay/object_names.h"
+
 namespace pavona {
 
 // The sums run in 64 bits: any values a skin holds give a result, not an overflow.
@@ -27,6 +29,14 @@ void PlaceLabel(const OverlayObject& shape, OverlayObject& label, int xOffset, i
                 const QString& align) {
   label.bounds.moveTo(LabelAlignLeft(shape, label, xOffset, align),
                       LabelAlignTop(shape, label, yOffset));
+}
+
+void PlaceLabelByRecords(const OverlayObject& shape, OverlayObject& label) {
+  const OverlayObject* offset = shape.companion(kOffsetSuffix);
+  const OverlayObject* align = shape.companion(kAlignSuffix);
+  const int x = offset ? offset->text().toInt() : 0;
+  const int y = offset ? offset->recordY.toInt() : 0;
+  PlaceLabel(shape, label, x, y, align ? align->text() : QString());
 }
 
 }  // namespace pavona

@@ -20,4 +20,8 @@ int LabelAlignTop(const OverlayObject& shape, const OverlayObject& label, int yO
 void PlaceLabel(const OverlayObject& shape, OverlayObject& label, int xOffset, int yOffset,
                 const QString& align);
 
+// Places the shape's label as the page build did, by the offsets and alignment the shape's
+// records keep: the one placement for a label after its text, font or offsets changed.
+void PlaceLabelByRecords(const OverlayObject& shape, OverlayObject& label);
+
 }  // namespace pavona

@@ -15,7 +15,8 @@ void ProblemsModel::SetProblems(const std::vector<SkinProblem>& problems) {
   for (const SkinProblem& problem : problems) {
     QStandardItem*& page = pages[problem.pageKey];
     if (!page) {
-      page = new QStandardItem(QString::fromStdString(problem.pageName));
+      page = new QStandardItem(problem.pageName.empty() ? QStringLiteral("Skin")
+                                                        : QString::fromStdString(problem.pageName));
       page->setData(problem.pageKey, kPageKeyRole);
       page->setEditable(false);
       QList<QStandardItem*> row{page};

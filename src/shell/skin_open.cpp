@@ -11,15 +11,6 @@ namespace pavona {
 
 namespace fs = std::filesystem;
 
-std::string SkinFileFullName(const std::string& chosen) {
-  std::error_code error;
-  fs::path full = fs::absolute(chosen, error);
-  if (error)
-    full = chosen;
-  const std::string found = FindSkinFile(full.string());
-  return found.empty() ? full.string() : found;
-}
-
 OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocument* replacement) {
   const std::string fileName = SkinFileFullName(chosenFile);
   const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();

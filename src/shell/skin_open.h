@@ -22,9 +22,6 @@ struct OpenedSkin {
   QString brokenPicturesMessage;
 };
 
-// The full name of the chosen file, its letter case taken from the disk when it exists.
-std::string SkinFileFullName(const std::string& chosen);
-
 // Loads the skin file and every picture the strips and the first page show, then replaces the
 // document, SkinFileName, the folders and the page lists, and starts again from the "off"
 // pictures, with an empty undo history. A page picture that cannot be read does not stop the

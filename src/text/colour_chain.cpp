@@ -1,8 +1,8 @@
 #include "text/colour_chain.h"
 
+#include "document/skin_error.h"
 #include "document/value_text.h"
 #include "overlay/label_values.h"
-#include "session/guarded.h"
 #include "text/label_colour.h"
 
 namespace pavona {
@@ -29,9 +29,32 @@ void ColourChain::setText(const QString& text) {
     return;
   text_ = text;
   emit textChanged(text_);
+  const QString problem = TextProblem();
+  emit textProblem(problem);
+  if (!text_.isEmpty() && problem.isEmpty())
+    setPickerColour(ToQColor(TextToColour(text_.toStdString())));
+}
+
+bool ColourChain::commitText() {
+  const QString problem = TextProblem();
+  if (!problem.isEmpty())
+    prompts_.Message(problem);
+  return problem.isEmpty();
+}
+
+void ColourChain::revertText() {
+  setText(QString::fromStdString(ColourToText(ToColour(preview_))));
+}
+
+QString ColourChain::TextProblem() const {
   if (text_.isEmpty())
-    return;
-  RunGuarded(prompts_, [&] { setPickerColour(ToQColor(TextToColour(text.toStdString()))); });
+    return QString();
+  try {
+    TextToColour(text_.toStdString());
+    return QString();
+  } catch (const SkinError& error) {
+    return QString::fromUtf8(error.what());
+  }
 }
 
 }  // namespace pavona

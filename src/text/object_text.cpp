@@ -2,11 +2,22 @@
 
 #include "document/skin_document.h"
 #include "document/value_text.h"
+#include "overlay/label_placement.h"
 #include "overlay/object_names.h"
 #include "text/global_font.h"
 #include "text/selected_text.h"
 
 namespace pavona {
+
+namespace {
+
+// A label whose size changed stands where the next page build would put it.
+void PlaceAgain(const EditorState& state, OverlayObject& label) {
+  if (const OverlayObject* shape = state.canvas.selected())
+    PlaceLabelByRecords(*shape, label);
+}
+
+}  // namespace
 
 void SetLabelTextShown(EditorState& state, bool checked) {
   if (!state.canvas.selected() || !state.objectBox.fonts)
@@ -27,6 +38,7 @@ void SetLabelFontName(EditorState& state, const QString& faceName) {
   QFont font = text.label->font();
   font.setFamily(faceName);
   text.label->setFont(font);
+  PlaceAgain(state, *text.label);
   state.canvas.NotifyChanged();
   WriteValue(text.element, kFontNameValue, faceName.toStdString());
 }
@@ -40,6 +52,7 @@ void SetLabelFontSize(EditorState& state, const QString& sizeText) {
   QFont font = text.label->font();
   font.setPixelSize(LabelFontPixels(points));
   text.label->setFont(font);
+  PlaceAgain(state, *text.label);
   state.canvas.NotifyChanged();
   WriteValue(text.element, kFontSizeValue, size);
 }
@@ -53,6 +66,7 @@ void SetLabelFontStyle(EditorState& state, const FontStyleFlags& boxes) {
   QFont font = text.label->font();
   SetStyleFlags(font, boxes);
   text.label->setFont(font);
+  PlaceAgain(state, *text.label);
   state.canvas.NotifyChanged();
   WriteValue(text.element, kFontStyleValue, StyleText(StyleFlagsOf(text.label->font())));
 }

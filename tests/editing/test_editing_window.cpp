@@ -1,8 +1,12 @@
 // Editing in the window as the user does it: real pointer and key events on the canvas and
 // the fields of the sample skin, checked on the canvas, in the document and in the saved file.
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTest>
+#include <map>
 
 #include "editing/canvas_damage.h"
 #include "editing/field_handlers.h"
@@ -234,29 +238,197 @@ class EditingWindowTest : public QObject {
     QVERIFY(partial != full);
   }
 
-  void fieldsFilterKeysAndAskForASelection() {
+  // The number fields need a selection: without one they are disabled, and the panel says
+  // that nothing is selected.
+  void fieldsNeedASelection() {
     ActiveEditor editor;
     editor.open(skinFile);
-    QLineEdit* width = editor.c().widthField;
-    width->setFocus();
-    QTest::keyClicks(width, "7");
-    QCOMPARE(editor.prompts.messages, QStringList{kSelectFirstMessage});
-    QTest::keyClick(width, Qt::Key_Backspace);
-    QCOMPARE(editor.prompts.messages.size(), 1);
-
-    // With nothing selected an arrow reaches no control.
-    QTest::keyClicks(width, "12");
-    QTest::keyClick(width, Qt::Key_Left);
-    QCOMPARE(width->cursorPosition(), 2);
-
-    editor.prompts.messages.clear();
-    QTest::keyClick(width, Qt::Key_A);
-    QTest::keyClick(width, Qt::Key_Minus);
-    QCOMPARE(width->text(), QString("12"));
-    QCOMPARE(editor.prompts.messages, QStringList{kInvalidKeyMessage});
+    const MainWindowControls& c = editor.c();
+    for (QLineEdit* field : {c.leftField, c.topField, c.widthField, c.heightField, c.xOffsetField,
+                             c.yOffsetField, c.mixerSpacingField})
+      QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
+    QCOMPARE(c.objectPropertiesGroup->title(), QString("Object Properties: nothing selected"));
+    QVERIFY(ClickFreeShape(editor));
+    QVERIFY(c.widthField->isEnabled() && c.mixerSpacingField->isEnabled());
   }
 
-  // Top applies at each key release; a negative offset is typed through "-".
+  // The keys of a number field, as a script run on the selected shape's Height field: each
+  // row gives the document's HEIGHT after it (H: the height it had), and no row opens a box.
+  void numberFieldKeys_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("focus selects, typing replaces")
+        << QStringList{"focus", "type:9"} << "9" << false;
+    QTest::newRow("enter commits") << QStringList{"focus", "type:12", "enter"} << "12" << false;
+    QTest::newRow("escape restores") << QStringList{"focus", "type:77", "escape"} << "H" << false;
+    QTest::newRow("ctrl+a, then type")
+        << QStringList{"focus", "type:5", "ctrl+a", "type:33"} << "33" << false;
+    QTest::newRow("paste") << QStringList{"focus", "paste:25"} << "25" << false;
+    QTest::newRow("up, up, down") << QStringList{"focus", "up", "up", "down"} << "H+1" << false;
+    QTest::newRow("shift+up") << QStringList{"focus", "shift+up"} << "H+10" << false;
+    QTest::newRow("invalid text is not written") << QStringList{"focus", "type:x"} << "H" << true;
+    QTest::newRow("then corrected")
+        << QStringList{"focus", "type:x", "backspace", "type:3"} << "3" << false;
+    QTest::newRow("a digit, then a letter") << QStringList{"focus", "type:1x"} << "1" << true;
+    QTest::newRow("a lone minus waits") << QStringList{"focus", "type:-"} << "H" << true;
+  }
+  void numberFieldKeys() {
+    QFETCH(QStringList, script);
+    QFETCH(QString, height);
+    QFETCH(bool, marked);
+    ActiveEditor editor;
+    editor.open(skinFile);
+    OverlayObject* shape = ClickFreeShape(editor);
+    QVERIFY(shape);
+    const int h = shape->bounds.height();
+    const QString expected = height == "H"      ? QString::number(h)
+                             : height == "H+1"  ? QString::number(h + 1)
+                             : height == "H+10" ? QString::number(h + 10)
+                                                : height;
+    QLineEdit* field = editor.c().heightField;
+    for (const QString& step : script) {
+      if (step == "focus") {
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(field->selectedText(), QString::number(h));
+      } else if (step.startsWith("type:")) {
+        QTest::keyClicks(field, step.mid(5));
+      } else if (step.startsWith("paste:")) {
+        QGuiApplication::clipboard()->setText(step.mid(6));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      } else if (step == "ctrl+a") {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), field->text());
+      } else {
+        const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {"enter", {Qt::Key_Return, Qt::NoModifier}},
+            {"escape", {Qt::Key_Escape, Qt::NoModifier}},
+            {"up", {Qt::Key_Up, Qt::NoModifier}},
+            {"down", {Qt::Key_Down, Qt::NoModifier}},
+            {"shift+up", {Qt::Key_Up, Qt::ShiftModifier}},
+            {"backspace", {Qt::Key_Backspace, Qt::NoModifier}}};
+        QVERIFY2(keys.count(step), qPrintable(step));
+        QTest::keyClick(field, keys.at(step).first, keys.at(step).second);
+      }
+    }
+    pugi::xml_node element =
+        ResolveElementPath(editor.state().document, shape->elementPath.toStdString());
+    QCOMPARE(QString(element.child("HEIGHT").text().get()), expected);
+    QCOMPARE(QString::number(shape->bounds.height()), expected);
+    QCOMPARE(field->toolTip().contains("is not a valid integer value"), marked);
+    if (marked)
+      QVERIFY2(editor.form.statusBar()->currentMessage().contains("is not a valid integer value"),
+               qPrintable(editor.form.statusBar()->currentMessage()));
+    QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+
+    // Leaving a marked field puts back the value it stands at.
+    editor.c().widthField->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), expected);
+    QVERIFY(!field->toolTip().contains("is not a valid integer value"));
+  }
+
+  // The panel never shows an object the page no longer has: after a page switch, a filter
+  // and an undo of the object's making, it says that nothing is selected.
+  void panelClearsWhenTheSelectionGoes() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    const MainWindowControls& c = editor.c();
+    const QString nothing = QStringLiteral("Object Properties: nothing selected");
+    QVERIFY(ClickFreeShape(editor));
+    QVERIFY(c.objectPropertiesGroup->title() != nothing);
+    editor.click("Screen_9");
+    QCOMPARE(c.objectPropertiesGroup->title(), nothing);
+    QVERIFY(c.leftField->text().isEmpty());
+
+    QVERIFY(ClickFreeShape(editor));
+    c.buttonsCheck->click();
+    QCOMPARE(editor.state().canvas.selected(), nullptr);
+    QCOMPARE(c.objectPropertiesGroup->title(), nothing);
+    QVERIFY(!c.widthField->isEnabled());
+    c.buttonsCheck->click();
+
+    // The page without the shape, then the page with it again, both by template import: the
+    // undo of the second takes the selected shape away.
+    OverlayObject* shape = ClickFreeShape(editor);
+    QVERIFY(shape);
+    const QString name = shape->elementPath;  // the shape goes with the imports
+    const QByteArray element = name.section('_', -1).toUtf8();
+    const QString whole = dir.filePath("whole.xlt");
+    const QString without = dir.filePath("without.xlt");
+    editor.prompts.chooseFile(whole);
+    editor.form.ExportPageTemplate();
+    QFile wholeFile(whole);
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    QByteArray text = wholeFile.readAll();
+    const int start = text.indexOf("<" + element + ">");
+    const QByteArray end = "</" + element + ">";
+    QVERIFY(start > 0 && text.indexOf(end, start) > start);
+    text.remove(start, text.indexOf(end, start) + end.size() - start);
+    QFile withoutFile(without);
+    QVERIFY(withoutFile.open(QIODevice::WriteOnly));
+    withoutFile.write(text);
+    withoutFile.close();
+    for (const QString& file : {without, whole}) {
+      editor.prompts.chooseFile(file);
+      editor.form.ImportPageTemplate();
+    }
+    shape = nullptr;
+    for (OverlayObject* object : editor.state().canvas.CanvasOwned())
+      if (object->isShape() && object->elementPath == name)
+        shape = object;
+    QVERIFY(shape);
+    const QPoint at = OnlyOver(editor.state(), shape);
+    Pointer(c.pageArea, QEvent::MouseButtonPress, at);
+    Pointer(c.pageArea, QEvent::MouseButtonRelease, at);
+    QCOMPARE(editor.state().canvas.selected(), shape);
+    editor.c().undoAction->trigger();
+    QCOMPARE(editor.state().canvas.selected(), nullptr);
+    QCOMPARE(c.objectPropertiesGroup->title(), nothing);
+    QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  }
+
+  // The status bar names the selection and its place, and says a word after a save and an
+  // undo; every control says what it does.
+  void statusBarAndToolTips() {
+    const QString ownSkin = WriteSampleSkin(dir.filePath("status"));
+    QVERIFY(!ownSkin.isEmpty());
+    ActiveEditor editor;
+    editor.open(ownSkin);
+    auto* selection = editor.form.findChild<QLabel*>(QStringLiteral("SelectionStatus"));
+    QVERIFY(selection);
+    QCOMPARE(selection->text(), QString("Nothing selected"));
+    OverlayObject* shape = ClickFreeShape(editor);
+    QVERIFY(shape);
+    const QRect r = shape->bounds;
+    QCOMPARE(selection->text(), QString("%1   X %2  Y %3  W %4  H %5")
+                                    .arg(shape->title)
+                                    .arg(r.left())
+                                    .arg(r.top())
+                                    .arg(r.width())
+                                    .arg(r.height()));
+    // Outside the page is allowed, and said.
+    editor.c().leftField->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(editor.c().leftField->hasSelectedText());
+    QTest::keyClicks(editor.c().leftField, "900");
+    QVERIFY2(selection->text().endsWith("(outside the page)"), qPrintable(selection->text()));
+
+    QVERIFY(editor.form.Save());
+    QVERIFY2(editor.form.statusBar()->currentMessage().startsWith("Saved skin.xml, "),
+             qPrintable(editor.form.statusBar()->currentMessage()));
+    editor.c().undoAction->trigger();
+    QVERIFY2(editor.form.statusBar()->currentMessage().startsWith("Undone: Left of "),
+             qPrintable(editor.form.statusBar()->currentMessage()));
+
+    const MainWindowControls& c = editor.c();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             c.pageArea, c.leftField, c.widthField, c.objectFontBox, c.objectBoldCheck,
+             c.objectColourButton, c.globalFontBox, c.globalFontSizeBox, c.currentPageOnlyCheck,
+             c.buttonsCheck, c.menuCheck, c.offButton, c.downButton, c.pageTabs})
+      QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    QVERIFY(c.saveAction->statusTip().endsWith(")"));
+  }
+
+  // Top applies at each key release; a negative offset is typed through "-", which waits.
   void typedTopAndNegativeOffset() {
     ActiveEditor editor;
     editor.open(skinFile);
@@ -276,7 +448,9 @@ class EditingWindowTest : public QObject {
     yOffset->setFocus();
     yOffset->selectAll();
     QTest::keyClick(yOffset, Qt::Key_Backspace);
-    QCOMPARE(yOffset->text(), QString("0"));
+    QCOMPARE(yOffset->text(), QString());  // waits for a number; nothing written
+    QCOMPARE(QString(element.child("YOFFSET").text().get()),
+             shape->companion(kOffsetSuffix)->recordY);
     yOffset->selectAll();
     QTest::keyClicks(yOffset, "-7");
     QCOMPARE(yOffset->text(), QString("-7"));

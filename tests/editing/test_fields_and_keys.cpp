@@ -1,4 +1,4 @@
-// The number fields and the arrow keys: the key filter, each field's handler, the "must be
+// The number fields and the arrow keys: what a field takes, each field's handler, the "must be
 // selected" path, negative offsets typed through "-", the MixerSpace field and the nudges.
 #include <QTest>
 
@@ -7,8 +7,6 @@
 #include "editing/selection.h"
 #include "editing_fixture.h"
 #include "overlay/label_placement.h"
-
-Q_DECLARE_METATYPE(pavona::KeyVerdict)
 
 namespace pavona {
 
@@ -30,28 +28,25 @@ class FieldsAndKeysTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void keyFilter_data() {
-    QTest::addColumn<QChar>("typed");
+  void numberFieldProblems_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<KeyVerdict>("verdict");
-    QTest::newRow("digit") << QChar('7') << "12" << 2 << KeyVerdict::Accept;
-    QTest::newRow("backspace") << QChar(8) << "12" << 2 << KeyVerdict::Accept;
-    QTest::newRow("leading minus") << QChar('-') << "12" << 0 << KeyVerdict::Accept;
-    QTest::newRow("minus after a digit") << QChar('-') << "12" << 1 << KeyVerdict::RefuseSilently;
-    QTest::newRow("second minus") << QChar('-') << "-1" << 0 << KeyVerdict::RefuseSilently;
-    QTest::newRow("letter") << QChar('a') << "" << 0 << KeyVerdict::RefuseWithMessage;
-    QTest::newRow("blank") << QChar(' ') << "1" << 1 << KeyVerdict::RefuseWithMessage;
-    QTest::newRow("enter") << QChar('\r') << "1" << 1 << KeyVerdict::RefuseWithMessage;
-    QTest::newRow("paste") << QChar(0x16) << "1" << 1 << KeyVerdict::RefuseWithMessage;
-    QTest::newRow("other digits") << QChar(0x0663) << "" << 0 << KeyVerdict::RefuseWithMessage;
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("digits") << "12" << QString();
+    QTest::newRow("negative") << "-12" << QString();
+    QTest::newRow("lone minus") << "-"
+                                << "'-' is not a valid integer value";
+    QTest::newRow("empty") << ""
+                           << "'' is not a valid integer value";
+    QTest::newRow("letters") << "12a"
+                             << "'12a' is not a valid integer value";
+    QTest::newRow("blank") << "1 2"
+                           << "'1 2' is not a valid integer value";
+    QTest::newRow("other digits") << QString(QChar(0x0663)) << "'٣' is not a valid integer value";
   }
-  void keyFilter() {
-    QFETCH(QChar, typed);
+  void numberFieldProblems() {
     QFETCH(QString, text);
-    QFETCH(int, caret);
-    QFETCH(KeyVerdict, verdict);
-    QCOMPARE(FilterNumberFieldKey(typed, text, caret), verdict);
+    QFETCH(QString, problem);
+    QCOMPARE(NumberFieldProblem(text), problem);
   }
 
   void emptiedSizeBecomesZeroThenTakesTheNextDigit() {

@@ -36,8 +36,9 @@ class SelectionTest : public QObject {
     QCOMPARE(label->bounds.left(), 108);
   }
 
-  // Without an alignment the label is centred whatever offsets the record keeps.
-  void labelWithoutAlignmentIsCentred() {
+  // Without an alignment the label is centred, then shifted by the offsets, as the page
+  // build places it.
+  void labelWithoutAlignmentIsCentredThenShifted() {
     EditSkin skin;
     skin.build(
         GroupElement("A", QRect(10, 20, 101, 31), "<XOFFSET>6</XOFFSET><YOFFSET>3</YOFFSET>"));
@@ -47,7 +48,7 @@ class SelectionTest : public QObject {
     QCOMPARE(skin.panel().xOffset.value(), QString("6"));
     QCOMPARE(skin.panel().yOffset.value(), QString("3"));
     QCOMPARE(label->bounds.topLeft(),
-             QPoint(LabelAlignLeft(shape, *label, 0, QString()), LabelAlignTop(shape, *label, 0)));
+             QPoint(LabelAlignLeft(shape, *label, 6, QString()), LabelAlignTop(shape, *label, 3)));
   }
 
   // Showing an object is not an edit: whatever the fields held before, pressing objects one

@@ -45,75 +45,103 @@ class CheckCommandTest : public QObject {
 
   void reportsEachFault_data() {
     QTest::addColumn<QString>("body");
-    QTest::addColumn<bool>("unreadablePicture");
+    QTest::addColumn<FaultPicture>("picture");
     QTest::addColumn<QStringList>("extraArguments");
     QTest::addColumn<int>("exitCode");
     // Patterns of the lines before the summary; "FILE" stands for the skin file as given.
     QTest::addColumn<QStringList>("expected");
 
     const QString clean = QString::fromLatin1(kCleanOkBox);
-    QTest::newRow("clean") << clean << false << QStringList() << 0 << QStringList();
+    QTest::newRow("clean") << clean << FaultPicture::Readable << QStringList() << 0
+                           << QStringList();
     QTest::newRow("not a whole number")
-        << QString(clean).replace("<X>10</X>", "<X>abc</X>") << false << QStringList() << 1
+        << QString(clean).replace("<X>10</X>", "<X>abc</X>") << FaultPicture::Readable
+        << QStringList() << 1
         << QStringList{
                R"(FILE:9: error: DIALOGS_OKBOX BUTTONS/OK/X: 'abc' is not a valid integer value)"};
     QTest::newRow("a fraction where a font size is read")
-        << QString(clean).replace("</OK>", "<FONTSIZE>8.5</FONTSIZE>\n</OK>") << false
-        << QStringList() << 1
+        << QString(clean).replace("</OK>", "<FONTSIZE>8.5</FONTSIZE>\n</OK>")
+        << FaultPicture::Readable << QStringList() << 1
         << QStringList{
                R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTSIZE: '8\.5' is not a valid integer value)"};
+    QTest::newRow("not a colour")
+        << QString(clean).replace("</OK>", "<FONTCOLOR>#12345G</FONTCOLOR>\n</OK>")
+        << FaultPicture::Readable << QStringList() << 1
+        << QStringList{
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTCOLOR: Invalid Color string)"};
+    QTest::newRow("not a truth value")
+        << QString(clean).replace("</OK>", "<ENABLETEXT>maybe</ENABLETEXT>\n</OK>")
+        << FaultPicture::Readable << QStringList() << 1
+        << QStringList{
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/ENABLETEXT: 'maybe' is not a valid boolean value)"};
+    QTest::newRow("every bad value, the build going on past them")
+        << QString(clean)
+               .replace("<X>10</X>", "<X>abc</X>")
+               .replace("</OK>", "<FONTCOLOR>red</FONTCOLOR>\n</OK>")
+               .replace("<WIDTH>80</WIDTH>", "<WIDTH>6</WIDTH>")
+        << FaultPicture::Readable << QStringList() << 1
+        << QStringList{
+               R"(FILE:9: error: DIALOGS_OKBOX BUTTONS/OK/X: 'abc' is not a valid integer value)",
+               R"(FILE:13: error: DIALOGS_OKBOX BUTTONS/OK/FONTCOLOR: Invalid Color string)",
+               R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The text 'OK' is \d+ pixels wide, wider than its button OK \(6 pixels\))"};
     QTest::newRow("missing icon picture")
-        << QString(clean).replace("</OK>", "<ICONX>20</ICONX>\n</OK>") << false << QStringList()
-        << 1
+        << QString(clean).replace("</OK>", "<ICONX>20</ICONX>\n</OK>") << FaultPicture::Readable
+        << QStringList() << 1
         << QStringList{
                R"(FILE:8: error: DIALOGS_OKBOX BUTTONS/OK: Cannot open file ".*/icons/media\.png"\. .+)"};
     QTest::newRow("unreadable page picture")
-        << clean << true << QStringList() << 1
+        << clean << FaultPicture::Unreadable << QStringList() << 1
         << QStringList{
                R"(FILE:4: error: DIALOGS_OKBOX: Cannot open file ".*/Dialogs/okbox_off\.png"\. .+)"};
     QTest::newRow("picture size differs from the page's")
-        << QString(clean).replace("<WIDTH>200</WIDTH>", "<WIDTH>240</WIDTH>") << false
-        << QStringList() << 0
+        << QString(clean).replace("<WIDTH>200</WIDTH>", "<WIDTH>240</WIDTH>")
+        << FaultPicture::Readable << QStringList() << 0
         << QStringList{
                R"(FILE:5: warning: DIALOGS_OKBOX WIDTH: would correct '240' to '200': Image Width is out of sync with XML Would you like me to Fix the XML\?)"};
     QTest::newRow("warnings fail with --werror")
-        << QString(clean).replace("<HEIGHT>100</HEIGHT>", "<HEIGHT>90</HEIGHT>") << false
-        << QStringList{"--werror"} << 1
+        << QString(clean).replace("<HEIGHT>100</HEIGHT>", "<HEIGHT>90</HEIGHT>")
+        << FaultPicture::Readable << QStringList{"--werror"} << 1
         << QStringList{
                R"(FILE:6: warning: DIALOGS_OKBOX HEIGHT: would correct '90' to '100': Image Height is out of sync with XML Would you like me to Fix the XML\?)"};
     QTest::newRow("object partly outside the picture")
-        << QString(clean).replace("<X>10</X>", "<X>150</X>") << false << QStringList() << 0
+        << QString(clean).replace("<X>10</X>", "<X>150</X>") << FaultPicture::Readable
+        << QStringList() << 0
         << QStringList{
                R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The object OK \(X 150, Y 10, 80 x 30\) lies partly outside the page picture \(200 x 100\))"};
     QTest::newRow("object wholly outside the picture")
-        << QString(clean).replace("<Y>10</Y>", "<Y>300</Y>") << false << QStringList() << 1
+        << QString(clean).replace("<Y>10</Y>", "<Y>300</Y>") << FaultPicture::Readable
+        << QStringList() << 1
         << QStringList{
                R"(FILE:8: error: DIALOGS_OKBOX BUTTONS/OK: The object OK \(X 10, Y 300, 80 x 30\) lies wholly outside the page picture \(200 x 100\))"};
     QTest::newRow("font this machine lacks")
-        << QString(clean).replace("</OK>", "<FONTNAME>No Such Face</FONTNAME>\n</OK>") << false
-        << QStringList() << 0
+        << QString(clean).replace("</OK>", "<FONTNAME>No Such Face</FONTNAME>\n</OK>")
+        << FaultPicture::Readable << QStringList() << 0
         << QStringList{
                R"(FILE:13: warning: DIALOGS_OKBOX BUTTONS/OK/FONTNAME: The font 'No Such Face' is not installed on this machine; '.+' is used instead)"};
     QTest::newRow("two elements of one name")
-        << QString(clean).replace("</BUTTONS>", "<OK>\n<X>100</X>\n</OK>\n</BUTTONS>") << false
-        << QStringList() << 0
+        << QString(clean).replace("</BUTTONS>", "<OK>\n<X>100</X>\n</OK>\n</BUTTONS>")
+        << FaultPicture::Readable << QStringList() << 0
         << QStringList{
                R"(FILE:14: warning: DIALOGS_OKBOX BUTTONS/OK: Another <OK> comes before this one in the same element; the editor reads only the first)"};
+    QTest::newRow("no page picture")
+        << clean << FaultPicture::Missing << QStringList() << 1
+        << QStringList{
+               R"(FILE: error: This skin offers no page: none of the page pictures is in its Screens or Dialogs folder\.)"};
     QTest::newRow("text wider than its button")
-        << QString(clean).replace("<WIDTH>80</WIDTH>", "<WIDTH>6</WIDTH>") << false << QStringList()
-        << 0
+        << QString(clean).replace("<WIDTH>80</WIDTH>", "<WIDTH>6</WIDTH>") << FaultPicture::Readable
+        << QStringList() << 0
         << QStringList{
                R"(FILE:8: warning: DIALOGS_OKBOX BUTTONS/OK: The text 'OK' is \d+ pixels wide, wider than its button OK \(6 pixels\))"};
   }
 
   void reportsEachFault() {
     QFETCH(QString, body);
-    QFETCH(bool, unreadablePicture);
+    QFETCH(FaultPicture, picture);
     QFETCH(QStringList, extraArguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
-    const QString skin = WriteFaultSkin(dir.filePath("skin"), body, unreadablePicture);
+    const QString skin = WriteFaultSkin(dir.filePath("skin"), body, picture);
     QVERIFY(!skin.isEmpty());
 
     const CommandRun run = Run(QStringList{"check", skin} + extraArguments);
@@ -126,11 +154,13 @@ class CheckCommandTest : public QObject {
     }
     const int errors = static_cast<int>(run.lines.filter(": error: ").size());
     const int warnings = static_cast<int>(run.lines.filter(": warning: ").size());
-    QCOMPARE(run.lines.last(), QStringLiteral("%1 error%2, %3 warning%4 in 1 page")
+    const QString pages = picture == FaultPicture::Missing ? "0 pages" : "1 page";
+    QCOMPARE(run.lines.last(), QStringLiteral("%1 error%2, %3 warning%4 in %5")
                                    .arg(errors)
                                    .arg(errors == 1 ? "" : "s")
                                    .arg(warnings)
-                                   .arg(warnings == 1 ? "" : "s"));
+                                   .arg(warnings == 1 ? "" : "s")
+                                   .arg(pages));
     QCOMPARE(run.exitCode, exitCode);
   }
 
@@ -218,7 +248,7 @@ class CheckCommandTest : public QObject {
     const QString body = QString::fromLatin1(kCleanOkBox)
                              .replace("<X>10</X>", "<X>abc</X>")
                              .replace("<WIDTH>200</WIDTH>", "<WIDTH>240</WIDTH>")
-                             .replace("</OK>", "<FONTSIZE></FONTSIZE>\n</OK>");
+                             .replace("</OK>", "<FONTSIZE>x</FONTSIZE>\n</OK>");
     const QString skin = WriteFaultSkin(dir.filePath("skin"), body);
     const QString folder = dir.filePath("skin");
     MakeReadOnly(folder);

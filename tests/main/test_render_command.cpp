@@ -12,6 +12,7 @@
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/main_window.h"
 #include "shell/widgets/page_thumbnail.h"
+#include "support/fault_skin.h"
 #include "support/folder_state.h"
 #include "support/scripted_prompts.h"
 
@@ -148,6 +149,22 @@ class RenderCommandTest : public QObject {
                              "DIALOGS_OSK.png", "SCREENS_GPS_MAINGPS-fullgps_off.png"})
       QVERIFY2(written.contains(name), qPrintable(name));
     QVERIFY(!QImage(QDir(out).filePath("DIALOGS_OSK.png")).isNull());
+  }
+
+  // What the window would say while showing the page is said, and what was built is written.
+  void pageThatStopsIsWrittenAsFarAsItWasBuilt() {
+    const QString skin = WriteFaultSkin(
+        dir.filePath("stops"),
+        QString::fromLatin1(kCleanOkBox).replace("</OK>", "<FONTCOLOR>red</FONTCOLOR>\n</OK>"));
+    QVERIFY(!skin.isEmpty());
+    const QString out = dir.filePath("stops.png");
+    QString errors;
+    QCOMPARE(Run({"render", skin, "--page", "DIALOGS_OKBOX", "-o", out}, &errors), 1);
+    QCOMPARE(errors.trimmed(), QStringLiteral("pavona: DIALOGS_OKBOX: Invalid Color string"));
+    const QImage written(out);
+    QCOMPARE(written.size(), QSize(200, 100));
+    // The button was placed before its label's colour stopped the build: it shows inverted.
+    QCOMPARE(written.pixel(15, 15 - PageArea::kPictureTop), qRgb(0xBF, 0x9F, 0x7F));
   }
 
   void refusals_data() {

@@ -135,10 +135,12 @@ void OpenSkinTest::skinWithOnlyTheMainScreen() {
   for (const QWidget* control : std::initializer_list<const QWidget*>{
            editor.c().pageArea, editor.c().pageTabs, editor.c().offButton, editor.c().downButton,
            editor.c().globalFontBox, editor.c().imagePropertiesGroup, editor.c().objectBoxGroup,
-           editor.c().leftField})
+           editor.c().objectPropertiesGroup})
     QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+  // Nothing is selected: the fields and boxes that need a selection are disabled.
   for (const QWidget* control : std::initializer_list<const QWidget*>{
-           editor.c().objectFontBox, editor.c().textShownCheck, editor.c().objectColourButton})
+           editor.c().leftField, editor.c().objectFontBox, editor.c().textShownCheck,
+           editor.c().objectColourButton})
     QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
 }
 
@@ -169,7 +171,8 @@ void OpenSkinTest::missingPictureShiftsPageKeys() {
   editor.open(skin.writeSkinXml());
   QCOMPARE(editor.thumbnails(editor.c().screensTab).size(), 25);
   const PageThumbnail* third = editor.thumbnail("Screen_2");
-  QCOMPARE(third->toolTip(), QStringLiteral("Screen_2"));
+  QCOMPARE(third->toolTip(),
+           QStringLiteral("Screen_2\nSCREENS_MEDIAMANAGER\nmediamanager_off.png"));
   QCOMPARE(third->pageRecord(), std::string("SCREENS_MEDIAMANAGER,mediamanager_off.png"));
   QCOMPARE(editor.c().screensTab->findChild<QLabel*>("Label_2")->text(),
            QStringLiteral("Media Manager - ListView"));
@@ -216,7 +219,7 @@ void OpenSkinTest::captionsAndTooltips() {
   editor.open(skin.writeSkinXml());
   const PageThumbnail* thumbnail = editor.thumbnail(key);
   QVERIFY(thumbnail);
-  QCOMPARE(thumbnail->toolTip(), key);
+  QCOMPARE(thumbnail->toolTip(), key + "\n" + QString(record).replace(',', '\n'));
   QCOMPARE(QString::fromStdString(thumbnail->pageRecord()), record);
 
   const QLabel* label =
@@ -376,7 +379,9 @@ void OpenSkinTest::brokenPictureDoesNotStopTheOpen() {
         QCOMPARE(thumbnail->picture().pixelColor(0, 0), kOffColour);
     }
   const PageThumbnail* marked = editor.thumbnail("Screen_4");
-  QCOMPARE(marked->toolTip(), "Screen_4\n" + lines[1]);
+  QCOMPARE(marked->toolTip(), "Screen_4\n" +
+                                  QString::fromStdString(marked->pageRecord()).replace(',', '\n') +
+                                  "\n" + lines[1]);
 
   // The first page is shown with its objects.
   QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));

@@ -183,10 +183,24 @@ void WorkKeptTest::saveAsksBeforeOverwritingAChangeElsewhere() {
   saved.Load(skinFile_.toStdString());
   QCOMPARE(ReadValue(ResolveElementPath(saved, kButton), "X"), std::string("42"));
   QVERIFY(!editor.form.isWindowModified());
+  QCOMPARE(editor.prompts.questions.size(), 3);
+  // Save As onto the open skin checks the same way.
+  editor.prompts.answerNo();  // no reload
+  const QByteArray again = WriteElsewhere(skinFile_, "60", false);
+  QTRY_COMPARE(editor.prompts.questions.size(), 4);
+  editor.prompts.chooseFile(skinFile_);
+  editor.prompts.answerNo();
+  QVERIFY(!editor.form.SaveAs());
+  QCOMPARE(editor.prompts.questions.size(), 5);
+  QVERIFY(editor.prompts.questions.back().contains("Overwrite the changes made elsewhere?"));
+  QCOMPARE(FileBytes(skinFile_), again);
+  editor.prompts.chooseFile(skinFile_);
+  editor.prompts.answerYes();
+  QVERIFY(editor.form.SaveAs());
   // What was written is what this editor knows: saving again asks nothing.
   SetX(editor.state(), "43");
   QVERIFY(editor.form.Save());
-  QCOMPARE(editor.prompts.questions.size(), 3);
+  QCOMPARE(editor.prompts.questions.size(), 6);
 }
 
 // An editor killed after a change: the next one offers the recovery file, and restoring it

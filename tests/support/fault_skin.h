@@ -22,10 +22,13 @@ inline const char* const kCleanOkBox = R"(<WIDTH>200</WIDTH>
 </OK>
 </BUTTONS>)";
 
+// How the page's picture is written.
+enum class FaultPicture { Readable, Unreadable, Missing };
+
 // Writes skin.xml and Dialogs/okbox_off.png into folder; an unreadable picture is a PNG's
 // name over bytes that are none. Returns the skin file, empty when it could not be written.
 inline QString WriteFaultSkin(const QString& folder, const QString& body,
-                              bool unreadablePicture = false) {
+                              FaultPicture pictureKind = FaultPicture::Readable) {
   QDir().mkpath(folder + "/Dialogs");
   QFile skin(folder + "/skin.xml");
   if (!skin.open(QIODevice::WriteOnly))
@@ -34,7 +37,9 @@ inline QString WriteFaultSkin(const QString& folder, const QString& body,
              "\n</OKBOX>\n</DIALOGS>\n</SKIN>\n");
   skin.close();
   const QString picture = folder + "/Dialogs/okbox_off.png";
-  if (unreadablePicture) {
+  if (pictureKind == FaultPicture::Missing)
+    return skin.fileName();
+  if (pictureKind == FaultPicture::Unreadable) {
     QFile bad(picture);
     if (!bad.open(QIODevice::WriteOnly) || bad.write("not a picture") < 0)
       return QString();

@@ -77,29 +77,48 @@ class ColourChainTest : public QObject {
     QTest::newRow("not a hex digit") << "#GG0000";
     QTest::newRow("blank") << " ";
   }
+  // A bad text keeps the colour and is marked, not answered with a message, until the user
+  // commits it (Enter).
   void badTextShowsTheMessageAndKeepsTheColour() {
     QFETCH(QString, typed);
     ScriptedPrompts prompts;
     ColourChain chain(prompts);
     chain.setPickerColour(Qt::green);
+    QSignalSpy problems(&chain, &ColourChain::textProblem);
     chain.setText(typed);
-    QCOMPARE(prompts.messages, QStringList{kInvalid});
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.front().front().toString(), kInvalid);
     QCOMPARE(chain.pickerColour(), QColor(Qt::green));
     QCOMPARE(chain.previewColour(), QColor(Qt::green));
     QCOMPARE(chain.text(), typed);
+    QVERIFY(!chain.commitText());
+    QCOMPARE(prompts.messages, QStringList{kInvalid});
+    chain.revertText();
+    QCOMPARE(chain.text(), QStringLiteral("#00FF00"));
+    QCOMPARE(problems.back().front().toString(), QString());
   }
 
-  // Typing a colour character by character: a message for each of the five incomplete
-  // prefixes, none for the empty text, then the colour.
+  // Typing a colour character by character: the five incomplete prefixes are marked, none is
+  // answered with a message, and the whole text gives the colour.
   void typingCharacterByCharacter() {
     ScriptedPrompts prompts;
     ColourChain chain(prompts);
+    QSignalSpy problems(&chain, &ColourChain::textProblem);
     chain.setText(QString());
     for (const char* prefix : {"1", "12", "123", "1234", "12345", "123456"})
       chain.setText(QString::fromLatin1(prefix));
-    QCOMPARE(prompts.messages, QStringList(5, kInvalid));
+    QVERIFY(prompts.messages.isEmpty());
+    QStringList said;
+    for (const QList<QVariant>& problem : problems)
+      said << problem.front().toString();
+    // The last one is the canonical text the colour writes back.
+    QCOMPARE(said, (QStringList{QString(), kInvalid, kInvalid, kInvalid, kInvalid, kInvalid,
+                                QString(), QString()}));
     QCOMPARE(chain.previewColour(), QColor(0x12, 0x34, 0x56));
     QCOMPARE(chain.text(), QStringLiteral("#123456"));
+    QVERIFY(chain.commitText());
+    QVERIFY(prompts.messages.isEmpty());
   }
 };
 

@@ -90,7 +90,7 @@ class ColourPanelsTest : public QObject {
     QLineEdit* edit = c.objectColourPanel->edit();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("FF0000"));
-    QCOMPARE(t.editor->prompts.messages, QStringList(5, kInvalid));
+    QVERIFY(t.editor->prompts.messages.isEmpty());  // the prefixes were only marked
     QCOMPARE(edit->text(), QStringLiteral("#FF0000"));
     QCOMPARE(c.objectColourPanel->preview()->colour(), QColor(Qt::red));
     QCOMPARE(c.objectColourPanel->picker()->colour(), QColor(Qt::red));
@@ -100,6 +100,52 @@ class ColourPanelsTest : public QObject {
     QCOMPARE(t.label(kMainButton)->textColour, QColor(Qt::red));
     QVERIFY(!c.objectColourPanel->isVisible());
     QCOMPARE(t.value(kMainSecondButton, "FONTCOLOR"), QStringLiteral("#010203"));
+  }
+
+  // A text that names no colour is marked while typed, told on Enter, and gives way to the
+  // preview's colour when the field is left.
+  void badColourTextIsMarkedThenToldOnEnter() {
+    TextEditor t;
+    t.selectMainButton();
+    const MainWindowControls& c = t.c();
+    c.objectColourButton->click();
+    QLineEdit* edit = c.objectColourPanel->edit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("#12"));
+    QCOMPARE(edit->toolTip(), kInvalid);
+    QVERIFY(t.editor->prompts.messages.isEmpty());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(t.editor->prompts.messages, QStringList{kInvalid});
+    c.objectColourPanel->applyButton()->setFocus();
+    QCOMPARE(edit->text(), QStringLiteral("#010203"));
+    QVERIFY(edit->toolTip().isEmpty());
+    QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
+  }
+
+  // Escape and Cancel close the panel and apply nothing.
+  void escapeAndCancelCloseUnapplied_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("cancel") << false;
+  }
+  void escapeAndCancelCloseUnapplied() {
+    QFETCH(bool, escape);
+    TextEditor t;
+    t.selectMainButton();
+    const MainWindowControls& c = t.c();
+    c.objectColourButton->click();
+    QLineEdit* edit = c.objectColourPanel->edit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("#FF0000"));
+    if (escape)
+      QTest::keyClick(edit, Qt::Key_Escape);
+    else
+      QTest::mouseClick(c.objectColourPanel->cancelButton(), Qt::LeftButton);
+    QVERIFY(!c.objectColourPanel->isVisible());
+    QCOMPARE(t.value(kMainButton, "FONTCOLOR"), QStringLiteral("#010203"));
+    QVERIFY(t.editor->prompts.messages.isEmpty());
   }
 
   void closingWithFontColourWritesNothing() {

@@ -92,10 +92,18 @@ class GlobalFontTest : public QObject {
     for (const std::string& path : {kMediaButton, kDialogButton})
       QCOMPARE(t.value(path, name), elsewhere);
 
-    // The page was built again from the document: nothing selected, no text controls.
-    QCOMPARE(t.state().canvas.selected(), nullptr);
-    QVERIFY(!t.c().objectFontBox->isEnabled());
-    QVERIFY(!t.c().textShownCheck->isEnabled());
+    // The page was built again from the document; the button stays selected and its text
+    // controls show what the change gave it.
+    const OverlayObject* selected = t.state().canvas.selected();
+    QVERIFY(selected);
+    QCOMPARE(selected->elementPath.toStdString(), kMainButton);
+    QVERIFY(t.c().objectFontBox->isEnabled());
+    if (op == FaceName)
+      QCOMPARE(t.c().objectFontBox->faceName(), written);
+    if (op == Size)
+      QCOMPARE(t.c().objectFontSizeBox->currentText(), written);
+    if (op == Style)
+      QVERIFY(t.c().objectItalicCheck->isChecked());
     for (const std::string& path : {kMainButton, kMainSecondButton}) {
       const OverlayObject* label = t.label(path);
       QVERIFY(label);

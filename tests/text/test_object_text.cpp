@@ -135,15 +135,36 @@ class ObjectTextTest : public QObject {
     QCOMPARE(label->font().pixelSize(), accepted ? LabelFontPixels(text.toInt()) : before);
   }
 
-  // The label keeps its left and top while it grows with the new font.
-  void labelKeepsItsPlace() {
+  // A label whose font changes stands where the next page build puts it, whatever its
+  // alignment and offsets: the live change and the build place it by the same rule.
+  void labelStandsWhereTheBuildPutsIt_data() {
+    QTest::addColumn<QString>("align");
+    QTest::addColumn<QPoint>("offsets");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("centred, larger") << QString() << QPoint(0, 0) << "30";
+    QTest::newRow("centred with offsets, smaller") << QString() << QPoint(7, -3) << "6";
+    QTest::newRow("left with offsets") << "left" << QPoint(4, 2) << "24";
+    QTest::newRow("right, larger") << "right" << QPoint(0, 0) << "18";
+    QTest::newRow("center with offsets") << "center" << QPoint(-5, 6) << "14";
+  }
+  void labelStandsWhereTheBuildPutsIt() {
+    QFETCH(QString, align);
+    QFETCH(QPoint, offsets);
+    QFETCH(QString, size);
     TextEditor t;
+    pugi::xml_node button = ResolveElementPath(t.state().document, kMainButton);
+    if (!align.isEmpty())
+      WriteValue(button, "ALIGN", align.toStdString());
+    WriteValue(button, "XOFFSET", std::to_string(offsets.x()));
+    WriteValue(button, "YOFFSET", std::to_string(offsets.y()));
+    t.editor->form.ShowPage();
     t.selectMainButton();
-    const OverlayObject* label = t.label(kMainButton);
-    const QRect before = label->bounds;
-    SetLabelFontSize(t.state(), QStringLiteral("30"));
-    QCOMPARE(label->bounds.topLeft(), before.topLeft());
-    QVERIFY(label->bounds.height() > before.height());
+    const QRect built = t.label(kMainButton)->bounds;
+    SetLabelFontSize(t.state(), size);
+    const QRect live = t.label(kMainButton)->bounds;
+    QVERIFY(live.size() != built.size());
+    t.editor->form.ShowPage();
+    QCOMPARE(t.label(kMainButton)->bounds, live);
   }
 
   void missingValueIsAppendedAsLastChild() {

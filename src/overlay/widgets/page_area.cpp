@@ -355,8 +355,13 @@ bool PageArea::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const OverlayObject* object = model_.TopmostAt(toPage(QPointF(help->pos())));
+    // The object's name, and the element it stands for.
     if (object && object->showTooltip && !object->title.isEmpty())
-      QToolTip::showText(help->globalPos(), object->title, this);
+      QToolTip::showText(help->globalPos(),
+                         object->elementPath.isEmpty() || object->elementPath == object->title
+                             ? object->title
+                             : object->title + QLatin1Char('\n') + object->elementPath,
+                         this);
     else
       QToolTip::hideText();
     return true;

@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QVariant>
+
+#include "editing/field_handlers.h"
 
 namespace pavona {
 
@@ -14,6 +17,53 @@ void BindField(TextField& field, QLineEdit* edit, const InputRunner& run) {
     if (edit->text() != text)
       edit->setText(text);
   };
+}
+
+namespace {
+
+const char* const kProblemProperty = "fieldProblem";
+const char* const kPlainToolTipProperty = "plainToolTip";
+
+}  // namespace
+
+void BindNumberField(TextField& field, QLineEdit* edit, const InputRunner& run,
+                     const std::function<void(const QString&)>& onProblem) {
+  edit->setText(field.value());
+  QObject::connect(edit, &QLineEdit::textEdited, edit,
+                   [&field, edit, run, onProblem](const QString& text) {
+                     const QString problem = NumberFieldProblem(text);
+                     MarkFieldProblem(edit, problem);
+                     onProblem(problem);
+                     if (problem.isEmpty())
+                       run([&] { field.Set(text); });
+                   });
+  field.onShow = [edit](const QString& text) {
+    MarkFieldProblem(edit, QString());
+    if (edit->text() != text)
+      edit->setText(text);
+  };
+}
+
+void MarkFieldProblem(QLineEdit* edit, const QString& problem) {
+  if (problem.isEmpty() == !HasFieldProblem(edit)) {
+    if (!problem.isEmpty())
+      edit->setToolTip(problem);
+    return;
+  }
+  if (problem.isEmpty()) {
+    edit->setStyleSheet(QString());
+    edit->setToolTip(edit->property(kPlainToolTipProperty).toString());
+    edit->setProperty(kProblemProperty, false);
+    return;
+  }
+  edit->setProperty(kPlainToolTipProperty, edit->toolTip());
+  edit->setProperty(kProblemProperty, true);
+  edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #d01818; }"));
+  edit->setToolTip(problem);
+}
+
+bool HasFieldProblem(const QLineEdit* edit) {
+  return edit->property(kProblemProperty).toBool();
 }
 
 void BindField(CheckField& field, QCheckBox* box, const InputRunner& run) {

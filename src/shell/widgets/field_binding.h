@@ -2,6 +2,7 @@
 // model (which runs the handler on a real change), and the widget shows what code sets.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "session/field_model.h"
@@ -15,6 +16,14 @@ namespace pavona {
 using InputRunner = std::function<void(const std::function<void()>&)>;
 
 void BindField(TextField& field, QLineEdit* edit, const InputRunner& run);
+// A number field: a whole number typed goes to the model; any other text is marked in place
+// (a red frame, the reason in the tooltip) and handed to onProblem, and nothing is written;
+// a text that is a number again hands onProblem an empty text.
+void BindNumberField(TextField& field, QLineEdit* edit, const InputRunner& run,
+                     const std::function<void(const QString&)>& onProblem);
+// Marks the field with problem, or clears the mark for an empty problem.
+void MarkFieldProblem(QLineEdit* edit, const QString& problem);
+bool HasFieldProblem(const QLineEdit* edit);
 void BindField(CheckField& field, QCheckBox* box, const InputRunner& run);
 
 }  // namespace pavona

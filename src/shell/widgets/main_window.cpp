@@ -60,6 +60,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   CreateMenus();
   CreateLayout();
   ConnectHandlers();
+  AddToolTips();
+  ConnectStatusWords();
   DisableSkinControls();
   setAcceptDrops(true);
   RestorePlace();
@@ -103,6 +105,7 @@ void MainWindow::ConnectHandlers() {
 
 void MainWindow::RunObjectBoxFilter(void (*filter)(EditorState&)) {
   RunUserAction(state_, PageCorrectionsStep(state_), {}, [&] { filter(state_); });
+  SyncPanelToSelection();
 }
 
 void MainWindow::FilterButtons() {
@@ -160,6 +163,7 @@ void MainWindow::ShowThumbnailPage(PageThumbnail* thumbnail) {
   state_.currentThumbnail = thumbnail->pageKey();
   ShowPageWith(*thumbnail, picture);
   state_.canvas.setSelected(nullptr);
+  SyncPanelToSelection();
 }
 
 void MainWindow::ShowPage() {
@@ -167,6 +171,7 @@ void MainWindow::ShowPage() {
   if (!thumbnail)
     return;
   ShowPageWith(*thumbnail, LoadSkinPicture(PagePictureFile(state_, thumbnail->pageKey())));
+  SyncPanelToSelection();
 }
 
 void MainWindow::ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture) {

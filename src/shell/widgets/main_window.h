@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/page_catalog.h"
 #include "editing/handle_resize.h"
@@ -266,6 +268,9 @@ class MainWindow : public QMainWindow {
   // typed: the value comes from a box typed into, where consecutive changes are one step.
   void RunGlobalFontChange(const std::string& name, bool typed,
                            const std::function<std::string()>& value);
+  // Builds the page shown again after a global change; the object selected before stays
+  // selected, its panel showing the values the change gave it.
+  void ShowPageKeepingSelection();
   // The property panel, the canvas's pointer events and the keys: the object editing.
   void BindEditing();
   void BindWindowActions();
@@ -283,6 +288,30 @@ class MainWindow : public QMainWindow {
   // An Object Box filter as one user action, named after the corrections a page build makes.
   void RunObjectBoxFilter(void (*filter)(EditorState&));
   void PlaceInMiddleOfDesktop();
+  // The number fields of Object Properties: the widget, its model, the name its undo step
+  // gives, and for Left and Top the write that Enter and the key release run.
+  struct NumberField {
+    QLineEdit* edit;
+    TextField* model;
+    QString name;
+    void (*apply)(EditorState&);
+  };
+  void BindNumberFields();
+  void AddToolTips();
+  // A short word in the status bar after a save, an undo and a redo.
+  void ConnectStatusWords();
+  const NumberField* FindNumberField(const QObject* widget) const;
+  // Sets the field's text and writes it as typing it would.
+  void WriteNumberField(const NumberField& field, const QString& text);
+  // Enter, Escape and the up and down keys; whether the key was taken.
+  bool HandleNumberFieldKey(const NumberField& field, QKeyEvent& event);
+  void NoticeNumberFieldFocus(const NumberField& field, QEvent& event);
+  void ShowFieldProblem(const QString& problem);
+  void ShowSavedWord();
+  // The panel shows the selection or says that there is none; the fields that need one are
+  // disabled without it.
+  void SyncPanelToSelection();
+  void UpdateSelectionStatus();
   // The window's place from the last run, or the middle of the desktop the first time.
   void RestorePlace();
   void RememberPlace();
@@ -324,6 +353,10 @@ class MainWindow : public QMainWindow {
   // Frames the thumbnail of the page shown, and scrolls its strip to it.
   void MarkCurrentThumbnail();
 
+  std::vector<NumberField> numberFields_;
+  // What each number field held when it took the focus, for Escape.
+  QHash<const QLineEdit*, QString> focusValues_;
+  QLabel* selectionStatus_ = nullptr;
   Prompts& prompts_;
   // The editor's own settings: the recent skins and the window's place.
   QSettings* settings_ = nullptr;

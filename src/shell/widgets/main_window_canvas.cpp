@@ -38,11 +38,6 @@ bool TypesCharacter(const QKeyEvent& event) {
   return c != QLatin1Char('\t') && c != QChar(0x7F);
 }
 
-// Where the character goes in a line edit: before a selection, else at the caret.
-int CaretOf(const QLineEdit& edit) {
-  return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
-}
-
 }  // namespace
 
 void MainWindow::BindEditing() {
@@ -62,20 +57,7 @@ void MainWindow::BindEditing() {
   panel.caption.onShow = [group = c.objectPropertiesGroup](const QString& text) {
     group->setTitle(text);
   };
-  struct NamedField {
-    TextField* model;
-    QLineEdit* edit;
-    const char* name;
-  };
-  const NamedField fields[] = {{&panel.left, c.leftField, "Left"},
-                               {&panel.top, c.topField, "Top"},
-                               {&panel.width, c.widthField, "Width"},
-                               {&panel.height, c.heightField, "Height"},
-                               {&panel.xOffset, c.xOffsetField, "Xoffset"},
-                               {&panel.yOffset, c.yOffsetField, "Yoffset"},
-                               {&panel.mixerSpacing, c.mixerSpacingField, "MixerSpace"}};
-  for (const NamedField& field : fields)
-    BindField(*field.model, field.edit, stepRun(QString::fromLatin1(field.name), true));
+  BindNumberFields();
   struct NamedBox {
     CheckField* model;
     QCheckBox* check;
@@ -89,7 +71,7 @@ void MainWindow::BindEditing() {
   for (const NamedBox& box : boxes)
     BindField(*box.model, box.check, stepRun(QString::fromLatin1(box.name), false));
   std::vector<std::pair<const TextField*, QLineEdit*>> edits;
-  for (const NamedField& field : fields)
+  for (const NumberField& field : numberFields_)
     edits.emplace_back(field.model, field.edit);
   state_.window.putCaretAtEnd = [edits](const TextField& field) {
     for (const auto& [model, edit] : edits)
@@ -104,6 +86,7 @@ void MainWindow::BindEditing() {
       ShowImageProperties(state_, selected);
     else
       ShowShapeProperties(state_, selected);
+    SyncPanelToSelection();
   };
 
   qApp->installEventFilter(this);
@@ -142,6 +125,7 @@ void MainWindow::BindWindowActions() {
 bool MainWindow::RepaintAfter(const std::function<bool()>& run) {
   const CanvasSnapshot before(state_.canvas);
   const bool done = run();
+  SyncPanelToSelection();
   PageArea* area = controls_.pageArea;
   const QRegion damage = before.DamageSince(state_.canvas, area->visiblePage());
   if (!damage.isEmpty())
@@ -202,6 +186,9 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
 }
 
 bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {
+  // In a number field the keys edit the field: the arrows do not move the selection there.
+  if (const NumberField* field = FindNumberField(receiver))
+    return HandleNumberFieldKey(*field, event);
   const bool typesCharacter = TypesCharacter(event);
   bool consumed = false;
   // Disabling the page tabs around a nudge must not take the focus from where it was.
@@ -215,24 +202,7 @@ bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {
   if (consumed && !(typesCharacter && !state_.canvas.selected()))
     return true;
 
-  const MainWindowControls& c = controls_;
-  auto* field = qobject_cast<QLineEdit*>(receiver);
-  const bool isNumberField =
-      field && (field == c.leftField || field == c.topField || field == c.widthField ||
-                field == c.heightField || field == c.xOffsetField || field == c.yOffsetField ||
-                field == c.mixerSpacingField);
-  if (!isNumberField || !typesCharacter)
-    return false;
-  switch (FilterNumberFieldKey(event.text().front(), field->text(), CaretOf(*field))) {
-    case KeyVerdict::Accept:
-      return false;
-    case KeyVerdict::RefuseSilently:
-      return true;
-    case KeyVerdict::RefuseWithMessage:
-      prompts_.Message(kInvalidKeyMessage);
-      return true;
-  }
-  return true;
+  return false;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -245,6 +215,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (receiver && receiver->window() == this &&
         (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)))
       return true;
+  }
+  if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    if (const NumberField* field = FindNumberField(watched))
+      NoticeNumberFieldFocus(*field, *event);
   }
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
     return QMainWindow::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include "document/skin_files.h"
 #include "pages/page_show.h"
 #include "session/guarded.h"
 #include "session/page_keys.h"
@@ -117,6 +118,7 @@ void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replac
       BuildShownPageObjects(state_);
     }
     state_.canvas.setSelected(nullptr);
+    SyncPanelToSelection();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "document/value_text.h"
+#include "editing/property_display.h"
 #include "overlay/widgets/page_area.h"
 #include "session/guarded.h"
 #include "session/step_texts.h"
@@ -112,8 +113,21 @@ void MainWindow::RunGlobalFontChange(const std::string& name, bool typed,
     DisableTextControls();
     const std::string text = value();
     WriteGlobalFontValue(state_, controls_.currentPageOnlyCheck->isChecked(), name, text);
-    ShowThumbnailPage(currentThumbnail());
+    ShowPageKeepingSelection();
   });
+}
+
+void MainWindow::ShowPageKeepingSelection() {
+  const OverlayObject* before = state_.canvas.selected();
+  const QString selectedName = before ? before->name : QString();
+  ShowThumbnailPage(currentThumbnail());
+  OverlayObject* again =
+      selectedName.isEmpty() ? nullptr : state_.canvas.FindCanvasOwned(selectedName);
+  if (again && again->isShape()) {
+    state_.canvas.setSelected(again);
+    ShowShapeProperties(state_, again);
+  }
+  SyncPanelToSelection();
 }
 
 void MainWindow::SetGlobalFontName() {
@@ -174,7 +188,7 @@ void MainWindow::ApplyGlobalColour() {
     const QColor colour = controls_.globalColourPanel->chain().previewColour();
     WriteGlobalFontValue(state_, controls_.currentPageOnlyCheck->isChecked(), kFontColourValue,
                          ColourToText(ToColour(colour)));
-    ShowThumbnailPage(currentThumbnail());
+    ShowPageKeepingSelection();
     controls_.globalColourPanel->hide();
   });
 }

@@ -136,6 +136,7 @@ void MainWindow::AfterSave(const QString& oldRecoveryFile) {
   RememberSkinFileOnDisk();
   UpdateCaption();
   UpdateModifiedMark();
+  ShowSavedWord();
 }
 
 std::optional<Recovery> MainWindow::OfferRecovery(const QString& skinFile) {

@@ -15,13 +15,20 @@ PageThumbnail::PageThumbnail(const QString& pageKey, const std::string& pageReco
                              const QImage& picture, QWidget* parent)
     : QWidget(parent), pageRecord_(pageRecord), picture_(picture) {
   setObjectName(pageKey);
-  setToolTip(pageKey);
+  setToolTip(PlainToolTip());
   setCursor(Qt::PointingHandCursor);
+}
+
+QString PageThumbnail::PlainToolTip() const {
+  // The record is "ELEMENT_PATH,picture.png".
+  const QString record = QString::fromStdString(pageRecord_);
+  return pageKey() + QLatin1Char('\n') + record.section(QLatin1Char(','), 0, 0) +
+         QLatin1Char('\n') + record.section(QLatin1Char(','), 1);
 }
 
 void PageThumbnail::markBroken(const QString& reason) {
   brokenReason_ = reason;
-  setToolTip(pageKey() + QLatin1Char('\n') + reason);
+  setToolTip(PlainToolTip() + QLatin1Char('\n') + reason);
   update();
 }
 

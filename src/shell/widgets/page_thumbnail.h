@@ -37,6 +37,8 @@ class PageThumbnail : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The page key, its element and its picture file.
+  QString PlainToolTip() const;
   std::string pageRecord_;
   QImage picture_;  // already scaled to fit
   QString brokenReason_;

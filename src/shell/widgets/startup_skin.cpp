@@ -1,4 +1,5 @@
 #include "shell/widgets/startup_skin.h"
+#include "document/skin_files.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,6 @@
 #include "text/widgets/colour_panel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,16 +42,40 @@ ColourPanel::ColourPanel(Prompts& prompts, const ColourPanelNames& names, bool e
   pickTool_ = Placed(new ScreenColourButton(this), names.pickTool, QRect(158, 155, 67, 24));
   apply_ = Placed(new QPushButton(this), names.apply, QRect(158, 183, 67, 24));
   apply_->setText(QStringLiteral("Apply"));
+  cancel_ = Placed(new QPushButton(this), "CancelColour", QRect(88, 183, 64, 24));
+  cancel_->setText(QStringLiteral("Cancel"));
+  connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
 
   connect(picker_, &HslColourPicker::colourChosen, &chain_, &ColourChain::setPickerColour);
   connect(pickTool_, &ScreenColourButton::colourPicked, &chain_, &ColourChain::setPickerColour);
   connect(edit_, &QLineEdit::textEdited, &chain_, &ColourChain::setText);
+  connect(edit_, &QLineEdit::returnPressed, &chain_, &ColourChain::commitText);
+  // A text left unfinished gives way to the colour the preview shows.
+  connect(edit_, &QLineEdit::editingFinished, this, [this] {
+    if (!edit_->hasFocus() && !edit_->toolTip().isEmpty())
+      chain_.revertText();
+  });
+  connect(&chain_, &ColourChain::textProblem, this, &ColourPanel::MarkTextProblem);
   connect(&chain_, &ColourChain::pickerColourChanged, picker_, &HslColourPicker::setColour);
   connect(&chain_, &ColourChain::previewColourChanged, preview_, &ColourSwatch::setColour);
   connect(&chain_, &ColourChain::textChanged, edit_, [this](const QString& text) {
     if (edit_->text() != text)
       edit_->setText(text);
   });
+}
+
+void ColourPanel::MarkTextProblem(const QString& problem) {
+  edit_->setToolTip(problem);
+  edit_->setStyleSheet(
+      problem.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid #d01818; }"));
+}
+
+void ColourPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 }  // namespace pavona

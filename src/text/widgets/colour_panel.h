@@ -1,5 +1,6 @@
 // One of the two floating colour panels: the hue and saturation/lightness picker, the preview
-// swatch, the colour text, "Pick Color" and "Apply", bound to a ColourChain.
+// swatch, the colour text, "Pick Color", "Apply" and "Cancel", bound to a ColourChain. Escape
+// and Cancel close the panel without applying.
 #pragma once
 
 #include <QFrame>
@@ -7,6 +8,7 @@
 #include "session/prompts.h"
 #include "text/colour_chain.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,15 +43,22 @@ class ColourPanel : public QFrame {
   ColourSwatch* preview() const { return preview_; }
   QLabel* caption() const { return caption_; }
   QPushButton* applyButton() const { return apply_; }
+  QPushButton* cancelButton() const { return cancel_; }
   QLineEdit* edit() const { return edit_; }
   ScreenColourButton* pickTool() const { return pickTool_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void MarkTextProblem(const QString& problem);
+
   ColourChain chain_;
   HslColourPicker* picker_;
   ColourSwatch* preview_;
   QLabel* caption_;
   QPushButton* apply_;
+  QPushButton* cancel_;
   QLineEdit* edit_;
   ScreenColourButton* pickTool_;
 };
