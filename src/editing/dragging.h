@@ -8,8 +8,8 @@
 
 namespace pavona {
 
-// Where the pointer is: on the screen (drags measure travel there) and on the canvas (resizes
-// measure from the object's corner there).
+// Where the pointer is, in page pixels: on the screen (drags measure travel there) and on the
+// canvas (resizes measure from the object's corner there).
 struct PointerAt {
   QPoint screen;
   QPoint canvas;

@@ -106,6 +106,13 @@ OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
   return found == live_.end() ? nullptr : found->second;
 }
 
+void OverlayModel::setSelected(OverlayObject* object) {
+  if (selected_ == object)
+    return;
+  selected_ = object;
+  NotifyChanged();
+}
+
 void OverlayModel::DropUnplacedSelection() {
   if (selected_ && !selected_->placed_)
     selected_ = nullptr;

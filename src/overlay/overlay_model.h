@@ -40,7 +40,8 @@ class OverlayModel {
   OverlayObject* FindById(std::uint64_t id) const;
 
   OverlayObject* selected() const { return selected_; }
-  void setSelected(OverlayObject* object) { selected_ = object; }
+  // The page area marks the selected object: a new selection is a change to show.
+  void setSelected(OverlayObject* object);
   // Builders select an object as they create it, before it is placed. When an error stops
   // them in between, the half-built object is not on the canvas and must not stay selected.
   void DropUnplacedSelection();

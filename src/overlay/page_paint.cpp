@@ -44,7 +44,7 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
 
 void PaintPage(QPainter& painter, const QRegion& area, const QImage& picture,
                const OverlayModel* model, const QColor& canvasColour, const QColor& textColour) {
-  painter.setClipRegion(area);
+  painter.setClipRegion(area, Qt::IntersectClip);
   const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture.size());
   for (const QRect& r : area) {
     painter.fillRect(r, canvasColour);

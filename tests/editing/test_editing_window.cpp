@@ -227,12 +227,13 @@ class EditingWindowTest : public QObject {
     const QRegion after = QRegion(shape->bounds) + QRegion(label->bounds);
     QCOMPARE(snapshot.DamageSince(editor.state().canvas, panel->rect()), before + after);
 
-    // What the partial repaint shows is what a full paint shows.
+    // What the partial repaint shows is what a full paint shows: the repaint covers the
+    // selection's mark around the damage as well.
     QImage partial = panel->render();
     const QImage full = panel->render();
     Pointer(panel, QEvent::MouseMove, grab + QPoint(16, 14));
     const QRegion damage = QRegion(shape->bounds) + QRegion(label->bounds) + after;
-    panel->renderArea(partial, damage);
+    panel->renderArea(partial, panel->panelArea(damage));
     QCOMPARE(partial, panel->render());
     QVERIFY(partial != full);
   }

@@ -5,7 +5,11 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <QScrollBar>
+#include <QWheelEvent>
+
 #include "overlay/object_names.h"
+#include "overlay/selection_handles.h"
 #include "overlay/widgets/page_area.h"
 
 using namespace pavona;
@@ -14,6 +18,37 @@ namespace {
 
 const QColor kPage(10, 200, 30);
 const QColor kInverted(245, 55, 225);
+
+// A page of black and white pixels in a checkerboard, the size of the test panel's picture.
+QImage Checkerboard() {
+  QImage page(200, 140, QImage::Format_RGB32);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      page.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+  return page;
+}
+
+// Whether every device pixel of image's top-left corner (size device pixels square) shows its
+// page pixel's own colour, blocks of factor device pixels each.
+bool ShowsSharpPixels(const QImage& image, double factor, int size) {
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const int pageX = static_cast<int>(x / factor);
+      const int pageY = static_cast<int>(y / factor) - PageArea::kPictureTop;
+      if (pageY < 0)
+        continue;
+      const QColor expected = (pageX + pageY) % 2 ? Qt::white : Qt::black;
+      if (image.pixelColor(x, y) != expected)
+        return false;
+    }
+  return true;
+}
+
+void Wheel(PageArea& panel, const QPointF& at, int delta, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(at, panel.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&panel, &event);
+}
 
 // Where a point of the page picture lands on the panel.
 QPoint OnPanel(int x, int y) {
@@ -207,6 +242,134 @@ class PageAreaTest : public QObject {
                        canvas.panel.mapToGlobal(QPoint(150, 120)));
     QApplication::sendEvent(&canvas.panel, &nothing);
     QTRY_VERIFY(QToolTip::text().isEmpty());  // the tip fades out
+  }
+
+  // From 200% the skin's pixels show as sharp blocks; shrunk, the picture is smoothed.
+  void zoomedPictureSampling_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("sharp");
+    QTest::newRow("50%") << 0.5 << false;
+    QTest::newRow("200%") << 2.0 << true;
+    QTest::newRow("400%") << 4.0 << true;
+  }
+  void zoomedPictureSampling() {
+    QFETCH(double, zoom);
+    QFETCH(bool, sharp);
+    Canvas canvas;
+    canvas.panel.setPagePicture(Checkerboard());
+    canvas.panel.setZoom(zoom, QPointF(0, 0));
+    const QImage shown = canvas.panel.render();
+    QCOMPARE(ShowsSharpPixels(shown, zoom, 40), sharp);
+    if (!sharp) {
+      // Black and white pixels smoothed together are grey.
+      const QColor grey = shown.pixelColor(20, 20);
+      QVERIFY(grey.red() > 40 && grey.red() < 215);
+    }
+  }
+
+  // On a screen of device pixel ratio 2 the page at 100% is drawn crisp.
+  void actualSizeIsCrispOnAHighDensityScreen() {
+    Canvas canvas;
+    canvas.panel.setPagePicture(Checkerboard());
+    QImage shown(canvas.panel.size() * 2, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(2);
+    canvas.panel.renderArea(shown, QRegion(canvas.panel.rect()));
+    QVERIFY(ShowsSharpPixels(shown, 2.0, 40));
+  }
+
+  // The frame around the selected object is one panel pixel wide at any zoom, just outside it,
+  // and its handles stand outside the frame.
+  void selectionMarkIsOnePixelWide_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("400%") << 4.0;
+  }
+  void selectionMarkIsOnePixelWide() {
+    QFETCH(double, zoom);
+    Canvas canvas;
+    OverlayObject* shape = canvas.shape("Screen_1", QRect(OnPanel(10, 10), QSize(20, 16)));
+    canvas.panel.setZoom(zoom, QPointF(0, 0));
+    const QRect onPanel = canvas.panel.toPanel(shape->bounds);
+    const QImage unmarked = canvas.panel.render();
+    canvas.model.setSelected(shape);
+    const QImage marked = canvas.panel.render();
+    const int y = onPanel.top() + 1;  // clear of the corner and side handles
+    QCOMPARE(marked.pixel(onPanel.left(), y), unmarked.pixel(onPanel.left(), y));
+    QVERIFY(marked.pixel(onPanel.left() - 1, y) != unmarked.pixel(onPanel.left() - 1, y));
+    QCOMPARE(marked.pixel(onPanel.left() - 2, y), unmarked.pixel(onPanel.left() - 2, y));
+    for (const SelectionHandle& handle : SelectionHandles(onPanel)) {
+      QVERIFY(!handle.area.intersects(onPanel));
+      QCOMPARE(marked.pixelColor(handle.area.center()), QColor(Qt::white));
+    }
+  }
+
+  // A press on a handle of the selected shape goes to the handle's callback with its edges,
+  // as do the drag's moves and release; the pointer shows the handle's direction.
+  void handleTakesThePressAndShowsItsDirection() {
+    Canvas canvas;
+    OverlayObject* shape = canvas.shape("Screen_1", QRect(40, 40, 60, 40));
+    canvas.model.setSelected(shape);
+    canvas.panel.setZoom(2.0, QPointF(0, 0));
+    QList<int> edges;
+    canvas.panel.onHandleMouse = [&edges](OverlayObject&, int handleEdges, QMouseEvent&) {
+      edges << handleEdges;
+    };
+    const auto handles = SelectionHandles(canvas.panel.toPanel(shape->bounds));
+    const QPoint left = handles[7].area.center();
+    const auto hover = [&canvas](const QPoint& at) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas.panel.mapToGlobal(QPointF(at)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&canvas.panel, &move);
+    };
+    hover(left);
+    QCOMPARE(canvas.panel.cursor().shape(), Qt::SizeHorCursor);
+    hover(handles[0].area.center());
+    QCOMPARE(canvas.panel.cursor().shape(), Qt::SizeFDiagCursor);
+    hover(QPoint(5, 5));
+    QCOMPARE(canvas.panel.cursor().shape(), Qt::ArrowCursor);
+    QTest::mousePress(&canvas.panel, Qt::LeftButton, {}, left);
+    QTest::mouseMove(&canvas.panel, left - QPoint(10, 0));
+    QTest::mouseRelease(&canvas.panel, Qt::LeftButton, {}, left - QPoint(10, 0));
+    QCOMPARE(edges, QList<int>({kLeftEdge, kLeftEdge, kLeftEdge}));
+    QVERIFY(canvas.calls.isEmpty());
+    // Inside the shape a press is the shape's.
+    QTest::mousePress(&canvas.panel, Qt::LeftButton, {},
+                      canvas.panel.toPanel(shape->bounds).center());
+    QCOMPARE(canvas.calls, QStringList({Canvas::call("Screen_1", MouseHandler::PressObject)}));
+  }
+
+  // Ctrl+wheel zooms in and out a step at a time, keeping the page pixel under the pointer.
+  void wheelZoomKeepsThePagePointUnderThePointer() {
+    Canvas canvas;
+    const QPointF pointer(130.5, 90.5);
+    const QPoint under = canvas.panel.toPage(pointer);
+    QList<double> factors;
+    for (int delta : {120, 120, 120, 120, -120}) {
+      Wheel(canvas.panel, pointer, delta, Qt::ControlModifier);
+      factors << canvas.panel.zoom();
+      QCOMPARE(canvas.panel.toPage(pointer), under);
+    }
+    QCOMPARE(factors, QList<double>({1.5, 2.0, 3.0, 4.0, 3.0}));
+    // Without Ctrl the wheel scrolls.
+    const QPoint scrolled = canvas.panel.scrollOffset();
+    Wheel(canvas.panel, pointer, -120, Qt::NoModifier);
+    QVERIFY(canvas.panel.scrollOffset().y() > scrolled.y());
+    QCOMPARE(canvas.panel.zoom(), 3.0);
+  }
+
+  // Scroll bars show while the zoomed page is larger than the panel; Fit Page shows it whole.
+  void scrollBarsFollowTheZoom() {
+    Canvas canvas;
+    auto* across = canvas.panel.findChild<QScrollBar*>("PageScrollAcross");
+    auto* down = canvas.panel.findChild<QScrollBar*>("PageScrollDown");
+    QVERIFY(across && down);
+    QVERIFY(across->isHidden() && down->isHidden());
+    canvas.panel.setZoom(2.0);
+    QVERIFY(!across->isHidden() && !down->isHidden());
+    QCOMPARE(canvas.panel.visiblePage().width(), qCeil(canvas.panel.viewRect().width() / 2.0));
+    canvas.panel.fitPage();
+    QVERIFY(across->isHidden() && down->isHidden());
+    QVERIFY(canvas.panel.visiblePage().contains(QRect(QPoint(0, 0), canvas.panel.pageSize())));
   }
 
   void modelOutlivesThePanel() {

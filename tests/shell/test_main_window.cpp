@@ -2,6 +2,7 @@
 // and closing do before any skin is open.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -10,10 +11,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <map>
 
+#include "overlay/widgets/page_area.h"
 #include "shell/widgets/main_window.h"
 #include "shell/widgets/startup_logo.h"
 #include "support/scripted_prompts.h"
@@ -50,6 +53,9 @@ class MainWindowTest : public QObject {
   void menus_data();
   void menus();
   void window();
+  void fitsSmallerScreens_data();
+  void fitsSmallerScreens();
+  void zoomShowsInTheStatusBar();
   void startState();
   void enablingGroups_data();
   void enablingGroups();
@@ -96,7 +102,7 @@ void MainWindowTest::controls_data() {
   row("LUnderlineCheck", "ObjectProperties", {537, 60, 69, 17}, "Underline", false);
   row("LStrikeOutCheck", "ObjectProperties", {606, 60, 70, 17}, "StrikeOut", false);
   row("LFontColorButton", "ObjectProperties", {435, 80, 58, 22}, "Font Color", false);
-  row("GroupBox1", "ClientArea", {715, 605, 293, 108}, "Global Control", true);
+  row("GroupBox1", "ClientArea", {715, 605, 284, 108}, "Global Control", true);
   row("Label3", "GroupBox1", {11, 13, 120, 14}, "Font Name", false);
   row("GFontBox", "GroupBox1", {11, 28, 200, 24}, "", false);
   row("Label15", "GroupBox1", {217, 13, 65, 14}, "Font Size", false);
@@ -171,6 +177,18 @@ void MainWindowTest::menus_data() {
   QTest::newRow("Import1") << "Template"
                            << "Template"
                            << "Import" << QKeySequence();
+  QTest::newRow("ZoomIn") << "ViewMenu"
+                          << "&View"
+                          << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
+  QTest::newRow("ZoomOut") << "ViewMenu"
+                           << "&View"
+                           << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
+  QTest::newRow("ActualSize") << "ViewMenu"
+                              << "&View"
+                              << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
+  QTest::newRow("FitPage") << "ViewMenu"
+                           << "&View"
+                           << "&Fit Page" << QKeySequence(Qt::CTRL | Qt::Key_9);
 }
 
 void MainWindowTest::menus() {
@@ -200,9 +218,80 @@ void MainWindowTest::window() {
   form.show();
   QCOMPARE(form.windowTitle(), QStringLiteral("Pavona Editor V0.55"));
   QCOMPARE(form.centralWidget()->size(), QSize(1000, 950));
-  QCOMPARE(form.minimumSize(), form.maximumSize());  // the user cannot resize it
+  // The user can resize it, down to a size that still shows every control.
+  QVERIFY(form.minimumSize() != form.maximumSize());
+  QCOMPARE(form.centralWidget()->minimumSize(), MainWindow::kSmallestClient);
   QCOMPARE(form.font().family(), QStringLiteral("Tahoma"));
   QCOMPARE(form.font().pointSize(), 8);
+}
+
+void MainWindowTest::fitsSmallerScreens_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("1366 x 768 laptop") << QSize(1366, 728);
+  QTest::newRow("1920 x 1080 at 125%") << QSize(1536, 824);
+  QTest::newRow("wide and tall") << QSize(1900, 1040);
+  // Too low for the column beside the page to stand above the groups: made wider.
+  QTest::newRow("low and narrow") << QSize(1000, 700);
+}
+
+// Every control lies inside the window, and the page area, the column beside it, the property
+// row and the tabs do not overlap; the page area takes the room that is free.
+void MainWindowTest::fitsSmallerScreens() {
+  QFETCH(QSize, size);
+  ScriptedPrompts prompts;
+  MainWindow form(prompts);
+  form.show();
+  form.resize(size);
+  QApplication::processEvents();
+  QCOMPARE(form.height(), size.height());
+  QVERIFY(form.width() >= size.width());
+  const QWidget* client = form.centralWidget();
+  const QRect inside = client->rect();
+  const MainWindowControls& c = form.controls();
+  const QList<QWidget*> blocks = {
+      c.pageArea,   c.imagePropertiesGroup,  c.objectBoxGroup,    c.offButton,
+      c.downButton, c.objectPropertiesGroup, c.globalControlGroup};
+  for (const QWidget* block : blocks) {
+    QVERIFY2(inside.contains(block->geometry()), qPrintable(block->objectName()));
+    for (const QWidget* other : blocks)
+      QVERIFY2(other == block || !other->geometry().intersects(block->geometry()),
+               qPrintable(block->objectName() + " " + other->objectName()));
+    QVERIFY(!block->geometry().intersects(c.pageTabs->geometry()));
+    // Each control of a group lies inside the window too.
+    for (const QWidget* control : block->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(&form) || control->parentWidget() != block)
+        continue;
+      const QRect at(control->mapTo(client, QPoint(0, 0)), control->size());
+      QVERIFY2(inside.contains(at), qPrintable(control->objectName()));
+    }
+  }
+  const QRect tabBar(c.pageTabs->tabBar()->mapTo(client, QPoint(0, 0)),
+                     c.pageTabs->tabBar()->size());
+  QVERIFY(inside.contains(tabBar));
+  QVERIFY(c.pageTabs->geometry().right() <= inside.right());
+  QCOMPARE(c.pageArea->width(), client->width() - 200);
+  QCOMPARE(c.pageArea->geometry().bottom() + 4, c.objectPropertiesGroup->geometry().top());
+}
+
+// The status bar shows the page area's zoom, and the pointer's page pixel over the page.
+void MainWindowTest::zoomShowsInTheStatusBar() {
+  ScriptedPrompts prompts;
+  MainWindow form(prompts);
+  const MainWindowControls& c = form.controls();
+  QCOMPARE(c.zoomFactor->text(), QStringLiteral("100%"));
+  c.zoomInAction->trigger();
+  QCOMPARE(c.zoomFactor->text(), QStringLiteral("150%"));
+  c.fitPageAction->trigger();
+  c.actualSizeAction->trigger();
+  QCOMPARE(c.zoomFactor->text(), QStringLiteral("100%"));
+  c.zoomOutAction->trigger();
+  QCOMPARE(c.pageArea->zoom(), 0.75);
+  QCOMPARE(c.zoomFactor->text(), QStringLiteral("75%"));
+  QVERIFY(c.pointerPosition->text().isEmpty());
+  emit c.pageArea->pointerOverPage(QPoint(312, 88));
+  QCOMPARE(c.pointerPosition->text(), QStringLiteral("x 312, y 88"));
+  emit c.pageArea->pointerLeftPage();
+  QVERIFY(c.pointerPosition->text().isEmpty());
 }
 
 void MainWindowTest::startState() {
@@ -214,9 +303,9 @@ void MainWindowTest::startState() {
   QVERIFY(c.startupLogo->isVisible());
   QCOMPARE(c.pageTabs->count(), 2);
   QCOMPARE(c.pageTabs->widget(0)->objectName(), QStringLiteral("ScreensTab"));
-  QCOMPARE(c.pageTabs->tabText(0), QStringLiteral("ScreensTab"));
+  QCOMPARE(c.pageTabs->tabText(0), QStringLiteral("Screens"));
   QCOMPARE(c.pageTabs->widget(1)->objectName(), QStringLiteral("DialogTab"));
-  QCOMPARE(c.pageTabs->tabText(1), QStringLiteral("DialogsTab"));
+  QCOMPARE(c.pageTabs->tabText(1), QStringLiteral("Dialogs"));
   QCOMPARE(c.pageTabs->currentWidget(), c.screensTab);
 
   QVERIFY(c.buttonsCheck->isChecked());

@@ -38,6 +38,7 @@ class PageSwitchingTest : public QObject {
   void hugeValueShowsCutInTheMessage();
   void downAndOffSwitchEveryPicture();
   void downWithAMissingPictureChangesNothing();
+  void shownPageIsMarked();
 
  private:
   std::unique_ptr<CatalogSkinFixture> skin_;
@@ -316,6 +317,28 @@ void PageSwitchingTest::downWithAMissingPictureChangesNothing() {
   editor.form.ShowOffPictures();
   QCOMPARE(editor.prompts.messages.size(), 1);
   QCOMPARE(state.pageKey, QStringLiteral("Screen_9"));
+}
+
+// The thumbnail of the page shown is framed, on whichever tab.
+void PageSwitchingTest::shownPageIsMarked() {
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  const QList<PageThumbnail*> screens = editor.thumbnails(editor.c().screensTab);
+  const QList<PageThumbnail*> dialogs = editor.thumbnails(editor.c().dialogsTab);
+  QVERIFY(screens.size() > 2 && !dialogs.isEmpty());
+  const auto current = [&editor] {
+    QStringList keys;
+    for (QWidget* tab : {editor.c().screensTab, editor.c().dialogsTab})
+      for (const PageThumbnail* thumbnail : editor.thumbnails(tab))
+        if (thumbnail->isCurrent())
+          keys << thumbnail->pageKey();
+    return keys;
+  };
+  QCOMPARE(current(), QStringList({editor.state().currentThumbnail}));
+  editor.click(screens[1]->pageKey());
+  QCOMPARE(current(), QStringList({screens[1]->pageKey()}));
+  editor.form.ShowThumbnailPage(dialogs.last());
+  QCOMPARE(current(), QStringList({dialogs.last()->pageKey()}));
 }
 
 QTEST_MAIN(PageSwitchingTest)

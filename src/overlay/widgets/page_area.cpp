@@ -1,21 +1,55 @@
 #include "overlay/widgets/page_area.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "overlay/selection_handles.h"
 
 namespace pavona {
 
-PageArea::PageArea(OverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+namespace {
+
+const QColor kMarkColour(0, 150, 255);
+
+// Scroll bar pixels a line of the wheel scrolls.
+constexpr int kLineStep = 20;
+
+}  // namespace
+
+PageArea::PageArea(OverlayModel& model, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      across_(new QScrollBar(Qt::Horizontal, this)),
+      down_(new QScrollBar(Qt::Vertical, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   QPalette canvas = palette();
   canvas.setColor(QPalette::Window, kCanvasColour);
   canvas.setColor(QPalette::WindowText, kCanvasTextColour);
   setPalette(canvas);
-  model_.onChanged = [this] { update(); };
+  for (QScrollBar* bar : {across_, down_}) {
+    bar->setObjectName(bar == across_ ? QStringLiteral("PageScrollAcross")
+                                      : QStringLiteral("PageScrollDown"));
+    bar->setPalette(QApplication::palette());
+    bar->setSingleStep(kLineStep);
+    bar->hide();
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      takeScrollFromBars();
+      update();
+    });
+  }
+  model_.onChanged = [this] {
+    stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
+    update();
+  };
 }
 
 // The model may outlive the panel: it must not call back into a destroyed widget.
@@ -25,26 +59,184 @@ PageArea::~PageArea() {
 
 void PageArea::setPagePicture(const QImage& picture) {
   picture_ = picture;
+  stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
+  layoutScrollBars();
   update();
 }
 
-void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
-  PaintPage(painter, area, picture_, &model_, palette().color(QPalette::Window),
+void PageArea::setPageSize(const QSize& size) {
+  pageSize_ = size;
+  layoutScrollBars();
+  update();
+}
+
+QSize PageArea::pageSize() const {
+  if (pageSize_.isValid())
+    return pageSize_;
+  return QSize(kPictureLeft + picture_.width(), kPictureTop + picture_.height());
+}
+
+void PageArea::setZoom(double factor, const QPointF& viewPosition) {
+  factor = ClampZoom(factor);
+  if (factor == view_.factor)
+    return;
+  const QPointF pagePoint = (viewPosition + QPointF(view_.scroll)) / view_.factor;
+  view_.factor = factor;
+  layoutScrollBars();
+  setScrollOffset(PageView::ScrollKeeping(pagePoint, viewPosition, factor));
+  update();
+  emit zoomChanged(factor);
+}
+
+void PageArea::setZoom(double factor) {
+  setZoom(factor, QRectF(viewRect()).center());
+}
+
+void PageArea::zoomIn() {
+  setZoom(ZoomInStep(zoom()));
+}
+
+void PageArea::zoomOut() {
+  setZoom(ZoomOutStep(zoom()));
+}
+
+void PageArea::fitPage() {
+  // Fitted, the page needs no scroll bars: measure the whole panel.
+  setZoom(FitZoom(pageSize(), size()), QPointF(0, 0));
+  setScrollOffset(QPoint(0, 0));
+}
+
+void PageArea::setScrollOffset(const QPoint& offset) {
+  // The bars keep the offset in range; a hidden bar's offset is 0.
+  across_->setValue(offset.x());
+  down_->setValue(offset.y());
+  takeScrollFromBars();
+  update();
+}
+
+void PageArea::takeScrollFromBars() {
+  view_.scroll =
+      QPoint(across_->isHidden() ? 0 : across_->value(), down_->isHidden() ? 0 : down_->value());
+}
+
+QRect PageArea::viewRect() const {
+  return QRect(0, 0, width() - (down_->isHidden() ? 0 : down_->width()),
+               height() - (across_->isHidden() ? 0 : across_->height()));
+}
+
+QPoint PageArea::screenInPagePixels(const QPointF& globalPosition) const {
+  return QPoint(static_cast<int>(std::floor(globalPosition.x() / view_.factor)),
+                static_cast<int>(std::floor(globalPosition.y() / view_.factor)));
+}
+
+QRegion PageArea::panelArea(const QRegion& pageArea) const {
+  QRegion area;
+  for (const QRect& r : pageArea)
+    area += view_.ToView(r).adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach);
+  return area & viewRect();
+}
+
+void PageArea::updatePage(const QRegion& pageArea) {
+  stale_ += pageArea;
+  update(panelArea(pageArea));
+}
+
+void PageArea::layoutScrollBars() {
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QSize page = pageSize();
+  const int contentWidth = static_cast<int>(std::ceil(page.width() * view_.factor));
+  const int contentHeight = static_cast<int>(std::ceil(page.height() * view_.factor));
+  bool needAcross = contentWidth > width();
+  bool needDown = contentHeight > height();
+  // Each bar takes room from the other direction.
+  needAcross = needAcross || (needDown && contentWidth > width() - extent);
+  needDown = needDown || (needAcross && contentHeight > height() - extent);
+  const int viewWidth = width() - (needDown ? extent : 0);
+  const int viewHeight = height() - (needAcross ? extent : 0);
+  across_->setGeometry(0, height() - extent, viewWidth, extent);
+  down_->setGeometry(width() - extent, 0, extent, viewHeight);
+  across_->setRange(0, std::max(0, contentWidth - viewWidth));
+  down_->setRange(0, std::max(0, contentHeight - viewHeight));
+  across_->setPageStep(viewWidth);
+  down_->setPageStep(viewHeight);
+  across_->setVisible(needAcross);
+  down_->setVisible(needDown);
+  takeScrollFromBars();
+}
+
+void PageArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutScrollBars();
+}
+
+void PageArea::refreshPage(const QRegion& pageArea) const {
+  const QSize size = pageSize();
+  if (page_.size() != size) {
+    page_ = QImage(size, QImage::Format_RGB32);
+    stale_ = QRegion(page_.rect());
+  }
+  const QRegion paint = stale_ & pageArea;
+  if (paint.isEmpty())
+    return;
+  QPainter painter(&page_);
+  PaintPage(painter, paint, picture_, &model_, palette().color(QPalette::Window),
             palette().color(QPalette::WindowText));
+  stale_ -= paint;
+}
+
+void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
+  painter.save();
+  painter.setClipRegion(area);
+  const QRect whole(QPoint(0, 0), pageSize());
+  QRegion pageArea;
+  for (const QRect& r : area) {
+    painter.fillRect(r, palette().color(QPalette::Window));
+    pageArea += view_.ToPage(r) & whole;
+  }
+  refreshPage(pageArea);
+  painter.translate(-view_.scroll);
+  painter.scale(view_.factor, view_.factor);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                        SmoothAt(view_.factor, painter.device()->devicePixelRatioF()));
+  for (const QRect& r : pageArea)
+    painter.drawImage(r, page_, r);
+  painter.restore();
+  painter.save();
+  painter.setClipRegion(area);
+  paintSelection(painter);
+  painter.restore();
+}
+
+void PageArea::paintSelection(QPainter& painter) const {
+  const OverlayObject* selected = model_.selected();
+  if (!selected || !selected->visible)
+    return;
+  const QRect objectView = view_.ToView(selected->bounds.normalized());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(kMarkColour, 0));  // cosmetic: one pixel at any zoom
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(SelectionFrame(objectView));
+  for (const SelectionHandle& handle : SelectionHandles(objectView)) {
+    painter.fillRect(handle.area, Qt::white);
+    painter.drawRect(handle.area.adjusted(0, 0, -1, -1));
+  }
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paintOn(painter, event->region());
+  paintOn(painter, event->region() & viewRect());
 }
 
 QImage PageArea::render() const {
   QImage image(size(), QImage::Format_RGB32);
+  stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
   renderArea(image, QRegion(rect()));
   return image;
 }
 
 void PageArea::renderArea(QImage& image, const QRegion& area) const {
+  for (const QRect& r : area)
+    stale_ += view_.ToPage(r);
   QPainter painter(&image);
   paintOn(painter, area);
 }
@@ -54,31 +246,115 @@ void PageArea::dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent
     onObjectMouse(*object, handler, *event);
 }
 
+int PageArea::handleAt(const QPoint& panelPosition) const {
+  const OverlayObject* selected = model_.selected();
+  if (!selected || !selected->visible || !selected->isShape())
+    return kNoEdge;
+  return HandleAt(view_.ToView(selected->bounds.normalized()), panelPosition);
+}
+
+void PageArea::showHandlePointer(int edges) {
+  switch (edges) {
+    case kLeftEdge | kTopEdge:
+    case kRightEdge | kBottomEdge:
+      setCursor(Qt::SizeFDiagCursor);
+      break;
+    case kRightEdge | kTopEdge:
+    case kLeftEdge | kBottomEdge:
+      setCursor(Qt::SizeBDiagCursor);
+      break;
+    case kLeftEdge:
+    case kRightEdge:
+      setCursor(Qt::SizeHorCursor);
+      break;
+    case kTopEdge:
+    case kBottomEdge:
+      setCursor(Qt::SizeVerCursor);
+      break;
+    default:
+      unsetCursor();
+  }
+}
+
 void PageArea::mousePressEvent(QMouseEvent* event) {
-  OverlayObject* object = model_.TopmostAt(event->position().toPoint());
+  const int edges = handleAt(event->position().toPoint());
+  if (edges != kNoEdge && onHandleMouse) {
+    OverlayObject* selected = model_.selected();
+    captured_ = selected->id();
+    capturedEdges_ = edges;
+    onHandleMouse(*selected, edges, *event);
+    return;
+  }
+  OverlayObject* object = model_.TopmostAt(toPage(event->position()));
   captured_ = object ? object->id() : 0;
   if (object)
     dispatch(object, object->bindings.press, event);
 }
 
 void PageArea::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pagePoint = toPage(event->position());
+  if (QRect(QPoint(0, 0), pageSize()).contains(pagePoint))
+    emit pointerOverPage(pagePoint);
+  else
+    emit pointerLeftPage();
+  OverlayObject* object = model_.FindById(captured_);
+  if (object && capturedEdges_ != kNoEdge) {
+    if (onHandleMouse)
+      onHandleMouse(*object, capturedEdges_, *event);
+    return;
+  }
   // Moves go to the object that took the press, even outside its bounds.
-  if (OverlayObject* object = model_.FindById(captured_))
+  if (object) {
     dispatch(object, object->bindings.move, event);
+    return;
+  }
+  showHandlePointer(handleAt(event->position().toPoint()));
 }
 
 void PageArea::mouseReleaseEvent(QMouseEvent* event) {
   OverlayObject* object = model_.FindById(captured_);
+  const int edges = capturedEdges_;
   captured_ = 0;
+  capturedEdges_ = kNoEdge;
+  if (object && edges != kNoEdge) {
+    if (onHandleMouse)
+      onHandleMouse(*object, edges, *event);
+    return;
+  }
   // The handler may destroy the object (the menu rebuild does); nothing touches it after.
   if (object)
     dispatch(object, object->bindings.release, event);
 }
 
+void PageArea::wheelEvent(QWheelEvent* event) {
+  const QPoint delta = event->angleDelta();
+  if (event->modifiers().testFlag(Qt::ControlModifier)) {
+    // Zooms about the pointer.
+    if (delta.y() != 0)
+      setZoom(delta.y() > 0 ? ZoomInStep(zoom()) : ZoomOutStep(zoom()), event->position());
+    event->accept();
+    emit pointerOverPage(toPage(event->position()));
+    return;
+  }
+  const bool across = delta.y() == 0 || event->modifiers().testFlag(Qt::ShiftModifier);
+  QScrollBar* bar = across ? across_ : down_;
+  const int steps = across && delta.x() != 0 ? delta.x() : delta.y();
+  if (!bar->isHidden())
+    bar->setValue(bar->value() - steps * QApplication::wheelScrollLines() * kLineStep / 120);
+  event->accept();
+  // Another page pixel lies under the pointer now.
+  emit pointerOverPage(toPage(event->position()));
+}
+
+void PageArea::leaveEvent(QEvent* event) {
+  emit pointerLeftPage();
+  QWidget::leaveEvent(event);
+}
+
 bool PageArea::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const OverlayObject* object = model_.TopmostAt(help->pos());
+    const OverlayObject* object = model_.TopmostAt(toPage(QPointF(help->pos())));
     // The object's name, and the element it stands for.
     if (object && object->showTooltip && !object->title.isEmpty())
       QToolTip::showText(help->globalPos(),

@@ -1,6 +1,8 @@
 // The main window: its making, the Object Box, and showing pages and their picture variants.
 #include "shell/widgets/main_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 #include "shell/skin_save.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/startup_logo.h"
+#include "shell/widgets/strip_scroller.h"
 #include "shell/widgets/thumbnail_strip.h"
 
 namespace pavona {
@@ -59,9 +62,6 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
   AddToolTips();
   ConnectStatusWords();
   DisableSkinControls();
-  setFixedSize(centralWidget()->width(), centralWidget()->height() +
-                                             menuBar()->sizeHint().height() +
-                                             statusBar()->sizeHint().height());
   setAcceptDrops(true);
   RestorePlace();
 }
@@ -99,6 +99,7 @@ void MainWindow::ConnectHandlers() {
   bindBox(c.menuCheck, box.menu, &MainWindow::FilterMenu);
   BindEditing();
   ConnectTextHandlers();
+  ConnectPageView();
 }
 
 void MainWindow::RunObjectBoxFilter(void (*filter)(EditorState&)) {
@@ -138,6 +139,8 @@ void MainWindow::BuildStrips(const StripPictures& pictures, const StripGeometry&
                            pictures.screens, ScreensStripGeometry(), pictures.screenFailures));
   bind(BuildThumbnailStrip(*controls_.dialogsTab, kDialogKeyPrefix, state_.availableDialogs,
                            pictures.dialogs, dialogStrip, pictures.dialogFailures));
+  screensScroller_->Refresh();
+  dialogsScroller_->Refresh();
 }
 
 PageThumbnail* MainWindow::currentThumbnail() const {
@@ -184,10 +187,25 @@ void MainWindow::ShowPageWith(const PageThumbnail& thumbnail, const QImage& pict
 void MainWindow::ShowPageImage() {
   const QImage& picture = state_.pagePicture;
   controls_.pageArea->setPagePicture(picture);
+  // The canvas is at least the page area's old size; a larger picture makes it larger.
+  controls_.pageArea->setPageSize(
+      QSize(std::max(kCanvasWidth, picture.width()), std::max(kCanvasHeight, picture.height())));
   controls_.pictureHeightField->setText(picture.isNull() ? QString()
                                                          : QString::number(picture.height()));
   controls_.pictureWidthField->setText(picture.isNull() ? QString()
                                                         : QString::number(picture.width()));
+  MarkCurrentThumbnail();
+}
+
+void MainWindow::MarkCurrentThumbnail() {
+  const PageThumbnail* current = currentThumbnail();
+  for (QWidget* tab : {controls_.screensTab, controls_.dialogsTab})
+    for (PageThumbnail* thumbnail :
+         tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly))
+      thumbnail->setCurrent(thumbnail == current);
+  if (current)
+    (current->parentWidget() == controls_.screensTab ? screensScroller_ : dialogsScroller_)
+        ->ScrollTo(*current);
 }
 
 void MainWindow::ShowDownPictures() {

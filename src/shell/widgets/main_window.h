@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/page_catalog.h"
+#include "editing/handle_resize.h"
 #include "session/editor_state.h"
 #include "session/prompts.h"
 #include "shell/disk_state.h"
@@ -45,6 +46,7 @@ class PageArea;
 class PageThumbnail;
 class ProblemsDock;
 class SkinCheckRun;
+class StripScroller;
 class StartupLogo;
 
 // Every control of the window, named as its object name says.
@@ -129,12 +131,26 @@ struct MainWindowControls {
   QAction* checkSkinAction = nullptr;
   ProblemsDock* problemsDock = nullptr;
   QLabel* problemCount = nullptr;
+
+  // View: the page area's zoom, and in the status bar the zoom and the pointer's page pixel.
+  QAction* zoomInAction = nullptr;
+  QAction* zoomOutAction = nullptr;
+  QAction* actualSizeAction = nullptr;
+  QAction* fitPageAction = nullptr;
+  QLabel* zoomFactor = nullptr;
+  QLabel* pointerPosition = nullptr;
 };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The client area's size as it always was, and the smallest it may shrink to: at that size
+  // every control still shows, the page area smaller. (A window lower than about 720 is kept
+  // wider, so that the column beside the page clears the property groups.)
+  static constexpr QSize kDefaultClient{1000, 950};
+  static constexpr QSize kSmallestClient{1000, 620};
+
   explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -226,6 +242,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateLayout();
+  // Places the controls for a client area of that size.
+  void ArrangeControls(const QSize& client);
   void CreateObjectProperties(QWidget* client);
   void CreateGlobalControl(QWidget* client);
   void CreateImageProperties(QWidget* client);
@@ -233,6 +251,13 @@ class MainWindow : public QMainWindow {
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
   void CreateProblemsDock();
+  // View's zoom actions and the status bar's zoom and pointer labels.
+  void CreateZoomActions();
+  void ConnectPageView();
+  // A drag on a handle of the selected shape's mark resizes it.
+  void HandleHandleMouse(OverlayObject& shape, int edges, QMouseEvent& event);
+  // The window's size the first time: the default, made smaller to fit the screen's free area.
+  void ChooseFirstSize();
   void ConnectHandlers();
   void ConnectTextHandlers();
   void BindFontAndSizeBoxes();
@@ -325,6 +350,8 @@ class MainWindow : public QMainWindow {
   void BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip);
   void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
   void ShowPageImage();
+  // Frames the thumbnail of the page shown, and scrolls its strip to it.
+  void MarkCurrentThumbnail();
 
   std::vector<NumberField> numberFields_;
   // What each number field held when it took the focus, for Escape.
@@ -354,6 +381,9 @@ class MainWindow : public QMainWindow {
   QElapsedTimer recoveryPendingSince_;
   bool recoveryFailureShown_ = false;
   SkinCheckRun* checkRun_ = nullptr;
+  HandleDrag handleDrag_;
+  StripScroller* screensScroller_ = nullptr;
+  StripScroller* dialogsScroller_ = nullptr;
 };
 
 }  // namespace pavona

@@ -127,9 +127,9 @@ bool MainWindow::RepaintAfter(const std::function<bool()>& run) {
   const bool done = run();
   SyncPanelToSelection();
   PageArea* area = controls_.pageArea;
-  const QRegion damage = before.DamageSince(state_.canvas, area->rect());
+  const QRegion damage = before.DamageSince(state_.canvas, area->visiblePage());
   if (!damage.isEmpty())
-    area->update(damage);
+    area->updatePage(damage);
   return done;
 }
 
@@ -144,7 +144,10 @@ bool MainWindow::RunEditStep(const QString& step, const StepMerge& merge,
 
 void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
                                    QMouseEvent& event) {
-  const PointerAt pointer{event.globalPosition().toPoint(), event.position().toPoint()};
+  // Both in page pixels, whatever the zoom and the scroll position.
+  const PageArea& area = *controls_.pageArea;
+  const PointerAt pointer{area.screenInPagePixels(event.globalPosition()),
+                          area.toPage(event.position())};
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
   // A move with no button held is no drag, whatever became of the release (a message box
   // shown during the drag takes it): it ends the drag instead of moving anything.

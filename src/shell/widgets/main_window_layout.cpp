@@ -1,6 +1,11 @@
-// The controls of the main window, each at its fixed place.
+// The controls of the main window. At the default size each stands where it always stood; a
+// larger or smaller window gives the page area the room that is free, and the groups beside
+// and below it follow its edges.
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +22,8 @@
 #include "overlay/widgets/page_area.h"
 #include "shell/widgets/main_window.h"
 #include "shell/widgets/startup_logo.h"
+#include "shell/widgets/strip_scroller.h"
+#include "text/widgets/colour_panel.h"
 
 namespace pavona {
 
@@ -106,18 +113,45 @@ void MakeStyleChecks(QWidget* parent, const std::array<const char*, 4>& names,
     *into[i] = MakeCheck(parent, names[i], captions[i], QRect(lefts[i], top, widths[i], 17));
 }
 
+// The window's client area, which places the controls again at each resize.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(QWidget* parent, std::function<void(const QSize&)> arrange)
+      : QWidget(parent), arrange_(std::move(arrange)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    arrange_(size());
+  }
+
+ private:
+  std::function<void(const QSize&)> arrange_;
+};
+
+// Below the page: the Object Properties and Global Control row, then the page tabs.
+constexpr int kTabsFromBottom = 235;
+constexpr int kPropertiesHeight = 110;
+// Beside the page: Image Properties, the Object Box and OFF/DOWN, in a column this wide and
+// this high.
+constexpr int kSideColumn = 200;
+constexpr int kSideColumnBottom = 374;
+// The column stands above Global Control in a window narrower than this; a lower window than
+// that leaves no room for it there, and is made this wide, so the column clears the group.
+constexpr int kColumnBesideGroups = 1196;
+
 }  // namespace
 
 void MainWindow::CreateLayout() {
-  auto* client = new QWidget(this);
+  auto* client = new ClientArea(this, [this](const QSize& size) { ArrangeControls(size); });
   client->setObjectName(QStringLiteral("ClientArea"));
-  client->setFixedSize(1000, 950);
+  client->setMinimumSize(kSmallestClient);
+  client->resize(kDefaultClient);
   setCentralWidget(client);
   MainWindowControls& c = controls_;
 
   c.pageArea = new PageArea(state_.canvas, client);
   c.pageArea->setObjectName(QStringLiteral("ImagePanel"));
-  c.pageArea->setGeometry(1, 2, kCanvasWidth, kCanvasHeight);
   c.startupLogo = Make<StartupLogo>(c.pageArea, "LogoImage", QRect(112, 192, 576, 216));
   c.hiddenMemo = Make<QPlainTextEdit>(c.pageArea, "Memo1", QRect(0, 0, 185, 89));
   c.hiddenMemo->hide();
@@ -127,8 +161,8 @@ void MainWindow::CreateLayout() {
   CreateImageProperties(client);
   CreateObjectBox(client);
 
-  c.offButton = MakeButton(client, "OffButton", QStringLiteral("OFF"), QRect(838, 351, 53, 23));
-  c.downButton = MakeButton(client, "DownButton", QStringLiteral("DOWN"), QRect(895, 351, 53, 23));
+  c.offButton = MakeButton(client, "OffButton", QStringLiteral("OFF"), QRect());
+  c.downButton = MakeButton(client, "DownButton", QStringLiteral("DOWN"), QRect());
   for (QPushButton* button : {c.offButton, c.downButton}) {
     button->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
     button->setEnabled(false);
@@ -139,12 +173,40 @@ void MainWindow::CreateLayout() {
   CreateColourPanels(client);
 
   c.pageArea->setEnabled(false);
+  ArrangeControls(client->size());
+}
+
+void MainWindow::ArrangeControls(const QSize& client) {
+  MainWindowControls& c = controls_;
+  if (!c.globalColourPanel)  // a resize before every control is made
+    return;
+  const int tabsTop = client.height() - kTabsFromBottom;
+  const int propertiesTop = tabsTop - kPropertiesHeight;
+  const bool columnAboveGroups = propertiesTop >= kSideColumnBottom + 4;
+  centralWidget()->setMinimumWidth(columnAboveGroups ? kSmallestClient.width()
+                                                     : kColumnBesideGroups);
+  if (centralWidget()->width() != client.width())
+    return;  // made wider, and placed for that already
+  const int pageWidth = client.width() - kSideColumn;
+  c.pageArea->setGeometry(1, 2, pageWidth, propertiesTop - 5);
+  const int side = 1 + pageWidth + 4;
+  c.imagePropertiesGroup->setGeometry(side, 2, 154, 243);
+  c.objectBoxGroup->setGeometry(side, 251, 154, 63);
+  c.offButton->setGeometry(side + 33, 351, 53, 23);
+  c.downButton->setGeometry(side + 90, 351, 53, 23);
+  c.objectPropertiesGroup->setGeometry(1, propertiesTop, 711, kPropertiesHeight);
+  c.globalControlGroup->setGeometry(715, propertiesTop, 284, 108);
+  // The tabs reach as wide as they always did, or across a wider window.
+  c.pageTabs->setGeometry(1, tabsTop, std::max(1014, client.width() - 2), 246);
+  // The colour panels open above the property row.
+  c.objectColourPanel->move(440, propertiesTop - 165);
+  c.globalColourPanel->move(730, propertiesTop - 165);
 }
 
 void MainWindow::CreateObjectProperties(QWidget* client) {
   MainWindowControls& c = controls_;
-  QGroupBox* group = c.objectPropertiesGroup = MakeGroup(
-      client, "ObjectProperties", QStringLiteral("Object Properties"), QRect(1, 605, 711, 110));
+  QGroupBox* group = c.objectPropertiesGroup =
+      MakeGroup(client, "ObjectProperties", QStringLiteral("Object Properties"), QRect());
   c.leftField = MakeField(group, "Left", QStringLiteral("Left"), 80, 12);
   c.topField = MakeField(group, "Top", QStringLiteral("Top"), 226, 12);
   c.widthField = MakeField(group, "Width", QStringLiteral("Width"), 80, 35);
@@ -180,7 +242,7 @@ void MainWindow::CreateObjectProperties(QWidget* client) {
 void MainWindow::CreateGlobalControl(QWidget* client) {
   MainWindowControls& c = controls_;
   QGroupBox* group = c.globalControlGroup =
-      MakeGroup(client, "GroupBox1", QStringLiteral("Global Control"), QRect(715, 605, 293, 108));
+      MakeGroup(client, "GroupBox1", QStringLiteral("Global Control"), QRect());
   c.globalFontNameCaption =
       MakeLabel(group, "Label3", QStringLiteral("Font Name"), QRect(11, 13, 120, 14));
   c.globalFontBox = MakeFontChooser(group, "GFontBox", QRect(11, 28, 200, 24));
@@ -202,8 +264,8 @@ void MainWindow::CreateGlobalControl(QWidget* client) {
 
 void MainWindow::CreateImageProperties(QWidget* client) {
   MainWindowControls& c = controls_;
-  QGroupBox* group = c.imagePropertiesGroup = MakeGroup(
-      client, "ImageGroupBox", QStringLiteral("Image Properties"), QRect(805, 2, 154, 243));
+  QGroupBox* group = c.imagePropertiesGroup =
+      MakeGroup(client, "ImageGroupBox", QStringLiteral("Image Properties"), QRect());
   MakeLabel(group, "ImageSizeLabel", QStringLiteral("Image Property Size"), QRect(8, 24, 138, 14));
   c.pictureWidthField = MakeReadOnlyField(group, "ImageWidth", QStringLiteral("Width"), 82, 42);
   c.pictureHeightField = MakeReadOnlyField(group, "ImageHeight", QStringLiteral("Height"), 82, 66);
@@ -223,7 +285,7 @@ void MainWindow::CreateImageProperties(QWidget* client) {
 void MainWindow::CreateObjectBox(QWidget* client) {
   MainWindowControls& c = controls_;
   QGroupBox* group = c.objectBoxGroup =
-      MakeGroup(client, "ObjectBox", QStringLiteral("Object Box"), QRect(805, 251, 154, 63));
+      MakeGroup(client, "ObjectBox", QStringLiteral("Object Box"), QRect());
   c.buttonsCheck =
       MakeCheck(group, "CheckButtons", QStringLiteral("Buttons"), QRect(9, 16, 80, 17));
   c.iconsCheck = MakeCheck(group, "CheckIcons", QStringLiteral("Icons"), QRect(92, 16, 60, 17));
@@ -240,14 +302,16 @@ void MainWindow::CreateObjectBox(QWidget* client) {
 
 void MainWindow::CreatePageTabs(QWidget* client) {
   MainWindowControls& c = controls_;
-  c.pageTabs = Make<QTabWidget>(client, "MainTabControl", QRect(1, 715, 1014, 246));
+  c.pageTabs = Make<QTabWidget>(client, "MainTabControl", QRect());
   c.screensTab = new QWidget;
   c.screensTab->setObjectName(QStringLiteral("ScreensTab"));
   c.dialogsTab = new QWidget;
   c.dialogsTab->setObjectName(QStringLiteral("DialogTab"));
-  c.pageTabs->addTab(c.screensTab, QStringLiteral("ScreensTab"));
-  c.pageTabs->addTab(c.dialogsTab, QStringLiteral("DialogsTab"));
+  c.pageTabs->addTab(c.screensTab, QStringLiteral("Screens"));
+  c.pageTabs->addTab(c.dialogsTab, QStringLiteral("Dialogs"));
   c.pageTabs->setCurrentWidget(c.screensTab);
+  screensScroller_ = new StripScroller(*c.screensTab, *client);
+  dialogsScroller_ = new StripScroller(*c.dialogsTab, *client);
   c.pageTabs->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
   c.pageTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
   c.pageTabs->setEnabled(false);
@@ -289,6 +353,7 @@ void MainWindow::CreateMenus() {
   c.importTemplateAction->setObjectName(QStringLiteral("Import1"));
 
   CreateProblemsDock();
+  CreateZoomActions();
 }
 
 }  // namespace pavona

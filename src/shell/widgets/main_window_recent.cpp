@@ -76,8 +76,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::RestorePlace() {
   const QByteArray place = settings_->value(kPlaceKey).toByteArray();
-  if (place.isEmpty() || !restoreGeometry(place))
-    PlaceInMiddleOfDesktop();
+  if (!place.isEmpty() && restoreGeometry(place))
+    return;
+  ChooseFirstSize();
+  PlaceInMiddleOfDesktop();
 }
 
 void MainWindow::RememberPlace() {

@@ -5,6 +5,12 @@
 
 namespace pavona {
 
+namespace {
+
+constexpr int kCurrentFrame = 3;  // pixels
+
+}  // namespace
+
 PageThumbnail::PageThumbnail(const QString& pageKey, const std::string& pageRecord,
                              const QImage& picture, QWidget* parent)
     : QWidget(parent), pageRecord_(pageRecord), picture_(picture) {
@@ -26,6 +32,13 @@ void PageThumbnail::markBroken(const QString& reason) {
   update();
 }
 
+void PageThumbnail::setCurrent(bool current) {
+  if (current == current_)
+    return;
+  current_ = current;
+  update();
+}
+
 void PageThumbnail::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (isBroken()) {
@@ -36,10 +49,17 @@ void PageThumbnail::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
     painter.drawLine(frame.topLeft(), frame.bottomRight());
     painter.drawLine(frame.topRight(), frame.bottomLeft());
-    return;
+  } else {
+    const QRect at(QPoint(0, 0), picture_.size());
+    painter.drawImage(at.translated(rect().center() - at.center()), picture_);
   }
-  const QRect at(QPoint(0, 0), picture_.size());
-  painter.drawImage(at.translated(rect().center() - at.center()), picture_);
+  if (current_) {
+    // The page shown: a frame in the highlight colour over the thumbnail's edge.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kCurrentFrame));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(kCurrentFrame / 2.0, kCurrentFrame / 2.0,
+                                             -kCurrentFrame / 2.0, -kCurrentFrame / 2.0));
+  }
 }
 
 void PageThumbnail::mousePressEvent(QMouseEvent* event) {

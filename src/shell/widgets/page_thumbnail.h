@@ -23,6 +23,9 @@ class PageThumbnail : public QWidget {
   // adds the reason.
   void markBroken(const QString& reason);
   bool isBroken() const { return !brokenReason_.isEmpty(); }
+  // The page shown is framed on its strip.
+  void setCurrent(bool current);
+  bool isCurrent() const { return current_; }
   const QString& brokenReason() const { return brokenReason_; }
 
  signals:
@@ -40,6 +43,7 @@ class PageThumbnail : public QWidget {
   QImage picture_;  // already scaled to fit
   QString brokenReason_;
   bool pressed_ = false;
+  bool current_ = false;
 };
 
 }  // namespace pavona
