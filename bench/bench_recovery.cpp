@@ -99,8 +99,13 @@ void RecoveryWriteAfterAnEdit(benchmark::State& bench) {
   SendMouse(busy.area, QEvent::MouseButtonRelease, busy.grab + QPoint(1, 0), Qt::NoButton);
   if (!busy.window.HasUnsavedChanges())
     throw std::runtime_error("the drag changed nothing");
-  for (auto _ : bench)
+  // What the window waits for; the file itself is written off its thread.
+  for (auto _ : bench) {
     busy.window.WriteRecoveryNow();
+    bench.PauseTiming();
+    busy.window.WaitForRecoveryWrite();
+    bench.ResumeTiming();
+  }
   if (!busy.prompts.messages.isEmpty())
     throw std::runtime_error(busy.prompts.messages.join('\n').toStdString());
   bench.SetLabel(busy.Label());

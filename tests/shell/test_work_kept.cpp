@@ -1,6 +1,8 @@
 // Work that is not lost: the skin file changed by another program while it is open, and the
 // recovery file that outlives a kill.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -92,6 +94,7 @@ class WorkKeptTest : public QObject {
   void saveAsksBeforeOverwritingAChangeElsewhere();
   void killedEditorsChangesAreRestored();
   void declinedRecoveryIsKeptUntilTheNextSave();
+  void recoveryFailureIsToldOnce();
 
  private:
   std::unique_ptr<CatalogSkinFixture> skin_;
@@ -268,6 +271,28 @@ void WorkKeptTest::declinedRecoveryIsKeptUntilTheNextSave() {
   SetX(editor.state(), "11");
   QVERIFY(editor.form.Save());
   QVERIFY(!QFile::exists(recoveryFile));
+}
+
+// A recovery file that cannot be written is said once, not at every change.
+void WorkKeptTest::recoveryFailureIsToldOnce() {
+  QStandardPaths::setTestModeEnabled(true);
+  const QString folder = QFileInfo(RecoveryFileFor(skinFile_)).path();
+  QDir(folder).removeRecursively();
+  QDir().mkpath(QFileInfo(folder).path());
+  skin_->writeText("blocker", "a file where the recovery folder would be");
+  QVERIFY(QFile::copy(skin_->file("blocker"), folder));
+  Editor editor;
+  editor.open(skinFile_);
+  for (const char* x : {"41", "42", "43"}) {
+    SetX(editor.state(), x);
+    editor.form.WriteRecoveryNow();
+    editor.form.WaitForRecoveryWrite();
+  }
+  QVERIFY(QFile::remove(folder));
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(
+      editor.prompts.messages.front().startsWith("Unsaved changes cannot be kept for recovery"),
+      qPrintable(editor.prompts.messages.front()));
 }
 
 int main(int argc, char** argv) {

@@ -70,6 +70,9 @@ MainWindow::~MainWindow() {
   // The canvas widget paints the state's objects: it goes first, and the objects stop
   // notifying it.
   state_.canvas.onChanged = nullptr;
+  // A recovery file on its way is finished; its word back to the window is not heard.
+  if (recoveryWrite_.valid())
+    recoveryWrite_.wait();
   // The undo stack is cleared as the state goes, after the window's own members.
   state_.history.stack().disconnect(this);
   delete takeCentralWidget();

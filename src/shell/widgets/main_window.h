@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +177,8 @@ class MainWindow : public QMainWindow {
   // What the recovery timer runs: writes the working document to the recovery file when it
   // holds unsaved changes. A failure is shown once.
   void WriteRecoveryNow();
+  // Waits until a recovery file on its way is on disk; shows a failure to write it, once.
+  void WaitForRecoveryWrite();
 
   // The thumbnail of the page shown, or nullptr before a page is shown.
   PageThumbnail* currentThumbnail() const;
@@ -380,6 +383,8 @@ class MainWindow : public QMainWindow {
   QTimer* recoveryTimer_ = nullptr;
   QElapsedTimer recoveryPendingSince_;
   bool recoveryFailureShown_ = false;
+  // The recovery file being written off the window's thread; its result is why it failed.
+  std::future<QString> recoveryWrite_;
   SkinCheckRun* checkRun_ = nullptr;
   HandleDrag handleDrag_;
   StripScroller* screensScroller_ = nullptr;

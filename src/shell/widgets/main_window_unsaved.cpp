@@ -68,6 +68,7 @@ QString MainWindow::RecoveryFile() const {
 }
 
 void MainWindow::RemoveRecoveryFile(const QString& file) {
+  WaitForRecoveryWrite();  // a write still on its way would bring the file back
   if (!file.isEmpty())
     QFile::remove(file);
 }
@@ -174,17 +175,30 @@ void MainWindow::ScheduleRecovery() {
 
 void MainWindow::WriteRecoveryNow() {
   recoveryTimer_->stop();
+  WaitForRecoveryWrite();
   if (!HasUnsavedChanges())
     return;
   Recovery recovery;
   recovery.skinFile = QString::fromStdString(state_.skinFileName);
   recovery.written = QDateTime::currentDateTimeUtc();
   recovery.basedOn = diskState_.hash;
-  QString failure;
-  RunGuarded(prompts_, [&] {
-    recovery.bytes = state_.document.SavedBytes();
-    failure = WriteRecovery(RecoveryFile(), recovery);
-  });
+  if (!RunGuarded(prompts_, [&] { recovery.bytes = state_.document.SavedBytes(); }))
+    return;
+  // Writing and syncing the file takes longer than making its bytes: it is done off the
+  // window's thread, which hears the outcome when it is done.
+  recoveryWrite_ =
+      std::async(std::launch::async, [this, file = RecoveryFile(), recovery = std::move(recovery)] {
+        const QString failure = WriteRecovery(file, recovery);
+        QMetaObject::invokeMethod(
+            this, [this] { WaitForRecoveryWrite(); }, Qt::QueuedConnection);
+        return failure;
+      });
+}
+
+void MainWindow::WaitForRecoveryWrite() {
+  if (!recoveryWrite_.valid())
+    return;
+  const QString failure = recoveryWrite_.get();
   if (!failure.isEmpty() && !recoveryFailureShown_) {
     recoveryFailureShown_ = true;
     prompts_.Message(kRecoveryFailedMessage.arg(failure));
