@@ -29,6 +29,11 @@ QString RecoveryFileFor(const QString& skinFile) {
   return folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".xml");
 }
 
+QString DeclinedRecoveryFileFor(const QString& skinFile) {
+  QString file = RecoveryFileFor(skinFile);
+  return file.insert(file.size() - 4, QStringLiteral(".declined"));
+}
+
 QString WriteRecovery(const QString& recoveryFile, const Recovery& recovery) {
   if (!QDir().mkpath(QFileInfo(recoveryFile).path()))
     return QStringLiteral("cannot make the folder %1").arg(QFileInfo(recoveryFile).path());

@@ -15,6 +15,8 @@ namespace pavona {
 // Where the recovery file of skinFile lives: the application's data folder, named after the
 // skin's absolute path.
 QString RecoveryFileFor(const QString& skinFile);
+// Where a recovery the user declined to restore is set aside until the skin is next saved.
+QString DeclinedRecoveryFileFor(const QString& skinFile);
 
 struct Recovery {
   QString skinFile;    // the skin the changes were made to

@@ -243,11 +243,13 @@ void WorkKeptTest::killedEditorsChangesAreRestored() {
   QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
 
-// Declining to restore shows the file as it is, and keeps the recovery file until the next
-// save, so a mis-click loses nothing; closing without changes keeps it too.
+// Declining to restore shows the file as it is and sets the recovery aside until the next
+// save, so a mis-click loses nothing: new changes have a recovery file of their own, and the
+// declined one is offered again at the next open.
 void WorkKeptTest::declinedRecoveryIsKeptUntilTheNextSave() {
   QStandardPaths::setTestModeEnabled(true);
   const QString recoveryFile = RecoveryFileFor(skinFile_);
+  const QString declinedFile = DeclinedRecoveryFileFor(skinFile_);
   Recovery recovery;
   recovery.skinFile = skinFile_;
   recovery.written = QDateTime::currentDateTimeUtc();
@@ -260,17 +262,24 @@ void WorkKeptTest::declinedRecoveryIsKeptUntilTheNextSave() {
     QVERIFY(editor.form.OpenSkinFile(skinFile_));
     QCOMPARE(XOf(editor.state()), std::string("10"));
     QVERIFY(!editor.form.isWindowModified());
+    QVERIFY(QFile::exists(declinedFile));
+    SetX(editor.state(), "12");
+    editor.form.WriteRecoveryNow();
+    editor.form.WaitForRecoveryWrite();
     QVERIFY(QFile::exists(recoveryFile));
+    editor.prompts.answerDiscard();
     QVERIFY(editor.form.close());
-    QVERIFY(QFile::exists(recoveryFile));
+    QVERIFY(!QFile::exists(recoveryFile));
+    QVERIFY(QFile::exists(declinedFile));
   }
   Editor editor;
-  editor.prompts.answerNo();
+  editor.prompts.answerYes();
   QVERIFY(editor.form.OpenSkinFile(skinFile_));
   QCOMPARE(editor.prompts.questions.size(), 1);
-  SetX(editor.state(), "11");
+  QCOMPARE(XOf(editor.state()), std::string("55"));
   QVERIFY(editor.form.Save());
   QVERIFY(!QFile::exists(recoveryFile));
+  QVERIFY(!QFile::exists(declinedFile));
 }
 
 // A recovery file that cannot be written is said once, not at every change.

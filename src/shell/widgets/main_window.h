@@ -336,8 +336,9 @@ class MainWindow : public QMainWindow {
   // Before writing fileName: when it is the open skin and another program changed it since
   // it was read here, asks whether to overwrite that change (default No).
   bool MayOverwrite(const QString& fileName);
-  // The document after a save: the caption's mark, the file on disk, the recovery file.
-  void AfterSave(const QString& oldRecoveryFile);
+  // The document after a save: the caption's mark, the file on disk, the recovery files (of
+  // savedSkin, the skin's name before the save, and of its name now).
+  void AfterSave(const QString& savedSkin);
   void UpdateModifiedMark();
   // The caption names the skin file, marked when it cannot be written.
   void UpdateCaption();
@@ -379,7 +380,6 @@ class MainWindow : public QMainWindow {
   bool askingAboutDisk_ = false;
   // A restored recovery is unsaved until the next save, though no undo step holds it.
   bool restoredUnsaved_ = false;
-  bool declinedRecovery_ = false;
   QTimer* recoveryTimer_ = nullptr;
   QElapsedTimer recoveryPendingSince_;
   bool recoveryFailureShown_ = false;

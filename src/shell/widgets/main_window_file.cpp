@@ -125,10 +125,10 @@ void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replac
 bool MainWindow::Save() {
   if (!MayOverwrite(QString::fromStdString(state_.skinFileName)))
     return false;
-  const QString oldRecoveryFile = RecoveryFile();
+  const QString savedSkin = QString::fromStdString(state_.skinFileName);
   const bool saved = RunGuarded(prompts_, [&] { SaveSkin(state_); });
   if (saved) {
-    AfterSave(oldRecoveryFile);
+    AfterSave(savedSkin);
     return true;
   }
   // The message said why; the work may still go elsewhere.
@@ -147,11 +147,11 @@ bool MainWindow::SaveAs() {
   if (!MayOverwrite(fileName))
     return false;
   OfferToCopySkinFolder(fileName);
-  const QString oldRecoveryFile = RecoveryFile();
+  const QString savedSkin = QString::fromStdString(state_.skinFileName);
   const bool saved = RunGuarded(prompts_, [&] { SaveSkinAs(state_, fileName.toStdString()); });
   if (!saved)
     return false;
-  AfterSave(oldRecoveryFile);
+  AfterSave(savedSkin);
   RememberRecentSkin();
   return true;
 }
@@ -191,9 +191,8 @@ bool MainWindow::OfferToSaveBeforeClose() {
   if (!OfferToSaveChanges())
     return false;
   // Nothing is left unsaved, or the user let it go; a recovery the user declined to restore
-  // stays until the next save.
-  if (!declinedRecovery_)
-    RemoveRecoveryFile();
+  // stays set aside until the next save.
+  RemoveRecoveryFile();
   return true;
 }
 

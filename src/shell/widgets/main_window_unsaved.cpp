@@ -128,12 +128,14 @@ bool MainWindow::MayOverwrite(const QString& fileName) {
   return prompts_.AskYesNoDefaultNo(kOverwriteQuestion.arg(open));
 }
 
-void MainWindow::AfterSave(const QString& oldRecoveryFile) {
+void MainWindow::AfterSave(const QString& savedSkin) {
   restoredUnsaved_ = false;
-  declinedRecovery_ = false;
   recoveryTimer_->stop();
-  RemoveRecoveryFile(oldRecoveryFile);
-  RemoveRecoveryFile();
+  // Whatever was kept for recovery, of the skin as it was named and as it is now, is saved.
+  for (const QString& skin : {savedSkin, QString::fromStdString(state_.skinFileName)}) {
+    RemoveRecoveryFile(RecoveryFileFor(skin));
+    RemoveRecoveryFile(DeclinedRecoveryFileFor(skin));
+  }
   RememberSkinFileOnDisk();
   UpdateCaption();
   UpdateModifiedMark();
@@ -141,19 +143,29 @@ void MainWindow::AfterSave(const QString& oldRecoveryFile) {
 }
 
 std::optional<Recovery> MainWindow::OfferRecovery(const QString& skinFile) {
-  declinedRecovery_ = false;
-  std::optional<Recovery> recovery = ReadRecovery(RecoveryFileFor(skinFile));
+  const QString current = RecoveryFileFor(skinFile);
+  const QString declined = DeclinedRecoveryFileFor(skinFile);
+  QString file = current;
+  std::optional<Recovery> recovery = ReadRecovery(current);
+  if (!recovery) {
+    file = declined;
+    recovery = ReadRecovery(declined);
+  }
   if (!recovery)
     return std::nullopt;
   QString question = kRestoreQuestion.arg(
       skinFile, QLocale().toString(recovery->written.toLocalTime(), QLocale::ShortFormat));
   if (ReadDiskState(skinFile).hash != recovery->basedOn)
     question += kRestoreChangedSince;
-  // Declining keeps the file until the next save, so a mis-click loses nothing.
-  declinedRecovery_ = !prompts_.AskYesNo(question);
-  if (declinedRecovery_)
-    return std::nullopt;
-  return recovery;
+  if (prompts_.AskYesNo(question))
+    return recovery;
+  // Declining sets the file aside until the next save, so a mis-click loses nothing; the
+  // changes made from now on are kept in a recovery file of their own.
+  if (file == current) {
+    RemoveRecoveryFile(declined);
+    QFile::rename(current, declined);
+  }
+  return std::nullopt;
 }
 
 void MainWindow::ScheduleRecovery() {
