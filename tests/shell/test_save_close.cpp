@@ -21,6 +21,16 @@ void SetX(EditorState& state, const std::string& x) {
   WriteValue(ResolveElementPath(state.document, kButton), "X", x);
 }
 
+// Scripts the answer to the question about unsaved changes: "save", "discard" or "cancel".
+void AnswerSaveQuestion(ScriptedPrompts& prompts, const QString& answer) {
+  if (answer == QLatin1String("save"))
+    prompts.answerSave();
+  else if (answer == QLatin1String("discard"))
+    prompts.answerDiscard();
+  else
+    prompts.answerCancel();
+}
+
 std::string XOf(EditorState& state) {
   return ReadValue(ResolveElementPath(state.document, kButton), "X");
 }
@@ -155,12 +165,7 @@ void SaveCloseTest::openOverUnsavedChangesAsksFirst() {
   SetX(editor.state(), "43");
   QVERIFY(editor.form.isWindowModified());
 
-  if (answer == QLatin1String("save"))
-    editor.prompts.answerSave();
-  else if (answer == QLatin1String("discard"))
-    editor.prompts.answerDiscard();
-  else
-    editor.prompts.answerCancel();
+  AnswerSaveQuestion(editor.prompts, answer);
   editor.open(firstFile);
   QCOMPARE(editor.prompts.saveQuestions, QStringList{kSaveQuestion.arg(secondFile)});
   EditorState& state = editor.state();
@@ -201,12 +206,7 @@ void SaveCloseTest::closeOffersToSave() {
   const QString skinFile = first_->file("skin.xml");
   editor.open(skinFile);
   SetX(editor.state(), "42");
-  if (answer == QLatin1String("save"))
-    editor.prompts.answerSave();
-  else if (answer == QLatin1String("discard"))
-    editor.prompts.answerDiscard();
-  else
-    editor.prompts.answerCancel();
+  AnswerSaveQuestion(editor.prompts, answer);
   QCOMPARE(editor.form.close(), closes);
   QCOMPARE(editor.form.isVisible(), !closes);
   QCOMPARE(editor.prompts.saveQuestions, QStringList{kSaveQuestion.arg(skinFile)});
