@@ -279,6 +279,9 @@ class MainWindow : public QMainWindow {
   // The window's look at a key-down before the focused control: nudges and the number
   // fields' key filter. Whether the key is consumed.
   bool HandleKeyPress(QWidget* receiver, QKeyEvent& event);
+  // Whether Select All and Escape of a key-down there act on the page's objects: the page
+  // area, the page tabs (which take the focus on a press) and the window itself.
+  bool SelectsOnPage(const QWidget* receiver) const;
   // Runs run and repaints only the part of the canvas it changed.
   bool RepaintAfter(const std::function<bool()>& run);
   // An edit guarded, with the canvas repainted where it changed.
@@ -382,6 +385,8 @@ class MainWindow : public QMainWindow {
   bool recoveryFailureShown_ = false;
   SkinCheckRun* checkRun_ = nullptr;
   HandleDrag handleDrag_;
+  // The last press on an object only added it to the selection or took it out.
+  bool pressSelectsOnly_ = false;
   StripScroller* screensScroller_ = nullptr;
   StripScroller* dialogsScroller_ = nullptr;
 };
