@@ -382,6 +382,33 @@ class MultiSelectionTest : public QObject {
     QCOMPARE(Working(state), before);
   }
 
+  // An Arrange command on the selection is one undo step named after it.
+  void arrangeIsOneUndoStep() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    EditorState& state = editor.state();
+    PageArea* panel = editor.c().pageArea;
+    const std::vector<OverlayObject*> shapes = FreeShapes(state);
+    QVERIFY(shapes.size() >= 3);
+    const std::string before = Working(state);
+    Click(panel, OnlyOver(state, shapes[0]));
+    Click(panel, OnlyOver(state, shapes[1]), Qt::ControlModifier);
+    Click(panel, OnlyOver(state, shapes[2]), Qt::ControlModifier);
+    const int steps = state.history.stack().count();
+    QAction* alignTop = editor.form.findChild<QAction*>("AlignTop");
+    QVERIFY(alignTop);
+    alignTop->trigger();
+    for (int n = 1; n < 3; ++n) {
+      QCOMPARE(shapes[n]->bounds.top(), shapes[0]->bounds.top());
+      QCOMPARE(QString::fromStdString(Value(state, shapes[n]->elementPath.toStdString(), "Y")),
+               QString::number(shapes[0]->bounds.top()));
+    }
+    QCOMPARE(state.history.stack().count(), steps + 1);
+    QCOMPARE(editor.c().undoAction->text(), QStringLiteral("Undo Align Top"));
+    editor.c().undoAction->trigger();
+    QCOMPARE(Working(state), before);
+  }
+
  private:
   QTemporaryDir dir;
   QString skinFile;

@@ -101,6 +101,7 @@ void MainWindow::BindEditing() {
                                      QMouseEvent& event) {
     HandleObjectMouse(object, handler, event);
   };
+  BindArrangeMenu();
   // Alt: only the objects wholly inside; Shift or Ctrl: added to the selection.
   c.pageArea->onRubberBand = [this](const QRect& pageRect, Qt::KeyboardModifiers modifiers) {
     RunEdit([&] {
