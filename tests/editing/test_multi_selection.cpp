@@ -123,6 +123,8 @@ class MultiSelectionTest : public QObject {
     QCOMPARE(state.canvas.selection(), (Selection{a, b, c}));
     QCOMPARE(state.canvas.selected(), a);
     QVERIFY(editor.c().objectPropertiesGroup->title().startsWith(a->title));
+    const QString status = editor.form.findChild<QLabel*>("SelectionStatus")->text();
+    QVERIFY2(status.startsWith("3 objects selected, key object " + a->title), qPrintable(status));
 
     Click(panel, OnlyOver(state, a), Qt::ShiftModifier);
     QCOMPARE(state.canvas.selection(), (Selection{b, c}));
