@@ -74,6 +74,30 @@ class ArrangeTest : public QObject {
     }
   }
 
+  // An icon lined up with a shape partly off the page stays on the canvas, as a drag keeps
+  // it, and keeps its picture's size; it writes its own values.
+  void iconStaysOnTheCanvasAndKeepsItsSize() {
+    EditSkin skin;
+    skin.build(GroupElement("A", QRect(780, 10, 60, 90)),
+               "<I><ICONX>100</ICONX><ICONY>100</ICONY><ICONWIDTH>64</ICONWIDTH>"
+               "<ICONHEIGHT>64</ICONHEIGHT></I>");
+    OverlayObject* icon = skin.state.canvas.Create(ObjectKind::OverlayImage, kIconPrefix + "1");
+    icon->elementPath = QStringLiteral("SCREENS_RADIO_I");
+    icon->bounds = QRect(100, 100, 64, 64);
+    icon->bindings = kImageBindings;
+    skin.state.canvas.Place(icon);
+    skin.state.canvas.setSelection({&skin.shape("Screen_1"), icon});
+    Arrange(skin.state, Arrangement::AlignLeft);
+    QCOMPARE(icon->bounds, QRect(800 - 64, 100, 64, 64));
+    const auto iconValue = [&](const char* name) {
+      return QString::fromUtf8(skin.element("SCREENS_RADIO_I").child(name).text().get());
+    };
+    QCOMPARE(iconValue("ICONX"), QString("736"));
+    Arrange(skin.state, Arrangement::SameSize);
+    QCOMPARE(icon->bounds.size(), QSize(64, 64));
+    QCOMPARE(iconValue("ICONWIDTH"), QString("64"));
+  }
+
   // Positions are rounded from the exact ones: the gaps differ by a pixel at most.
   void distributeRoundsEachPosition() {
     EditSkin skin;

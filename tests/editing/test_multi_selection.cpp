@@ -384,8 +384,15 @@ class MultiSelectionTest : public QObject {
     QCOMPARE(Working(state), before);
   }
 
-  // An Arrange command on the selection is one undo step named after it.
+  // An Arrange command on the selection, from the menu or its keys, is one undo step named
+  // after it.
+  void arrangeIsOneUndoStep_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("menu") << false;
+    QTest::newRow("Ctrl+Alt+T") << true;
+  }
   void arrangeIsOneUndoStep() {
+    QFETCH(bool, byKeys);
     ActiveEditor editor;
     editor.open(skinFile);
     EditorState& state = editor.state();
@@ -399,7 +406,11 @@ class MultiSelectionTest : public QObject {
     const int steps = state.history.stack().count();
     QAction* alignTop = editor.form.findChild<QAction*>("AlignTop");
     QVERIFY(alignTop);
-    alignTop->trigger();
+    if (byKeys)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_T,
+                      Qt::ControlModifier | Qt::AltModifier);
+    else
+      alignTop->trigger();
     for (int n = 1; n < 3; ++n) {
       QCOMPARE(shapes[n]->bounds.top(), shapes[0]->bounds.top());
       QCOMPARE(QString::fromStdString(Value(state, shapes[n]->elementPath.toStdString(), "Y")),

@@ -1,5 +1,6 @@
 // The Arrange menu: aligning, distributing and sizing the selected objects, each command one
 // undo step named after it.
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -7,6 +8,35 @@
 #include "shell/widgets/main_window.h"
 
 namespace pavona {
+
+namespace {
+
+// Ctrl+Alt with a letter: no field types it, and the arrows stay the nudge's.
+QKeySequence ArrangementKeys(Arrangement arrangement) {
+  const auto keys = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
+  switch (arrangement) {
+    case Arrangement::AlignLeft:
+      return keys(Qt::Key_L);
+    case Arrangement::AlignCentre:
+      return keys(Qt::Key_E);
+    case Arrangement::AlignRight:
+      return keys(Qt::Key_R);
+    case Arrangement::AlignTop:
+      return keys(Qt::Key_T);
+    case Arrangement::AlignMiddle:
+      return keys(Qt::Key_M);
+    case Arrangement::AlignBottom:
+      return keys(Qt::Key_B);
+    case Arrangement::DistributeHorizontally:
+      return keys(Qt::Key_H);
+    case Arrangement::DistributeVertically:
+      return keys(Qt::Key_V);
+    default:
+      return QKeySequence();
+  }
+}
+
+}  // namespace
 
 void MainWindow::CreateArrangeMenu() {
   MainWindowControls& c = controls_;
@@ -19,6 +49,7 @@ void MainWindow::CreateArrangeMenu() {
       c.arrangeMenu->addSeparator();
     QAction* action = c.arrangeMenu->addAction(ArrangementName(arrangement));
     action->setObjectName(ArrangementName(arrangement).remove(QLatin1Char(' ')));
+    action->setShortcut(ArrangementKeys(arrangement));
     c.arrangeActions << action;
   }
 }
