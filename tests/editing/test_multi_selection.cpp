@@ -24,12 +24,14 @@ struct ActiveEditor : Editor {
   }
 };
 
-// One pointer event at a page point (the page is shown at 100%, unscrolled).
-void Pointer(PageArea* panel, QEvent::Type type, const QPoint& at,
+// One pointer event over the middle of a page pixel, at the panel's zoom and scroll.
+void Pointer(PageArea* panel, QEvent::Type type, const QPoint& page,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(at), QPointF(panel->mapToGlobal(at)), button, held, modifiers);
+  const QPointF at =
+      (QPointF(page) + QPointF(0.5, 0.5)) * panel->zoom() - QPointF(panel->scrollOffset());
+  QMouseEvent event(type, at, panel->mapToGlobal(at), button, held, modifiers);
   QApplication::sendEvent(panel, &event);
 }
 
@@ -289,10 +291,18 @@ class MultiSelectionTest : public QObject {
 
   // A drag of one of several selected objects moves them all, each written in its own values
   // (a menu button relative to the menu, an icon in its ICONX and ICONY), as one undo step
-  // that gives back the bytes.
+  // that gives back the bytes. The travel counts in page pixels at any zoom.
+  void dragMovesAllAsOneStep_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("200%") << 2.0;
+  }
   void dragMovesAllAsOneStep() {
+    QFETCH(double, zoom);
     ActiveEditor editor;
     editor.open(skinFile);
+    editor.c().pageArea->setZoom(zoom);
+    QCOMPARE(editor.c().pageArea->zoom(), zoom);
     editor.c().menuCheck->click();
     editor.c().iconsCheck->click();
     EditorState& state = editor.state();
