@@ -74,6 +74,7 @@ void MoveBy(OverlayObject* object, int left, int top) {
 }
 
 void StopDragging(EditorState& state) {
+  state.groupDragStart.clear();
   if (!state.dragActive)
     return;
   state.window.setPointer(PointerShape::Normal);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/geometry_write.h"
+#include "editing/group_move.h"
 
 namespace pavona {
 
@@ -61,6 +62,8 @@ bool NudgeSelection(EditorState& state, int key, Qt::KeyboardModifiers modifiers
   OverlayObject* selected = state.canvas.selected();
   if (!selected)
     return true;
+  if (state.canvas.selection().size() > 1)
+    return NudgeGroup(state, key, modifiers);
   const int step = NudgeStep(modifiers);
   const QSize page = state.pagePicture.size();
   if (selected->isShape()) {

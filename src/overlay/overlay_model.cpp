@@ -46,8 +46,7 @@ void OverlayModel::Forget(OverlayObject* object) {
     Unstack(object);
   object->placed_ = false;
   live_.erase(object->id());
-  if (selected_ == object)
-    selected_ = nullptr;
+  selection_.erase(std::remove(selection_.begin(), selection_.end(), object), selection_.end());
 }
 
 void OverlayModel::Destroy(OverlayObject* object) {
@@ -64,7 +63,7 @@ void OverlayModel::Destroy(OverlayObject* object) {
 void OverlayModel::Clear() {
   stacking_.clear();
   live_.clear();
-  selected_ = nullptr;
+  selection_.clear();
   canvasOwned_.clear();
   NotifyChanged();
 }
@@ -106,16 +105,43 @@ OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
   return found == live_.end() ? nullptr : found->second;
 }
 
+bool OverlayModel::isSelected(const OverlayObject* object) const {
+  return std::find(selection_.begin(), selection_.end(), object) != selection_.end();
+}
+
 void OverlayModel::setSelected(OverlayObject* object) {
-  if (selected_ == object)
+  if (object)
+    setSelection({object});
+  else
+    setSelection({});
+}
+
+void OverlayModel::setSelection(const std::vector<OverlayObject*>& objects) {
+  std::vector<OverlayObject*> unique;
+  for (OverlayObject* object : objects)
+    if (object && std::find(unique.begin(), unique.end(), object) == unique.end())
+      unique.push_back(object);
+  if (unique == selection_)
     return;
-  selected_ = object;
+  selection_ = std::move(unique);
+  NotifyChanged();
+}
+
+void OverlayModel::toggleSelected(OverlayObject* object) {
+  if (!object)
+    return;
+  const auto at = std::find(selection_.begin(), selection_.end(), object);
+  if (at == selection_.end())
+    selection_.push_back(object);
+  else
+    selection_.erase(at);
   NotifyChanged();
 }
 
 void OverlayModel::DropUnplacedSelection() {
-  if (selected_ && !selected_->placed_)
-    selected_ = nullptr;
+  selection_.erase(std::remove_if(selection_.begin(), selection_.end(),
+                                  [](const OverlayObject* object) { return !object->placed_; }),
+                   selection_.end());
 }
 
 void OverlayModel::NotifyChanged() const {

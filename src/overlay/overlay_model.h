@@ -1,5 +1,5 @@
 // The objects over the page picture: who owns whom, the stacking order, lookup by name, and
-// the selected object, which never refers to a destroyed object.
+// the selected objects, which never refer to a destroyed object.
 #pragma once
 
 #include <QPoint>
@@ -39,9 +39,20 @@ class OverlayModel {
   // Whether an object with that id still exists.
   OverlayObject* FindById(std::uint64_t id) const;
 
-  OverlayObject* selected() const { return selected_; }
-  // The page area marks the selected object: a new selection is a change to show.
+  // The key object: the first of the selection, which the property panel shows and the
+  // arrange commands line the others up with; nullptr when nothing is selected.
+  OverlayObject* selected() const { return selection_.empty() ? nullptr : selection_.front(); }
+  // Every selected object, the key object first.
+  const std::vector<OverlayObject*>& selection() const { return selection_; }
+  bool isSelected(const OverlayObject* object) const;
+  // Selects the object alone (nullptr: nothing). The page area marks the selected objects: a
+  // new selection is a change to show.
   void setSelected(OverlayObject* object);
+  // Selects these objects, the first the key object; duplicates are dropped.
+  void setSelection(const std::vector<OverlayObject*>& objects);
+  // Adds an object to the selection, or takes it out when it is in; taking out the key object
+  // makes the next one the key.
+  void toggleSelected(OverlayObject* object);
   // Builders select an object as they create it, before it is placed. When an error stops
   // them in between, the half-built object is not on the canvas and must not stay selected.
   void DropUnplacedSelection();
@@ -59,7 +70,7 @@ class OverlayModel {
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;
   std::unordered_map<std::uint64_t, OverlayObject*> live_;
-  OverlayObject* selected_ = nullptr;
+  std::vector<OverlayObject*> selection_;
   std::uint64_t nextId_ = 1;
 };
 

@@ -59,6 +59,13 @@ struct ChannelDragStart {
   std::vector<int> copyLabelTops;
 };
 
+// Where each object of a dragged selection stood when the mouse went down: the drag moves them
+// all by the pointer's total travel.
+struct GroupDragStart {
+  std::uint64_t id = 0;
+  QPoint topLeft;
+};
+
 struct EditorState {
   EditorState();  // the start-up values
   EditorState(const EditorState&) = delete;
@@ -103,6 +110,8 @@ struct EditorState {
   QPoint grabPoint;  // screen coordinates
   int mixerSpacing = 0;
   ChannelDragStart channelDragStart;
+  // Empty unless several selected objects are being dragged.
+  std::vector<GroupDragStart> groupDragStart;
 
   PropertyPanel panel;
   WindowActions window;

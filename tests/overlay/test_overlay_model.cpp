@@ -74,6 +74,30 @@ class OverlayModelTest : public QObject {
     QVERIFY(model.StackingOrder().empty());
   }
 
+  // The key object is the first selected; taking it out, or destroying it, makes the next
+  // one the key.
+  void severalSelectedKeepTheirOrder() {
+    OverlayModel model;
+    OverlayObject* a = model.Create(ObjectKind::ButtonShape, "Screen_1");
+    OverlayObject* b = model.Create(ObjectKind::ButtonShape, "Screen_2");
+    OverlayObject* c = model.Create(ObjectKind::ButtonShape, "Screen_3");
+    model.setSelection({a, b, a, nullptr, c});
+    QCOMPARE(model.selection(), (std::vector<OverlayObject*>{a, b, c}));
+    QCOMPARE(model.selected(), a);
+    model.toggleSelected(a);
+    QCOMPARE(model.selected(), b);
+    model.toggleSelected(a);
+    QCOMPARE(model.selection(), (std::vector<OverlayObject*>{b, c, a}));
+    model.Destroy(b);
+    QCOMPARE(model.selection(), (std::vector<OverlayObject*>{c, a}));
+    QVERIFY(model.isSelected(a));
+    model.setSelected(a);
+    QCOMPARE(model.selection(), std::vector<OverlayObject*>{a});
+    model.setSelected(nullptr);
+    QVERIFY(model.selection().empty());
+    QVERIFY(!model.isSelected(a));
+  }
+
   void removeObjectsNamedIsCaseSensitiveAndKeepsOrder() {
     OverlayModel model;
     for (const char* name : {"Icon_1", "Screen_1", "Icon_2", "icon_3", "Phone_0"})

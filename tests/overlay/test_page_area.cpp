@@ -339,6 +339,46 @@ class PageAreaTest : public QObject {
   }
 
   // Ctrl+wheel zooms in and out a step at a time, keeping the page pixel under the pointer.
+  // A drag from a part of the page without objects is a rubber band: drawn while it lasts and
+  // handed over in page pixels at any zoom, with the modifiers of the release. A click on the
+  // page alone hands nothing over.
+  void rubberBandInPagePixels_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("200%") << 2.0;
+  }
+  void rubberBandInPagePixels() {
+    QFETCH(double, zoom);
+    Canvas canvas;
+    canvas.shape("Screen_1", QRect(60, 60, 20, 20));
+    canvas.panel.setZoom(zoom, QPointF(0, 0));
+    canvas.panel.setScrollOffset(QPoint(0, 0));
+    QList<QPair<QRect, int>> bands;
+    canvas.panel.onRubberBand = [&](const QRect& r, Qt::KeyboardModifiers modifiers) {
+      bands << qMakePair(r, int(modifiers));
+    };
+    const auto send = [&](QEvent::Type type, const QPoint& page, Qt::KeyboardModifiers held) {
+      const QPointF at = (QPointF(page) + QPointF(0.5, 0.5)) * zoom;
+      QMouseEvent event(type, at, canvas.panel.mapToGlobal(at),
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, held);
+      QApplication::sendEvent(&canvas.panel, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(10, 20), Qt::NoModifier);
+    send(QEvent::MouseMove, QPoint(40, 50), Qt::NoModifier);
+    QCOMPARE(canvas.panel.rubberBand(), QRect(QPoint(10, 20), QPoint(40, 50)));
+    send(QEvent::MouseButtonRelease, QPoint(70, 65), Qt::AltModifier);
+    QVERIFY(canvas.panel.rubberBand().isNull());
+    QCOMPARE(bands, (QList<QPair<QRect, int>>{
+                        qMakePair(QRect(QPoint(10, 20), QPoint(70, 65)), int(Qt::AltModifier))}));
+    // The band's press reached no object.
+    QVERIFY(canvas.calls.isEmpty());
+
+    send(QEvent::MouseButtonPress, QPoint(10, 20), Qt::NoModifier);
+    send(QEvent::MouseButtonRelease, QPoint(11, 21), Qt::NoModifier);
+    QCOMPARE(bands.size(), 1);
+  }
+
   void wheelZoomKeepsThePagePointUnderThePointer() {
     Canvas canvas;
     const QPointF pointer(130.5, 90.5);

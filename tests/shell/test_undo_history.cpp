@@ -106,7 +106,7 @@ void UndoHistoryTest::editMenuSitsBetweenFileAndTemplate() {
   QStringList titles;
   for (const QAction* menu : editor.form.menuBar()->actions())
     titles << menu->text();
-  QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "Template"}));
+  QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Arrange", "Template"}));
   const QMenu* edit = editor.form.findChild<QMenu*>(QStringLiteral("Edit1"));
   QVERIFY(edit);
   QCOMPARE(edit->actions(), (QList<QAction*>{editor.c().undoAction, editor.c().redoAction}));

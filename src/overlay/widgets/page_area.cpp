@@ -18,6 +18,10 @@ namespace pavona {
 namespace {
 
 const QColor kMarkColour(0, 150, 255);
+// The other selected objects' frames, lighter than the key object's.
+const QColor kOtherMarkColour(120, 200, 255);
+// A rubber band spanning fewer page pixels than this each way is a click.
+constexpr int kBandThreshold = 3;
 
 // Scroll bar pixels a line of the wheel scrolls.
 constexpr int kLineStep = 20;
@@ -204,22 +208,42 @@ void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
   painter.save();
   painter.setClipRegion(area);
   paintSelection(painter);
+  paintRubberBand(painter);
   painter.restore();
 }
 
 void PageArea::paintSelection(QPainter& painter) const {
   const OverlayObject* selected = model_.selected();
-  if (!selected || !selected->visible)
+  if (!selected)
+    return;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kOtherMarkColour, 0, Qt::DashLine));
+  for (const OverlayObject* other : model_.selection())
+    if (other != selected && other->visible)
+      painter.drawRect(SelectionFrame(view_.ToView(other->bounds.normalized())));
+  if (!selected->visible)
     return;
   const QRect objectView = view_.ToView(selected->bounds.normalized());
-  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(kMarkColour, 0));  // cosmetic: one pixel at any zoom
-  painter.setBrush(Qt::NoBrush);
   painter.drawRect(SelectionFrame(objectView));
   for (const SelectionHandle& handle : SelectionHandles(objectView)) {
     painter.fillRect(handle.area, Qt::white);
     painter.drawRect(handle.area.adjusted(0, 0, -1, -1));
   }
+}
+
+QRect PageArea::rubberBand() const {
+  return banding_ ? QRect(bandStart_, bandEnd_).normalized() : QRect();
+}
+
+void PageArea::paintRubberBand(QPainter& painter) const {
+  if (!banding_)
+    return;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(kMarkColour, 0, Qt::DashLine));
+  painter.setBrush(QColor(kMarkColour.red(), kMarkColour.green(), kMarkColour.blue(), 40));
+  painter.drawRect(view_.ToView(rubberBand()));
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {
@@ -287,8 +311,14 @@ void PageArea::mousePressEvent(QMouseEvent* event) {
   }
   OverlayObject* object = model_.TopmostAt(toPage(event->position()));
   captured_ = object ? object->id() : 0;
-  if (object)
+  if (object) {
     dispatch(object, object->bindings.press, event);
+    return;
+  }
+  if (event->button() == Qt::LeftButton) {
+    banding_ = true;
+    bandStart_ = bandEnd_ = toPage(event->position());
+  }
 }
 
 void PageArea::mouseMoveEvent(QMouseEvent* event) {
@@ -301,6 +331,11 @@ void PageArea::mouseMoveEvent(QMouseEvent* event) {
   if (object && capturedEdges_ != kNoEdge) {
     if (onHandleMouse)
       onHandleMouse(*object, capturedEdges_, *event);
+    return;
+  }
+  if (banding_) {
+    bandEnd_ = pagePoint;
+    update();
     return;
   }
   // Moves go to the object that took the press, even outside its bounds.
@@ -316,6 +351,17 @@ void PageArea::mouseReleaseEvent(QMouseEvent* event) {
   const int edges = capturedEdges_;
   captured_ = 0;
   capturedEdges_ = kNoEdge;
+  if (banding_) {
+    bandEnd_ = toPage(event->position());
+    const QRect band = rubberBand();
+    banding_ = false;
+    update();
+    // A click on the page alone leaves the selection as it is.
+    const bool click = band.width() < kBandThreshold && band.height() < kBandThreshold;
+    if (!click && onRubberBand)
+      onRubberBand(band, event->modifiers());
+    return;
+  }
   if (object && edges != kNoEdge) {
     if (onHandleMouse)
       onHandleMouse(*object, edges, *event);

@@ -1,10 +1,11 @@
 // The page area: a zoomed, scrolled view of the page. The page (its picture and the overlay
 // objects in stacking order) is painted at 100% into an image of its own, again only where it
 // changed, and the visible part of that image is drawn zoomed: a designer sees the pixels the
-// host shows, and a zoomed paint costs no more than one at 100%. Marks the selected object with a
-// frame and eight handles, hit-tests the topmost object under the pointer in page pixels, keeps the
-// pointer captured from press to release and hands each event to the handler the object (or
-// the handle) is bound to. It holds no editing logic.
+// host shows, and a zoomed paint costs no more than one at 100%. Marks the key object of the
+// selection with a frame and eight handles and every other selected object with a dashed frame,
+// draws the rubber band dragged from an empty part of the page, hit-tests the topmost object under
+// the pointer in page pixels, keeps the pointer captured from press to release and hands each event
+// to the handler the object (or the handle) is bound to. It holds no editing logic.
 #pragma once
 
 #include <QWidget>
@@ -69,6 +70,11 @@ class PageArea : public QWidget {
   // Called for the press, moves and release of a drag that starts on a handle of the selected
   // shape; edges are HandleEdge flags.
   std::function<void(OverlayObject& shape, int edges, QMouseEvent& event)> onHandleMouse;
+  // Called when a rubber band dragged from a part of the page without objects is let go: the
+  // page rectangle it spans and the modifiers held at the release.
+  std::function<void(const QRect& pageRect, Qt::KeyboardModifiers modifiers)> onRubberBand;
+  // The rubber band's page rectangle while one is dragged; empty otherwise.
+  QRect rubberBand() const;
 
   // Renders the panel as it would appear on screen, the whole page painted afresh (used by tests
   // and screenshots).
@@ -100,6 +106,7 @@ class PageArea : public QWidget {
   // that are passed over.
   void refreshPage(const QRegion& pageArea) const;
   void paintSelection(QPainter& painter) const;
+  void paintRubberBand(QPainter& painter) const;
   void dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event);
   // The selected shape's handle edges under a panel position; kNoEdge for none.
   int handleAt(const QPoint& panelPosition) const;
@@ -120,6 +127,9 @@ class PageArea : public QWidget {
   QScrollBar* down_ = nullptr;
   std::uint64_t captured_ = 0;  // id of the object holding the pointer, 0 for none
   int capturedEdges_ = 0;       // the handle holding it, when one does
+  bool banding_ = false;        // a rubber band holds the pointer
+  QPoint bandStart_;            // page pixels
+  QPoint bandEnd_;
 };
 
 }  // namespace pavona

@@ -122,6 +122,9 @@ struct MainWindowControls {
   QMenu* editMenu = nullptr;
   QAction* undoAction = nullptr;  // QUndoStack's, named after the step
   QAction* redoAction = nullptr;
+  // Arrange: one action for each of Arrangements(), in that order.
+  QMenu* arrangeMenu = nullptr;
+  QList<QAction*> arrangeActions;
   QMenu* templateMenu = nullptr;
   QAction* exportTemplateAction = nullptr;
   QAction* importTemplateAction = nullptr;
@@ -282,6 +285,12 @@ class MainWindow : public QMainWindow {
   // The window's look at a key-down before the focused control: nudges and the number
   // fields' key filter. Whether the key is consumed.
   bool HandleKeyPress(QWidget* receiver, QKeyEvent& event);
+  // Whether Select All and Escape of a key-down there act on the page's objects: the page
+  // area, the page tabs (which take the focus on a press) and the window itself.
+  bool SelectsOnPage(const QWidget* receiver) const;
+  // Arrange: the menu's actions run their arrangement as one undo step.
+  void CreateArrangeMenu();
+  void BindArrangeMenu();
   // Runs run and repaints only the part of the canvas it changed.
   bool RepaintAfter(const std::function<bool()>& run);
   // An edit guarded, with the canvas repainted where it changed.
@@ -387,6 +396,8 @@ class MainWindow : public QMainWindow {
   std::future<QString> recoveryWrite_;
   SkinCheckRun* checkRun_ = nullptr;
   HandleDrag handleDrag_;
+  // The last press on an object only added it to the selection or took it out.
+  bool pressSelectsOnly_ = false;
   StripScroller* screensScroller_ = nullptr;
   StripScroller* dialogsScroller_ = nullptr;
 };

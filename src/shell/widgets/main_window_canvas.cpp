@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <utility>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "editing/canvas_damage.h"
 #include "editing/dragging.h"
 #include "editing/field_handlers.h"
+#include "editing/group_move.h"
 #include "editing/keyboard_nudge.h"
+#include "editing/multi_selection.h"
 #include "editing/property_display.h"
 #include "editing/selection.h"
 #include "overlay/widgets/page_area.h"
@@ -28,6 +31,9 @@
 namespace pavona {
 
 namespace {
+
+// How long the status bar says why an object was not added to the selection.
+constexpr int kRefusalShownFor = 5000;
 
 // A key-down that also types a character. Tab moves the focus and Delete only edits, as on
 // the host's desktop.
@@ -95,6 +101,14 @@ void MainWindow::BindEditing() {
                                      QMouseEvent& event) {
     HandleObjectMouse(object, handler, event);
   };
+  BindArrangeMenu();
+  // Alt: only the objects wholly inside; Shift or Ctrl: added to the selection.
+  c.pageArea->onRubberBand = [this](const QRect& pageRect, Qt::KeyboardModifiers modifiers) {
+    RunEdit([&] {
+      SelectInRectangle(state_, pageRect, modifiers.testFlag(Qt::AltModifier),
+                        modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+    });
+  };
 }
 
 void MainWindow::BindWindowActions() {
@@ -156,13 +170,37 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
                      handler == MouseHandler::DragChannelSpacing;
   if (drags && event.buttons() == Qt::NoButton)
     handler = MouseHandler::EndDrag;
+  // Shift or Ctrl with a press adds the object to the selection or takes it out: the moves and
+  // the release that follow drag nothing (nor rebuild the menu). A press on one of several
+  // selected objects drags them all.
+  const bool extends = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+  if (handler == MouseHandler::PressObject) {
+    pressSelectsOnly_ = extends;
+  } else if (pressSelectsOnly_) {
+    if (event.type() == QEvent::MouseButtonRelease)
+      pressSelectsOnly_ = false;
+    return;
+  }
+  const bool groupDrag = !state_.groupDragStart.empty();
+  if (groupDrag && handler != MouseHandler::PressObject && handler != MouseHandler::EndDrag &&
+      handler != MouseHandler::EndMenuDrag && handler != MouseHandler::None)
+    handler = MouseHandler::DragShape;
   RunEdit([&] {
     switch (handler) {
       case MouseHandler::PressObject:
-        PressObject(state_, object, pointer.screen);
+        if (extends) {
+          const QString refusal = ToggleSelected(state_, object);
+          if (!refusal.isEmpty())
+            statusBar()->showMessage(refusal, kRefusalShownFor);
+        } else if (!StartGroupDrag(state_, object, pointer.screen)) {
+          PressObject(state_, object, pointer.screen);
+        }
         break;
       case MouseHandler::DragShape:
-        DragShape(state_, object, pointer, shift);
+        if (groupDrag)
+          DragGroup(state_, pointer.screen);
+        else
+          DragShape(state_, object, pointer, shift);
         break;
       case MouseHandler::DragImage:
         DragImage(state_, object, pointer, shift);
@@ -189,12 +227,26 @@ bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {
   // In a number field the keys edit the field: the arrows do not move the selection there.
   if (const NumberField* field = FindNumberField(receiver))
     return HandleNumberFieldKey(*field, event);
+  if (SelectsOnPage(receiver)) {
+    if (event.matches(QKeySequence::SelectAll)) {
+      RunEdit([this] { SelectAllObjects(state_); });
+      return true;
+    }
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier &&
+        state_.canvas.selected()) {
+      RunEdit([this] { ClearSelection(state_); });
+      return true;
+    }
+  }
   const bool typesCharacter = TypesCharacter(event);
   bool consumed = false;
   // Disabling the page tabs around a nudge must not take the focus from where it was.
   const QPointer<QWidget> focused = QApplication::focusWidget();
   // An arrow key moves the selected object: a series of them is one step.
-  RunEditStep(ObjectStep(state_, QStringLiteral("Move")), NudgeMerge(state_),
+  const QString step = state_.canvas.selection().size() > 1
+                           ? GroupMoveStep(state_)
+                           : ObjectStep(state_, QStringLiteral("Move"));
+  RunEditStep(step, NudgeMerge(state_),
               [&] { consumed = NudgeSelection(state_, event.key(), event.modifiers()); });
   if (focused && QApplication::focusWidget() != focused)
     focused->setFocus(Qt::OtherFocusReason);
@@ -203,6 +255,12 @@ bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {
     return true;
 
   return false;
+}
+
+bool MainWindow::SelectsOnPage(const QWidget* receiver) const {
+  const QWidget* tabs = controls_.pageTabs;
+  return receiver == this || receiver == controls_.pageArea || receiver == tabs ||
+         (tabs->isAncestorOf(receiver) && !qobject_cast<const QLineEdit*>(receiver));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

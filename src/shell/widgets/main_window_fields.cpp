@@ -26,6 +26,7 @@ namespace {
 
 const QString kNothingSelectedStatus = QStringLiteral("Nothing selected");
 const QString kSelectionStatus = QStringLiteral("%1   X %2  Y %3  W %4  H %5");
+const QString kSeveralSelectedStatus = QStringLiteral("%1 objects selected, key object ");
 const QString kOutsidePageStatus = QStringLiteral("   (outside the page)");
 constexpr int kProblemShownFor = 6000;  // milliseconds
 constexpr int kWordShownFor = 8000;
@@ -172,6 +173,8 @@ void MainWindow::UpdateSelectionStatus() {
   // Skins place things outside the page on purpose; the editor only says so.
   if (!state_.pagePicture.isNull() && !QRect(QPoint(), state_.pagePicture.size()).contains(r))
     text += kOutsidePageStatus;
+  if (const std::size_t count = state_.canvas.selection().size(); count > 1)
+    text.prepend(kSeveralSelectedStatus.arg(count));
   selectionStatus_->setText(text);
 }
 
