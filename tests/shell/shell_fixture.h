@@ -156,11 +156,14 @@ struct Editor {
     QVERIFY2(target, qPrintable(key));
     QTest::mouseClick(target, Qt::LeftButton);
   }
-  // Opens through File, Open with the file chosen in the dialog.
+  // Opens through File, Open with the file chosen in the dialog, and lets the strips' pictures
+  // come in.
   void open(const QString& fileName) {
     prompts.chooseFile(fileName);
     form.ChooseAndOpenSkin();
+    waitForStrips();
   }
+  void waitForStrips() const { QTRY_VERIFY_WITH_TIMEOUT(!form.StripPicturesPending(), 20000); }
 };
 
 // The value named name of the element at path in the working document.
