@@ -1,6 +1,7 @@
 #include "shell/thumbnail_pictures.h"
 
 #include <QThreadPool>
+#include <algorithm>
 #include <exception>
 
 #include "overlay/picture_loader.h"
@@ -75,16 +76,9 @@ StripPicturesReading::StripPicturesReading(const std::string& skinFolder, const 
   reads_.resize(count_);
   done_.resize(tasks_.size(), false);
 
-  // The global pool has one thread a core. Qt's smooth scaling spreads a large picture over
-  // that same pool unless it already runs on one of its threads, so each task decodes and
-  // scales its picture on one thread, with no pool inside the pool.
-  QThreadPool* pool = QThreadPool::globalInstance();
-  for (std::size_t n = 0; n < tasks_.size(); ++n)
-    pool->start([this, n] {
-      if (!dropped_.load())
-        reads_[n] = ReadPicture(tasks_[n]);
-      Finish(n);
-    });
+  // The first page's picture alone shares the machine with the caller's work (the skin
+  // file's parse); the thumbnails' reads start once the first page is asked for.
+  StartReads(keepFirstPage ? std::min<std::size_t>(count_, 1) : count_);
 }
 
 StripPicturesReading::~StripPicturesReading() {
@@ -93,7 +87,21 @@ StripPicturesReading::~StripPicturesReading() {
     const QMutexLocker lock(&handOver_);
     receiver_ = nullptr;
   }
-  WaitForAll();
+  if (!waited_)
+    finished_.acquire(static_cast<int>(started_));
+}
+
+void StripPicturesReading::StartReads(std::size_t upTo) {
+  // The global pool has one thread a core. Qt's smooth scaling spreads a large picture over
+  // that same pool unless it already runs on one of its threads, so each task decodes and
+  // scales its picture on one thread, with no pool inside the pool.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  for (; started_ < upTo; ++started_)
+    pool->start([this, n = started_] {
+      if (!dropped_.load())
+        reads_[n] = ReadPicture(tasks_[n]);
+      Finish(n);
+    });
 }
 
 void StripPicturesReading::Finish(std::size_t read) {
@@ -116,6 +124,7 @@ void StripPicturesReading::Post(std::size_t read) {
 QImage StripPicturesReading::TakeFirstPage() {
   if (tasks_.empty())
     return QImage();
+  StartReads(count_);
   firstFinished_.acquire();
   return std::move(reads_.front().full);
 }
@@ -139,7 +148,8 @@ StripPicture StripPicturesReading::Picture(std::size_t read) const {
 void StripPicturesReading::WaitForAll() {
   if (waited_)
     return;
-  finished_.acquire(static_cast<int>(tasks_.size()));
+  StartReads(count_);
+  finished_.acquire(static_cast<int>(count_));
   waited_ = true;
 }
 

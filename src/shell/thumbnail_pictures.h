@@ -49,8 +49,9 @@ struct StripPicture {
 // Both strips' thumbnails for these lists of a skin in skinFolder, sized by the strip
 // geometries; with keepFirstPage, also the first page's full picture from the same read.
 // Pictures are read and scaled on the global thread pool, one picture a task, from the
-// moment this is made, the first page's first; the caller's thread is free meanwhile. A
-// picture that cannot be read is reported in the result, never thrown.
+// moment this is made; with keepFirstPage only the first page's picture, the others once it
+// is asked for. The caller's thread is free meanwhile. A picture that cannot be read is
+// reported in the result, never thrown.
 class StripPicturesReading {
  public:
   StripPicturesReading(const std::string& skinFolder, const PageList& screens,
@@ -61,8 +62,8 @@ class StripPicturesReading {
   StripPicturesReading(const StripPicturesReading&) = delete;
   StripPicturesReading& operator=(const StripPicturesReading&) = delete;
 
-  // Waits for the first page's read only and hands its full picture over (null when it could
-  // not be read or was not kept); call once, before Take.
+  // Starts the other reads, waits for the first page's only and hands its full picture over
+  // (null when it could not be read or was not kept); call once, before Take.
   QImage TakeFirstPage();
 
   // From now on each finished read, also one finished before, is handed to onRead on
@@ -78,6 +79,8 @@ class StripPicturesReading {
   StripPictures Take();
 
  private:
+  // Starts the reads before upTo that are not started yet.
+  void StartReads(std::size_t upTo);
   void Finish(std::size_t read);
   void Post(std::size_t read);
 
@@ -85,6 +88,7 @@ class StripPicturesReading {
   std::vector<PictureRead> reads_;
   std::size_t screenCount_;
   std::size_t count_ = 0;
+  std::size_t started_ = 0;
   QSemaphore finished_;
   QSemaphore firstFinished_;
   std::atomic<bool> dropped_{false};
