@@ -124,9 +124,12 @@ void StripPicturesReading::Post(std::size_t read) {
 QImage StripPicturesReading::TakeFirstPage() {
   if (tasks_.empty())
     return QImage();
-  StartReads(count_);
   firstFinished_.acquire();
   return std::move(reads_.front().full);
+}
+
+void StripPicturesReading::StartAll() {
+  StartReads(count_);
 }
 
 void StripPicturesReading::HandOver(QObject* receiver,

@@ -49,9 +49,9 @@ struct StripPicture {
 // Both strips' thumbnails for these lists of a skin in skinFolder, sized by the strip
 // geometries; with keepFirstPage, also the first page's full picture from the same read.
 // Pictures are read and scaled on the global thread pool, one picture a task, from the
-// moment this is made; with keepFirstPage only the first page's picture, the others once it
-// is asked for. The caller's thread is free meanwhile. A picture that cannot be read is
-// reported in the result, never thrown.
+// moment this is made; with keepFirstPage only the first page's picture, the others from
+// StartAll (or a wait for all). The caller's thread is free meanwhile. A picture that cannot be
+// read is reported in the result, never thrown.
 class StripPicturesReading {
  public:
   StripPicturesReading(const std::string& skinFolder, const PageList& screens,
@@ -62,9 +62,11 @@ class StripPicturesReading {
   StripPicturesReading(const StripPicturesReading&) = delete;
   StripPicturesReading& operator=(const StripPicturesReading&) = delete;
 
-  // Starts the other reads, waits for the first page's only and hands its full picture over
-  // (null when it could not be read or was not kept); call once, before Take.
+  // Waits for the first page's read only and hands its full picture over (null when it could
+  // not be read or was not kept); call once, before Take.
   QImage TakeFirstPage();
+  // Starts the reads not started yet.
+  void StartAll();
 
   // From now on each finished read, also one finished before, is handed to onRead on
   // receiver's thread, through its event queue; receiver outlives this reading.

@@ -160,6 +160,21 @@ void MainWindow::FillStrips(std::unique_ptr<StripPicturesReading> reading) {
     if (++stripPicturesPlaced_ == stripReading_->Count())
       EndStripPictures();
   });
+  stripReadsWaitForPaint_ = controls_.pageArea->isVisible();
+  if (!stripReadsWaitForPaint_)
+    stripReading_->StartAll();
+}
+
+void MainWindow::StartStripReadsAfterPaint() {
+  stripReadsWaitForPaint_ = false;
+  // Queued: the page's paint ends, and reaches the screen, first.
+  QMetaObject::invokeMethod(
+      this,
+      [this, number = stripReadingNumber_] {
+        if (number == stripReadingNumber_ && stripReading_)
+          stripReading_->StartAll();
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::PlaceStripPicture(std::size_t read) {

@@ -359,6 +359,7 @@ class MainWindow : public QMainWindow {
   void FillStrips(std::unique_ptr<StripPicturesReading> reading);
   void PlaceStripPicture(std::size_t read);
   void EndStripPictures();
+  void StartStripReadsAfterPaint();
   void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
   void ShowPageImage();
   // Frames the thumbnail of the page shown, and scrolls its strip to it.
@@ -382,6 +383,9 @@ class MainWindow : public QMainWindow {
   // earlier reading (its number is not the one now) is dropped.
   std::unique_ptr<StripPicturesReading> stripReading_;
   unsigned stripReadingNumber_ = 0;
+  // The thumbnails' reads wait for the first paint of the page after an open: until then the
+  // machine is the page's.
+  bool stripReadsWaitForPaint_ = false;
   std::size_t stripPicturesPlaced_ = 0;
 
   // The skin file as last read or written here, and its watcher.
