@@ -156,13 +156,14 @@ struct Editor {
     QVERIFY2(target, qPrintable(key));
     QTest::mouseClick(target, Qt::LeftButton);
   }
-  // Opens through File, Open with the file chosen in the dialog, and lets the strips' pictures
-  // come in.
+  // Opens through File, Open with the file chosen in the dialog, with the strips' pictures
+  // in place.
   void open(const QString& fileName) {
     prompts.chooseFile(fileName);
     form.ChooseAndOpenSkin();
-    waitForStrips();
+    form.FinishStripPictures();
   }
+  // Lets the strips' pictures come in through the event loop.
   void waitForStrips() const { QTRY_VERIFY_WITH_TIMEOUT(!form.StripPicturesPending(), 20000); }
 };
 

@@ -69,6 +69,7 @@ class OpenSkinTest : public QObject {
   void reopenWhileReadingShowsOnlyTheNewPictures();
   void pictureSwitchWhileReadingKeepsItsPictures();
   void closeWhileReading();
+  void hiddenWindowFillsItsStrips();
 };
 
 void OpenSkinTest::sampleSkinFillsBothStrips() {
@@ -651,6 +652,20 @@ void OpenSkinTest::closeWhileReading() {
   }
   QTest::qWait(50);
   QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+}
+
+// A window that is never painted reads its thumbnails all the same.
+void OpenSkinTest::hiddenWindowFillsItsStrips() {
+  CatalogSkinFixture skin;
+  AddColouredPictures(skin, kOffColour);
+  ScriptedPrompts prompts;
+  MainWindow form(prompts);
+  QVERIFY(form.OpenSkinFile(skin.writeSkinXml()));
+  QTRY_VERIFY_WITH_TIMEOUT(!form.StripPicturesPending(), 20000);
+  const auto* thumbnail = form.controls().dialogsTab->findChild<PageThumbnail*>("Dialog_2");
+  QVERIFY(thumbnail);
+  QCOMPARE(thumbnail->picture().pixelColor(0, 0), kOffColour);
+  QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.join('\n')));
 }
 
 QTEST_MAIN(OpenSkinTest)

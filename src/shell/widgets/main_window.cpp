@@ -37,6 +37,12 @@
 
 namespace pavona {
 
+namespace {
+
+constexpr int kLatestStripReadsStart = 1000;  // ms after an open
+
+}  // namespace
+
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
   state_.prompts = &prompts_;
   RebuildPageOnHistoryMoves(state_);
@@ -161,8 +167,15 @@ void MainWindow::FillStrips(std::unique_ptr<StripPicturesReading> reading) {
       EndStripPictures();
   });
   stripReadsWaitForPaint_ = controls_.pageArea->isVisible();
-  if (!stripReadsWaitForPaint_)
+  if (!stripReadsWaitForPaint_) {
     stripReading_->StartAll();
+    return;
+  }
+  // A window that is not painted (minimized at once, say) still gets its thumbnails.
+  QTimer::singleShot(kLatestStripReadsStart, this, [this, number] {
+    if (stripReadsWaitForPaint_ && number == stripReadingNumber_)
+      StartStripReadsAfterPaint();
+  });
 }
 
 void MainWindow::StartStripReadsAfterPaint() {
