@@ -58,6 +58,7 @@ void BM_OpenAndShowEveryPage(benchmark::State& state) {
       state.SkipWithError(qPrintable(prompts.messages.join('\n')));
       break;
     }
+    form.FinishStripPictures();  // the whole open, before its pages are shown
     for (QWidget* tab : {form.controls().screensTab, form.controls().dialogsTab})
       for (PageThumbnail* thumbnail :
            tab->findChildren<PageThumbnail*>(QString(), Qt::FindDirectChildrenOnly)) {

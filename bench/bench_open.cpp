@@ -74,6 +74,8 @@ void BM_OpenSkin(benchmark::State& state) {
       state.SkipWithError(qPrintable(prompts.messages.join('\n')));
       break;
     }
+    // The whole open: the strips' pictures as well as the first page.
+    form.FinishStripPictures();
   }
 }
 // CPU time is the process's: the decode threads' work counts.

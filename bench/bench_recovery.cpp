@@ -36,6 +36,7 @@ class BusyWindow {
     const QString skinFile = WriteSampleSkin(root_.filePath("large"), true);
     if (skinFile.isEmpty() || !window.OpenSkinFile(skinFile))
       throw std::runtime_error("the large sample skin did not open");
+    window.FinishStripPictures();
     window.show();
     PageThumbnail* busiest = nullptr;
     std::size_t most = 0;

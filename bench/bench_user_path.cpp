@@ -39,6 +39,7 @@ struct Window {
     form.show();
     if (!form.OpenSkinFile(file))
       throw std::runtime_error(qPrintable(prompts.messages.join('\n')));
+    form.FinishStripPictures();
     QApplication::processEvents();
   }
   PageThumbnail* Thumbnail(const QString& key) const {

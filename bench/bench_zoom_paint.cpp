@@ -34,6 +34,7 @@ class BusiestWindow {
     const QString skinFile = WriteSampleSkin(root_.filePath("large"), true);
     if (skinFile.isEmpty() || !form.OpenSkinFile(skinFile))
       throw std::runtime_error("the large sample skin did not open");
+    form.FinishStripPictures();
     form.show();
     PageThumbnail* busiest = nullptr;
     std::size_t most = 0;

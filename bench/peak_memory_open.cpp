@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", qPrintable(prompts.messages.join('\n')));
       return 1;
     }
+    // The peak of the whole open: the strips' pictures as well as the first page.
+    form.FinishStripPictures();
     QApplication::processEvents();
     if (open > 1) {
       std::printf("VmHWM after open %d: %ld kB\n", open, PeakResidentKilobytes());

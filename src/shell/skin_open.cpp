@@ -11,7 +11,8 @@ namespace pavona {
 
 namespace fs = std::filesystem;
 
-OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocument* replacement) {
+OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
+                          SkinDocument* replacement) {
   const std::string fileName = SkinFileFullName(chosenFile);
   const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
   AvailablePages available = FindAvailablePages(folder);
@@ -19,7 +20,8 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocum
   state.pagePictures.Clear();
 
   // The pictures are read on the pool while this thread reads the skin file.
-  StripPicturesReading reading(folder, available.screens, available.dialogs, true);
+  auto reading =
+      std::make_unique<StripPicturesReading>(folder, available.screens, available.dialogs, true);
   if (replacement) {
     state.document = std::move(*replacement);
     state.history.Watch(state.document);
@@ -28,13 +30,12 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocum
   }
   state.history.Clear();
 
-  OpenedSkin opened;
-  opened.thumbnails = reading.Take();
-  opened.firstPagePicture = std::move(opened.thumbnails.firstPagePicture);
+  OpeningSkin opened;
+  opened.firstPagePicture = reading->TakeFirstPage();
+  opened.thumbnails = std::move(reading);
   if (!opened.firstPagePicture.isNull())
     opened.firstPageKey = available.screens.imageFiles.empty() ? PageKeyFor(kDialogKeyPrefix, 0)
                                                                : PageKeyFor(kScreenKeyPrefix, 0);
-  opened.brokenPicturesMessage = BrokenPicturesMessage(opened.thumbnails.Failures());
 
   state.skinFileName = fileName;
   state.skinFolder = folder;
@@ -48,6 +49,16 @@ OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocum
   // The first page is shown again after every global change; its picture stays decoded.
   if (!opened.firstPageKey.isEmpty())
     state.pagePictures.Pin(PagePictureFile(state, opened.firstPageKey), opened.firstPagePicture);
+  return opened;
+}
+
+OpenedSkin OpenSkin(EditorState& state, const std::string& chosenFile, SkinDocument* replacement) {
+  OpeningSkin opening = StartOpenSkin(state, chosenFile, replacement);
+  OpenedSkin opened;
+  opened.thumbnails = opening.thumbnails->Take();
+  opened.firstPageKey = std::move(opening.firstPageKey);
+  opened.firstPagePicture = std::move(opening.firstPagePicture);
+  opened.brokenPicturesMessage = BrokenPicturesMessage(opened.thumbnails.Failures());
   return opened;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct OpenedSkin {
   // Shown once the skin is open when some page pictures could not be read; else empty.
   QString brokenPicturesMessage;
 };
+
+// An open whose skin file and first page are in, while the strips' pictures are still read.
+struct OpeningSkin {
+  std::unique_ptr<StripPicturesReading> thumbnails;
+  // As OpenedSkin's.
+  QString firstPageKey;
+  QImage firstPagePicture;
+};
+
+// OpenSkin, except that it waits only for the first page's picture: the strips' pictures
+// come from the reading it hands back, which their failures are part of.
+OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
+                          SkinDocument* replacement = nullptr);
 
 // Loads the skin file and every picture the strips and the first page show, then replaces the
 // document, SkinFileName, the folders and the page lists, and starts again from the "off"

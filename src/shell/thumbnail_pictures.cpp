@@ -1,6 +1,7 @@
 #include "shell/thumbnail_pictures.h"
 
 #include <QThreadPool>
+#include <algorithm>
 #include <exception>
 
 #include "overlay/picture_loader.h"
@@ -71,32 +72,92 @@ StripPicturesReading::StripPicturesReading(const std::string& skinFolder, const 
            QSize(dialogStrip.thumbWidth, dialogStrip.thumbHeight));
   if (keepFirstPage && !tasks_.empty())
     tasks_.front().keepFull = true;
-  reads_.resize(tasks_.size());
+  count_ = tasks_.size();
+  reads_.resize(count_);
+  done_.resize(tasks_.size(), false);
 
+  // The first page's picture alone shares the machine with the caller's work (the skin
+  // file's parse); the thumbnails' reads start once the first page is asked for.
+  StartReads(keepFirstPage ? std::min<std::size_t>(count_, 1) : count_);
+}
+
+StripPicturesReading::~StripPicturesReading() {
+  dropped_.store(true);
+  {
+    const QMutexLocker lock(&handOver_);
+    receiver_ = nullptr;
+  }
+  if (!waited_)
+    finished_.acquire(static_cast<int>(started_));
+}
+
+void StripPicturesReading::StartReads(std::size_t upTo) {
   // The global pool has one thread a core. Qt's smooth scaling spreads a large picture over
   // that same pool unless it already runs on one of its threads, so each task decodes and
   // scales its picture on one thread, with no pool inside the pool.
   QThreadPool* pool = QThreadPool::globalInstance();
-  for (std::size_t n = 0; n < tasks_.size(); ++n)
-    pool->start([this, n] {
-      reads_[n] = ReadPicture(tasks_[n]);
-      finished_.release();
+  for (; started_ < upTo; ++started_)
+    pool->start([this, n = started_] {
+      if (!dropped_.load())
+        reads_[n] = ReadPicture(tasks_[n]);
+      Finish(n);
     });
 }
 
-StripPicturesReading::~StripPicturesReading() {
-  Wait();
+void StripPicturesReading::Finish(std::size_t read) {
+  {
+    const QMutexLocker lock(&handOver_);
+    done_[read] = true;
+    if (receiver_)
+      Post(read);
+  }
+  if (read == 0)
+    firstFinished_.release();
+  finished_.release();
 }
 
-void StripPicturesReading::Wait() {
+void StripPicturesReading::Post(std::size_t read) {
+  QMetaObject::invokeMethod(
+      receiver_, [onRead = onRead_, read] { onRead(read); }, Qt::QueuedConnection);
+}
+
+QImage StripPicturesReading::TakeFirstPage() {
+  if (tasks_.empty())
+    return QImage();
+  firstFinished_.acquire();
+  return std::move(reads_.front().full);
+}
+
+void StripPicturesReading::StartAll() {
+  StartReads(count_);
+}
+
+void StripPicturesReading::HandOver(QObject* receiver,
+                                    std::function<void(std::size_t read)> onRead) {
+  const QMutexLocker lock(&handOver_);
+  receiver_ = receiver;
+  onRead_ = std::move(onRead);
+  for (std::size_t n = 0; n < done_.size(); ++n)
+    if (done_[n])
+      Post(n);
+}
+
+StripPicture StripPicturesReading::Picture(std::size_t read) const {
+  const PictureRead& picture = reads_.at(read);
+  const bool screen = read < screenCount_;
+  return {screen, screen ? read : read - screenCount_, picture.thumbnail, picture.failure};
+}
+
+void StripPicturesReading::WaitForAll() {
   if (waited_)
     return;
-  finished_.acquire(static_cast<int>(tasks_.size()));
+  StartReads(count_);
+  finished_.acquire(static_cast<int>(count_));
   waited_ = true;
 }
 
 StripPictures StripPicturesReading::Take() {
-  Wait();
+  WaitForAll();
   StripPictures pictures;
   for (std::size_t n = 0; n < reads_.size(); ++n) {
     const bool screen = n < screenCount_;
@@ -104,7 +165,7 @@ StripPictures StripPicturesReading::Take() {
     (screen ? pictures.screenFailures : pictures.dialogFailures)
         .push_back(std::move(reads_[n].failure));
   }
-  if (!reads_.empty())
+  if (!reads_.empty() && !reads_.front().full.isNull())
     pictures.firstPagePicture = std::move(reads_.front().full);
   return pictures;
 }

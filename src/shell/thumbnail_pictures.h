@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QMutex>
 #include <QSemaphore>
 #include <QSize>
+#include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,30 +38,67 @@ QImage ThumbnailOf(const QImage& picture, const QSize& box);
 struct PictureTask;
 struct PictureRead;
 
+// One strip picture as read: its thumbnail, or why it could not be read.
+struct StripPicture {
+  bool screen = true;
+  std::size_t index = 0;  // in its strip's page list
+  QImage thumbnail;
+  std::string failure;
+};
+
 // Both strips' thumbnails for these lists of a skin in skinFolder, sized by the strip
 // geometries; with keepFirstPage, also the first page's full picture from the same read.
 // Pictures are read and scaled on the global thread pool, one picture a task, from the
-// moment this is made; the caller's thread is free meanwhile. A picture that cannot be read
-// is reported in the result, never thrown.
+// moment this is made; with keepFirstPage only the first page's picture, the others from
+// StartAll (or a wait for all). The caller's thread is free meanwhile. A picture that cannot be
+// read is reported in the result, never thrown.
 class StripPicturesReading {
  public:
   StripPicturesReading(const std::string& skinFolder, const PageList& screens,
                        const PageList& dialogs, bool keepFirstPage);
-  // Waits for the reads that are still running: they never outlive what they read into.
+  // Reads not yet started are dropped; the ones running are waited for: they never outlive
+  // what they read into. Nothing is handed over after this.
   ~StripPicturesReading();
   StripPicturesReading(const StripPicturesReading&) = delete;
   StripPicturesReading& operator=(const StripPicturesReading&) = delete;
 
+  // Waits for the first page's read only and hands its full picture over (null when it could
+  // not be read or was not kept); call once, before Take.
+  QImage TakeFirstPage();
+  // Starts the reads not started yet.
+  void StartAll();
+
+  // From now on each finished read, also one finished before, is handed to onRead on
+  // receiver's thread, through its event queue; receiver outlives this reading.
+  void HandOver(QObject* receiver, std::function<void(std::size_t read)> onRead);
+  // Read n's picture, once it was handed over.
+  StripPicture Picture(std::size_t read) const;
+  std::size_t Count() const { return count_; }
+
+  // Waits for every read; their pictures are then at hand through Picture.
+  void WaitForAll();
   // Waits for every read and hands the pictures over; call once.
   StripPictures Take();
 
  private:
-  void Wait();
+  // Starts the reads before upTo that are not started yet.
+  void StartReads(std::size_t upTo);
+  void Finish(std::size_t read);
+  void Post(std::size_t read);
 
   std::vector<PictureTask> tasks_;
   std::vector<PictureRead> reads_;
   std::size_t screenCount_;
+  std::size_t count_ = 0;
+  std::size_t started_ = 0;
   QSemaphore finished_;
+  QSemaphore firstFinished_;
+  std::atomic<bool> dropped_{false};
+  // Guards the hand-over: which reads are done, and whom to tell.
+  QMutex handOver_;
+  std::vector<bool> done_;
+  QObject* receiver_ = nullptr;
+  std::function<void(std::size_t)> onRead_;
   bool waited_ = false;
 };
 

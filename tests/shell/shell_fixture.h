@@ -156,11 +156,15 @@ struct Editor {
     QVERIFY2(target, qPrintable(key));
     QTest::mouseClick(target, Qt::LeftButton);
   }
-  // Opens through File, Open with the file chosen in the dialog.
+  // Opens through File, Open with the file chosen in the dialog, with the strips' pictures
+  // in place.
   void open(const QString& fileName) {
     prompts.chooseFile(fileName);
     form.ChooseAndOpenSkin();
+    form.FinishStripPictures();
   }
+  // Lets the strips' pictures come in through the event loop.
+  void waitForStrips() const { QTRY_VERIFY_WITH_TIMEOUT(!form.StripPicturesPending(), 20000); }
 };
 
 // The value named name of the element at path in the working document.

@@ -65,6 +65,11 @@ class OpenSkinTest : public QObject {
   void openStartsFromTheOffPictures();
   void relativeFileNameIsMadeFull();
   void wholePageSizeIsShown();
+  void firstPageShowsBeforeTheStripsFill();
+  void reopenWhileReadingShowsOnlyTheNewPictures();
+  void pictureSwitchWhileReadingKeepsItsPictures();
+  void closeWhileReading();
+  void hiddenWindowFillsItsStrips();
 };
 
 void OpenSkinTest::sampleSkinFillsBothStrips() {
@@ -543,6 +548,124 @@ void OpenSkinTest::wholePageSizeIsShown() {
   editor.open(skin.writeSkinXml(QSize(10240, 2)));
   QCOMPARE(editor.c().pictureWidthField->text(), QStringLiteral("10240"));
   QCOMPARE(editor.c().pictureHeightField->text(), QStringLiteral("2"));
+}
+
+namespace {
+
+// Every catalog picture in one colour, one of them unreadable when broken is given.
+void AddColouredPictures(const CatalogSkinFixture& skin, const QColor& colour,
+                         const QString& broken = QString()) {
+  for (const auto& [folder, rows] : {std::pair(QStringLiteral("Screens/"), ScreenCatalog()),
+                                     std::pair(QStringLiteral("Dialogs/"), DialogCatalog())})
+    for (const CatalogRow& row : rows)
+      skin.addPicture(folder + QString::fromStdString(row.imageFile), colour);
+  if (!broken.isEmpty())
+    skin.writeText(broken, "not a picture");
+}
+
+// The strips' thumbnails all hold a picture in colour.
+void CheckThumbnailColours(const Editor& editor, const QColor& colour) {
+  for (QWidget* tab : {editor.c().screensTab, editor.c().dialogsTab})
+    for (const PageThumbnail* thumbnail : editor.thumbnails(tab)) {
+      QVERIFY2(!thumbnail->isBroken(), qPrintable(thumbnail->pageKey()));
+      QCOMPARE(thumbnail->picture().pixelColor(0, 0), colour);
+    }
+}
+
+}  // namespace
+
+// The open returns with the first page shown; the thumbnails and the message about the
+// unreadable picture arrive through the event loop.
+void OpenSkinTest::firstPageShowsBeforeTheStripsFill() {
+  CatalogSkinFixture skin;
+  AddColouredPictures(skin, kOffColour, "Dialogs/cdripper_off.png");
+  Editor editor;
+  QVERIFY(editor.form.OpenSkinFile(skin.writeSkinXml()));
+
+  EditorState& state = editor.state();
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(ColourOf(state.pagePicture), kOffColour);
+  QVERIFY(state.canvas.FindCanvasOwned("Screen_1"));
+  QVERIFY(editor.form.StripPicturesPending());
+  QVERIFY(editor.prompts.messages.isEmpty());
+  for (QWidget* tab : {editor.c().screensTab, editor.c().dialogsTab}) {
+    QVERIFY(!editor.thumbnails(tab).isEmpty());
+    for (const PageThumbnail* thumbnail : editor.thumbnails(tab)) {
+      QVERIFY(thumbnail->picture().isNull());
+      QVERIFY(!thumbnail->isBroken());
+    }
+  }
+
+  editor.waitForStrips();
+  QCOMPARE(editor.prompts.messages.size(), 1);
+  QVERIFY2(editor.prompts.messages.front().contains("cdripper_off.png"),
+           qPrintable(editor.prompts.messages.front()));
+  QVERIFY(editor.thumbnail("Dialog_1")->isBroken());
+  QCOMPARE(editor.thumbnail("Screen_3")->picture().pixelColor(0, 0), kOffColour);
+}
+
+// The first skin's pictures, read or still being read, never reach the second skin's strips,
+// nor does the message about its unreadable picture.
+void OpenSkinTest::reopenWhileReadingShowsOnlyTheNewPictures() {
+  const QColor second(30, 160, 40);
+  CatalogSkinFixture first;
+  AddColouredPictures(first, kOffColour, "Screens/radio_off.png");
+  CatalogSkinFixture next;
+  AddColouredPictures(next, second);
+  Editor editor;
+  QVERIFY(editor.form.OpenSkinFile(first.writeSkinXmlShownAsIs()));
+  QVERIFY(editor.form.StripPicturesPending());
+  QVERIFY(editor.form.OpenSkinFile(next.writeSkinXmlShownAsIs()));
+
+  editor.waitForStrips();
+  QTest::qWait(50);  // room for anything the first reading might still hand over
+  QCOMPARE(editor.state().skinFolder, (next.folder() + "/").toStdString());
+  CheckThumbnailColours(editor, second);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+}
+
+// OFF and DOWN rebuild the strips: the open's pictures still being read do not come in over
+// the switch's.
+void OpenSkinTest::pictureSwitchWhileReadingKeepsItsPictures() {
+  CatalogSkinFixture skin;
+  skin.addCatalogPictures();
+  Editor editor;
+  QVERIFY(editor.form.OpenSkinFile(skin.writeSkinXml()));
+  QVERIFY(editor.form.StripPicturesPending());
+  editor.form.ShowDownPictures();
+  QVERIFY(!editor.form.StripPicturesPending());
+  QTest::qWait(50);
+  QCOMPARE(editor.thumbnail("Screen_0")->picture().pixelColor(0, 0), kDownColour);
+  QCOMPARE(ColourOf(editor.state().pagePicture), kDownColour);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+}
+
+// The window goes while its strips' pictures are read: nothing is handed to it afterwards.
+void OpenSkinTest::closeWhileReading() {
+  QTemporaryDir dir;
+  const QString skinFile = WriteSampleSkin(dir.filePath("sample"));
+  QVERIFY2(!skinFile.isEmpty(), "the sample skin tool failed");
+  {
+    Editor editor;
+    QVERIFY(editor.form.OpenSkinFile(skinFile));
+    QVERIFY(editor.form.StripPicturesPending());
+  }
+  QTest::qWait(50);
+  QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+}
+
+// A window that is never painted reads its thumbnails all the same.
+void OpenSkinTest::hiddenWindowFillsItsStrips() {
+  CatalogSkinFixture skin;
+  AddColouredPictures(skin, kOffColour);
+  ScriptedPrompts prompts;
+  MainWindow form(prompts);
+  QVERIFY(form.OpenSkinFile(skin.writeSkinXml()));
+  QTRY_VERIFY_WITH_TIMEOUT(!form.StripPicturesPending(), 20000);
+  const auto* thumbnail = form.controls().dialogsTab->findChild<PageThumbnail*>("Dialog_2");
+  QVERIFY(thumbnail);
+  QCOMPARE(thumbnail->picture().pixelColor(0, 0), kOffColour);
+  QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.messages.join('\n')));
 }
 
 QTEST_MAIN(OpenSkinTest)

@@ -37,6 +37,12 @@
 
 namespace pavona {
 
+namespace {
+
+constexpr int kLatestStripReadsStart = 1000;  // ms after an open
+
+}  // namespace
+
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
   state_.prompts = &prompts_;
   RebuildPageOnHistoryMoves(state_);
@@ -67,6 +73,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent),
 }
 
 MainWindow::~MainWindow() {
+  // Pictures still being read are dropped, and none is handed to the window any more.
+  stripReading_.reset();
   // The canvas widget paints the state's objects: it goes first, and the objects stop
   // notifying it.
   state_.canvas.onChanged = nullptr;
@@ -146,6 +154,83 @@ void MainWindow::BuildStrips(const StripPictures& pictures, const StripGeometry&
   dialogsScroller_->Refresh();
 }
 
+void MainWindow::FillStrips(std::unique_ptr<StripPicturesReading> reading) {
+  stripReading_ = std::move(reading);
+  const unsigned number = ++stripReadingNumber_;
+  stripPicturesPlaced_ = 0;
+  if (stripReading_->Count() == 0) {
+    EndStripPictures();
+    return;
+  }
+  stripReading_->HandOver(this, [this, number](std::size_t read) {
+    if (number != stripReadingNumber_ || !stripReading_)
+      return;
+    PlaceStripPicture(read);
+    if (++stripPicturesPlaced_ == stripReading_->Count())
+      EndStripPictures();
+  });
+  stripReadsWaitForPaint_ = controls_.pageArea->isVisible();
+  if (!stripReadsWaitForPaint_) {
+    stripReading_->StartAll();
+    return;
+  }
+  // A window that is not painted (minimized at once, say) still gets its thumbnails.
+  QTimer::singleShot(kLatestStripReadsStart, this, [this, number] {
+    if (stripReadsWaitForPaint_ && number == stripReadingNumber_)
+      StartStripReadsAfterPaint();
+  });
+}
+
+void MainWindow::StartStripReadsAfterPaint() {
+  stripReadsWaitForPaint_ = false;
+  // Queued: the page's paint ends, and reaches the screen, first.
+  QMetaObject::invokeMethod(
+      this,
+      [this, number = stripReadingNumber_] {
+        if (number == stripReadingNumber_ && stripReading_)
+          stripReading_->StartAll();
+      },
+      Qt::QueuedConnection);
+}
+
+void MainWindow::PlaceStripPicture(std::size_t read) {
+  const StripPicture picture = stripReading_->Picture(read);
+  const QString key = PageKeyFor(picture.screen ? kScreenKeyPrefix : kDialogKeyPrefix,
+                                 static_cast<int>(picture.index));
+  PageThumbnail* thumbnail =
+      FindThumbnail(picture.screen ? *controls_.screensTab : *controls_.dialogsTab, key);
+  if (!thumbnail)
+    return;
+  if (picture.failure.empty())
+    thumbnail->setPicture(picture.thumbnail);
+  else
+    thumbnail->markBroken(QString::fromStdString(picture.failure));
+}
+
+void MainWindow::EndStripPictures() {
+  std::vector<std::string> failures;
+  for (std::size_t n = 0; n < stripReading_->Count(); ++n) {
+    std::string failure = stripReading_->Picture(n).failure;
+    if (!failure.empty())
+      failures.push_back(std::move(failure));
+  }
+  // The reading is over before the message, which may run an event loop of its own.
+  stripReading_.reset();
+  ++stripReadingNumber_;
+  brokenPicturesMessage_ = BrokenPicturesMessage(failures);
+  if (!brokenPicturesMessage_.isEmpty())
+    prompts_.Message(brokenPicturesMessage_);
+}
+
+void MainWindow::FinishStripPictures() {
+  if (!stripReading_)
+    return;
+  stripReading_->WaitForAll();
+  for (std::size_t n = 0; n < stripReading_->Count(); ++n)
+    PlaceStripPicture(n);
+  EndStripPictures();
+}
+
 PageThumbnail* MainWindow::currentThumbnail() const {
   const QString& key = state_.currentThumbnail;
   if (key.isEmpty())
@@ -220,6 +305,8 @@ void MainWindow::ShowOffPictures() {
 }
 
 void MainWindow::SwitchImageVariant(const std::string& from, const std::string& to) {
+  // The open's pictures are in place first: the switch's stand in for them.
+  FinishStripPictures();
   RunGuarded(prompts_, [&] {
     const StripPictures pictures = pavona::SwitchImageVariant(state_, from, to);
     // A rebuilt strip holds twelve dialogs a row, not the thirteen of an open.

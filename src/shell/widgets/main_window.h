@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,12 @@ class MainWindow : public QMainWindow {
   // unsaved changes first (Cancel opens nothing), and to restore the recovery file the skin
   // has. Shows a failure and returns false; a failed open leaves the open skin as it was.
   bool OpenSkinFile(const QString& fileName);
+  // An open shows the first page at once; the strips' pictures come in afterwards, and the
+  // message about the ones that could not be read once all are in.
+  bool StripPicturesPending() const { return stripReading_ != nullptr; }
+  // Waits for the strips' pictures still being read and puts them in place, with the
+  // message; nothing when none are pending.
+  void FinishStripPictures();
 
   // Whether the working document holds changes the skin file lacks: edits, and the
   // corrections a page show made. The caption's modified mark follows it.
@@ -361,6 +368,11 @@ class MainWindow : public QMainWindow {
   std::optional<Recovery> OfferRecovery(const QString& skinFile);
   void SwitchImageVariant(const std::string& from, const std::string& to);
   void BuildStrips(const StripPictures& pictures, const StripGeometry& dialogStrip);
+  // The strips of the skin just opened take their pictures from reading as they come in.
+  void FillStrips(std::unique_ptr<StripPicturesReading> reading);
+  void PlaceStripPicture(std::size_t read);
+  void EndStripPictures();
+  void StartStripReadsAfterPaint();
   void ShowPageWith(const PageThumbnail& thumbnail, const QImage& picture);
   void ShowPageImage();
   // Frames the thumbnail of the page shown, and scrolls its strip to it.
@@ -380,6 +392,14 @@ class MainWindow : public QMainWindow {
   // What the last open said about the page pictures it could not read; said again when the
   // page of such a picture is chosen.
   QString brokenPicturesMessage_;
+  // The strips' pictures of the last open while they are read; a picture handed over from an
+  // earlier reading (its number is not the one now) is dropped.
+  std::unique_ptr<StripPicturesReading> stripReading_;
+  unsigned stripReadingNumber_ = 0;
+  // The thumbnails' reads wait for the first paint of the page after an open: until then the
+  // machine is the page's.
+  bool stripReadsWaitForPaint_ = false;
+  std::size_t stripPicturesPlaced_ = 0;
 
   // The skin file as last read or written here, and its watcher.
   DiskState diskState_;

@@ -265,6 +265,8 @@ bool MainWindow::SelectsOnPage(const QWidget* receiver) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && stripReadsWaitForPaint_ && watched == controls_.pageArea)
+    StartStripReadsAfterPaint();
   // Undo and Redo keys always mean the Edit menu's, even in a field that has its own undo:
   // kept from the field (a shortcut override left unaccepted lets the menu's shortcut run).
   if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {

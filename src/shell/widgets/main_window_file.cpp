@@ -82,9 +82,17 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
 
 void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replacement) {
   {
-    const OpenedSkin opened = OpenSkin(state_, skinFile, replacement);
+    OpeningSkin opened = StartOpenSkin(state_, skinFile, replacement);
+    // The previous skin's pictures still being read are not wanted any more.
+    stripReading_.reset();
+    ++stripReadingNumber_;
+    brokenPicturesMessage_.clear();
     UpdateCaption();
-    BuildStrips(opened.thumbnails, DialogsStripGeometry(13));
+    // Each thumbnail shows a placeholder until its picture comes in.
+    StripPictures placeholders;
+    placeholders.screens.resize(state_.availableScreens.imageFiles.size());
+    placeholders.dialogs.resize(state_.availableDialogs.imageFiles.size());
+    BuildStrips(placeholders, DialogsStripGeometry(13));
 
     state_.currentThumbnail = opened.firstPageKey;
     const PageThumbnail* first = currentThumbnail();
@@ -110,15 +118,13 @@ void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replac
     controls_.pageTabs->setCurrentWidget(showsScreen ? controls_.screensTab : controls_.dialogsTab);
     if (state_.availableScreens.imageFiles.empty())
       prompts_.Message(kNoScreenMessage);
-    brokenPicturesMessage_ = opened.brokenPicturesMessage;
-    if (!brokenPicturesMessage_.isEmpty())
-      prompts_.Message(brokenPicturesMessage_);
     if (first) {
       const UserAction action(state_.history, PageCorrectionsStep(state_));
       BuildShownPageObjects(state_);
     }
     state_.canvas.setSelected(nullptr);
     SyncPanelToSelection();
+    FillStrips(std::move(opened.thumbnails));
   }
 }
 

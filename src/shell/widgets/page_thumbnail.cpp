@@ -26,6 +26,11 @@ QString PageThumbnail::PlainToolTip() const {
          QLatin1Char('\n') + record.section(QLatin1Char(','), 1);
 }
 
+void PageThumbnail::setPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
 void PageThumbnail::markBroken(const QString& reason) {
   brokenReason_ = reason;
   setToolTip(PlainToolTip() + QLatin1Char('\n') + reason);
@@ -49,6 +54,9 @@ void PageThumbnail::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
     painter.drawLine(frame.topLeft(), frame.bottomRight());
     painter.drawLine(frame.topRight(), frame.bottomLeft());
+  } else if (picture_.isNull()) {
+    // The picture is still being read.
+    painter.fillRect(rect(), QColor(236, 236, 236));
   } else {
     const QRect at(QPoint(0, 0), picture_.size());
     painter.drawImage(at.translated(rect().center() - at.center()), picture_);

@@ -19,6 +19,8 @@ class PageThumbnail : public QWidget {
   const std::string& pageRecord() const { return pageRecord_; }
   const QImage& picture() const { return picture_; }
 
+  // The picture once it is read; until then the thumbnail draws a placeholder.
+  void setPicture(const QImage& picture);
   // A page whose picture could not be read: the thumbnail draws a placeholder and its tooltip
   // adds the reason.
   void markBroken(const QString& reason);
