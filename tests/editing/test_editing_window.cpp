@@ -23,10 +23,7 @@ namespace {
 // from the press to the release.
 void Pointer(PageArea* panel, QEvent::Type type, const QPoint& at,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(at), QPointF(panel->mapToGlobal(at)), button, held, modifiers);
-  QApplication::sendEvent(panel, &event);
+  SendLeftButtonEvent(panel, type, QPointF(at), modifiers);
 }
 
 // The first shape of the page whose label does not cover the given corner of it.
@@ -115,14 +112,6 @@ QStringList BoundsTexts(const QRect& r) {
   return {QString::number(r.left()), QString::number(r.top()), QString::number(r.width()),
           QString::number(r.height())};
 }
-
-// The editor with its window active, so that keys go where the focus is.
-struct ActiveEditor : Editor {
-  ActiveEditor() {
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-  }
-};
 
 }  // namespace
 

@@ -17,22 +17,12 @@ namespace pavona {
 
 namespace {
 
-struct ActiveEditor : Editor {
-  ActiveEditor() {
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-  }
-};
-
 // One pointer event over the middle of a page pixel, at the panel's zoom and scroll.
 void Pointer(PageArea* panel, QEvent::Type type, const QPoint& page,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   const QPointF at =
       (QPointF(page) + QPointF(0.5, 0.5)) * panel->zoom() - QPointF(panel->scrollOffset());
-  QMouseEvent event(type, at, panel->mapToGlobal(at), button, held, modifiers);
-  QApplication::sendEvent(panel, &event);
+  SendLeftButtonEvent(panel, type, at, modifiers);
 }
 
 void Click(PageArea* panel, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -12,22 +12,11 @@ namespace pavona {
 
 namespace {
 
-// The editor with its window active, so that keys go where the focus is.
-struct ActiveEditor : Editor {
-  ActiveEditor() {
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-  }
-};
-
 // A pointer event at a panel position (not necessarily whole), the left button held from the
 // press to the release.
 void Pointer(PageArea* panel, QEvent::Type type, const QPointF& at,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, at, panel->mapToGlobal(at), button, held, modifiers);
-  QApplication::sendEvent(panel, &event);
+  SendLeftButtonEvent(panel, type, at, modifiers);
 }
 
 // The middle of a page pixel on the panel.

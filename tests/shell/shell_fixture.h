@@ -2,6 +2,7 @@
 // the main window driven by scripted answers.
 #pragma once
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -166,6 +168,24 @@ struct Editor {
   // Lets the strips' pictures come in through the event loop.
   void waitForStrips() const { QTRY_VERIFY_WITH_TIMEOUT(!form.StripPicturesPending(), 20000); }
 };
+
+// The editor with its window active, so that keys go where the focus is.
+struct ActiveEditor : Editor {
+  ActiveEditor() {
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+};
+
+// One pointer event at a position of the page area's own (not necessarily whole), with the
+// left button held from the press to the release.
+inline void SendLeftButtonEvent(PageArea* area, QEvent::Type type, const QPointF& at,
+                                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, area->mapToGlobal(at), button, held, modifiers);
+  QApplication::sendEvent(area, &event);
+}
 
 // The value named name of the element at path in the working document.
 inline std::string Value(EditorState& state, const std::string& path, const std::string& name) {
