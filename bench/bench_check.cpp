@@ -23,6 +23,8 @@
 #include "shell/widgets/page_thumbnail.h"
 #include "silent_prompts.h"
 
+#include "ratio_reporter.h"
+
 namespace {
 
 using namespace pavona;
@@ -108,36 +110,11 @@ BENCHMARK(BM_RenderAllPages)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The console report, remembering each result for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  struct Times {
-    double real = 0;
-    double cpu = 0;
-  };
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred)
-        times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-  }
-  // The median when the run was repeated.
-  Times Of(const std::string& name) const {
-    for (const std::string& key : {name + "_median", name}) {
-      const auto found = times.find(key);
-      if (found != times.end())
-        return found->second;
-    }
-    return {};
-  }
-  std::map<std::string, Times> times;
-};
-
 void PrintRatio(const char* what, const RatioReporter::Times& a, const RatioReporter::Times& b) {
-  if (a.real <= 0 || b.real <= 0 || a.cpu <= 0 || b.cpu <= 0)
+  if (a.wall <= 0 || b.wall <= 0 || a.cpu <= 0 || b.cpu <= 0)
     return;
-  std::printf("%s: wall %.1f / %.1f ms = %.2f, CPU %.1f / %.1f ms = %.2f\n", what, a.real, b.real,
-              a.real / b.real, a.cpu, b.cpu, a.cpu / b.cpu);
+  std::printf("%s: wall %.1f / %.1f ms = %.2f, CPU %.1f / %.1f ms = %.2f\n", what, a.wall, b.wall,
+              a.wall / b.wall, a.cpu, b.cpu, a.cpu / b.cpu);
 }
 
 }  // namespace

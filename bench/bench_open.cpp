@@ -20,6 +20,8 @@
 #include "shell/widgets/main_window.h"
 #include "silent_prompts.h"
 
+#include "ratio_reporter.h"
+
 namespace {
 
 using namespace pavona;
@@ -128,18 +130,6 @@ BENCHMARK(BM_DecodePicturesTwoThreads)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The console report, remembering each result for the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred)
-        times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-  }
-  std::map<std::string, std::pair<double, double>> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,27 +139,19 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  // The median when the run was repeated.
-  const auto time = [&reporter](const std::string& name) {
-    for (const std::string& key : {name + "_median", name}) {
-      const auto found = reporter.times.find(key);
-      if (found != reporter.times.end())
-        return found->second;
-    }
-    return std::pair<double, double>(0, 0);
-  };
+  const auto time = [&reporter](const std::string& name) { return reporter.Of(name); };
   for (const std::string skin : {"0", "1"}) {
     const auto open = time("BM_OpenSkin/" + skin + "/process_time/real_time");
     const auto one = time("BM_DecodePictures/" + skin + "/process_time/real_time");
     const auto two = time("BM_DecodePicturesTwoThreads/" + skin + "/process_time/real_time");
-    if (open.first <= 0 || one.first <= 0 || two.first <= 0)
+    if (open.wall <= 0 || one.wall <= 0 || two.wall <= 0)
       continue;
     std::printf(
         "%s skin: open %.1f ms wall, %.1f ms CPU; decoding its pictures %.1f ms wall on one "
         "thread (ratio %.2f), %.1f ms on two (ratio %.2f); CPU of the open over the decode's "
         "CPU %.2f\n",
-        skin == "0" ? "Sample" : "Large sample", open.first, open.second, one.first,
-        open.first / one.first, two.first, open.first / two.first, open.second / one.second);
+        skin == "0" ? "Sample" : "Large sample", open.wall, open.cpu, one.wall,
+        open.wall / one.wall, two.wall, open.wall / two.wall, open.cpu / one.cpu);
   }
   benchmark::Shutdown();
   return 0;

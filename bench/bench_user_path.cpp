@@ -24,6 +24,8 @@
 #include "silent_prompts.h"
 #include "text/widgets/font_picker.h"
 
+#include "ratio_reporter.h"
+
 namespace {
 
 using namespace pavona;
@@ -175,18 +177,6 @@ BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 
-// The console report, remembering each result's wall and CPU time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred)
-        times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-  }
-  std::map<std::string, std::pair<double, double>> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,29 +187,21 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   gWindow.reset();
-  // The median when the run was repeated.
-  const auto time = [&reporter](const std::string& name) {
-    for (const std::string& key : {name + "_median", name}) {
-      const auto found = reporter.times.find(key);
-      if (found != reporter.times.end())
-        return found->second;
-    }
-    return std::pair<double, double>(0, 0);
-  };
+  const auto time = [&reporter](const std::string& name) { return reporter.Of(name); };
   const auto change = time("GlobalFontChange");
-  if (change.first > 0)
-    std::printf("Global font change: %.1f ms wall, %.1f ms CPU (target 20 ms)\n", change.first,
-                change.second);
+  if (change.wall > 0)
+    std::printf("Global font change: %.1f ms wall, %.1f ms CPU (target 20 ms)\n", change.wall,
+                change.cpu);
   const auto undoRedo = time("GlobalFontUndoRedo");
-  if (undoRedo.first > 0)
+  if (undoRedo.wall > 0)
     std::printf("Its undo and redo: %.1f ms wall, %.1f ms CPU each (target 20 ms)\n",
-                undoRedo.first / 2, undoRedo.second / 2);
+                undoRedo.wall / 2, undoRedo.cpu / 2);
   const auto page = time("SwitchToLargestPage");
   const auto build = time("BuildLargestPage");
-  if (page.first > 0 && build.first > 0)
+  if (page.wall > 0 && build.wall > 0)
     std::printf(
         "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
-        page.first / build.first, page.second / build.second);
+        page.wall / build.wall, page.cpu / build.cpu);
   benchmark::Shutdown();
   return 0;
 }

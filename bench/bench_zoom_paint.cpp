@@ -21,6 +21,8 @@
 #include "shell/widgets/page_thumbnail.h"
 #include "silent_prompts.h"
 
+#include "ratio_reporter.h"
+
 namespace {
 
 using namespace pavona;
@@ -128,22 +130,6 @@ BENCHMARK(FullPaint)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragStepAt400)->Unit(benchmark::kMicrosecond);
 
-// The console report, remembering each result for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred)
-        times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-  }
-  struct Times {
-    double wall;
-    double cpu;
-  };
-  std::map<std::string, Times> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,19 +140,13 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   window.reset();
-  const auto& times = reporter.times;
-  // The median when the run was repeated.
-  const auto result = [&times](const std::string& name) {
-    const auto median = times.find(name + "_median");
-    return median != times.end() ? median : times.find(name);
-  };
-  const auto ratio = [&times, &result](const std::string& name, const std::string& base) {
-    const auto found = result(name);
-    const auto to = result(base);
-    if (found == times.end() || to == times.end() || to->second.wall <= 0 || to->second.cpu <= 0)
+  const auto ratio = [&reporter](const std::string& name, const std::string& base) {
+    const RatioReporter::Times found = reporter.Of(name);
+    const RatioReporter::Times to = reporter.Of(base);
+    if (found.wall <= 0 || to.wall <= 0 || to.cpu <= 0)
       return;
-    std::printf("%s / %s: wall %.2f, CPU %.2f\n", name.c_str(), base.c_str(),
-                found->second.wall / to->second.wall, found->second.cpu / to->second.cpu);
+    std::printf("%s / %s: wall %.2f, CPU %.2f\n", name.c_str(), base.c_str(), found.wall / to.wall,
+                found.cpu / to.cpu);
   };
   for (const std::string afresh : {"0", "1"}) {
     const std::string base = "FullPaint/zoom:100/afresh:" + afresh;
