@@ -1,18 +1,25 @@
 // What the user waits for, through the window's own handlers on the large sample skin: a
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
 // to the largest page with the page painted, beside that page's build alone, and one drag step
-// of a shape on that page through the page area's mouse events, with the paint. Every
+// of a shape on that page through the page area's mouse events, with the paint; likewise one
+// drag step of 200 selected objects of that page, and the snap search of a drag step there.
+// Every
 // figure has its CPU time beside its wall time; the run ends with the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "editing/multi_selection.h"
+#include "editing/snapping.h"
 #include "overlay/page_walk.h"
 #include "overlay/widgets/page_area.h"
 #include "pages/page_show.h"
@@ -171,11 +178,79 @@ void DragStepThroughPageArea(benchmark::State& bench) {
   bench.SetLabel(shape->elementPath.toStdString());
 }
 
+// The page's first 200 selectable objects selected, one in the middle of the page among
+// them; the grab point of that one, or (-1, -1) when the page has none.
+QPoint SelectTwoHundred(EditorState& state) {
+  std::vector<OverlayObject*> selectable = SelectableObjects(state);
+  const QRect inner = QRect(QPoint(), state.pagePicture.size()).adjusted(40, 40, -40, -40);
+  const auto grabbed = std::find_if(selectable.begin(), selectable.end(), [&](OverlayObject* o) {
+    return o->kind() == ObjectKind::ButtonShape && inner.contains(o->bounds) &&
+           state.canvas.TopmostAt(o->bounds.center()) == o;
+  });
+  if (grabbed == selectable.end() || selectable.size() < 200)
+    return QPoint(-1, -1);
+  OverlayObject* grabbedObject = *grabbed;
+  selectable.erase(grabbed);
+  selectable.resize(199);
+  selectable.insert(selectable.begin(), grabbedObject);
+  state.canvas.setSelection(selectable);
+  return grabbedObject->bounds.center();
+}
+
+// Back and forth by one pixel with 200 objects selected: each step moves and writes them all,
+// snaps their box and paints what changed.
+void GroupDragStepThroughPageArea(benchmark::State& bench) {
+  Window& window = TheWindow();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  EditorState& state = window.form.state();
+  const QPoint grab = SelectTwoHundred(state);
+  if (grab.x() < 0) {
+    bench.SkipWithError("fewer than 200 selectable objects");
+    return;
+  }
+  QWidget* area = window.form.controls().pageArea;
+  SendMouse(area, QEvent::MouseButtonPress, grab);
+  int step = 0;
+  for (auto _ : bench) {
+    SendMouse(area, QEvent::MouseMove, grab + QPoint(++step % 2, 0));
+    area->repaint();
+  }
+  SendMouse(area, QEvent::MouseButtonRelease, grab + QPoint(step % 2, 0));
+  state.canvas.setSelected(nullptr);
+  bench.SetLabel(std::to_string(state.canvas.StackingOrder().size()) + " objects");
+}
+
+// The snap search of one drag step of a shape against every other object of the page: with
+// argument 1 the drag's first step, which also collects and sorts the lines.
+void SnapSearch(benchmark::State& bench) {
+  Window& window = TheWindow();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  EditorState& state = window.form.state();
+  const OverlayObject* moving = state.canvas.CanvasOwned().front();
+  const bool firstStep = bench.range(0) == 1;
+  ResetSnap(state);
+  state.snap.reach = 6;
+  int step = 0;
+  for (auto _ : bench) {
+    if (firstStep)
+      state.snap.linesFound = false;
+    const QPoint shift = SnapMove(state, moving->bounds.translated(++step % 7, 0), {moving});
+    benchmark::DoNotOptimize(shift);
+  }
+  bench.counters["lines"] = static_cast<double>(state.snap.verticalLines.size() +
+                                                state.snap.horizontalLines.size());
+  ResetSnap(state);
+  state.snap.reach = 0;
+  bench.SetLabel(std::to_string(state.canvas.StackingOrder().size()) + " objects");
+}
+
 BENCHMARK(GlobalFontChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlobalFontUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GroupDragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SnapSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -202,6 +277,16 @@ int main(int argc, char** argv) {
     std::printf(
         "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
         page.wall / build.wall, page.cpu / build.cpu);
+  const auto group = time("GroupDragStepThroughPageArea");
+  if (group.wall > 0)
+    std::printf("Drag step of 200 selected objects: %.3f ms wall, %.3f ms CPU (target 1 ms)\n",
+                group.wall / 1000, group.cpu / 1000);
+  for (const char* name : {"SnapSearch/0", "SnapSearch/1"}) {
+    const auto search = time(name);
+    if (search.wall > 0)
+      std::printf("%s: %.4f ms wall, %.4f ms CPU (target 0.1 ms)\n", name, search.wall / 1000,
+                  search.cpu / 1000);
+  }
   benchmark::Shutdown();
   return 0;
 }

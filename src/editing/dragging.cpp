@@ -1,9 +1,13 @@
 #include "editing/dragging.h"
 
+#include <algorithm>
+
 #include "document/value_text.h"
 #include "editing/geometry_write.h"
 #include "editing/selection.h"
+#include "editing/snapping.h"
 #include "overlay/object_names.h"
+#include "overlay/selection_handles.h"
 #include "pages/menu_objects.h"
 #include "session/step_texts.h"
 
@@ -27,10 +31,20 @@ OverlayObject* DraggedShape(OverlayObject& dragged) {
 void ResizeShape(EditorState& state, OverlayObject& shape, const QPoint& canvasPointer) {
   state.window.setPointer(PointerShape::Resize);
   const QPoint q = canvasPointer - shape.bounds.topLeft();
-  if (q.x() > kMinimumResize)
-    shape.bounds.setWidth(q.x());
-  if (q.y() > kMinimumResize)
-    shape.bounds.setHeight(q.y());
+  const int edges = (q.x() > kMinimumResize ? kRightEdge : 0) |
+                    (q.y() > kMinimumResize ? kBottomEdge : 0);
+  QRect& r = shape.bounds;
+  if (edges & kRightEdge)
+    r.setWidth(q.x());
+  if (edges & kBottomEdge)
+    r.setHeight(q.y());
+  // The edges that follow the pointer snap, as long as the side stays long enough.
+  const QPoint snap = SnapEdges(state, r, edges, shape);
+  if (r.width() + snap.x() > kMinimumResize)
+    r.setWidth(r.width() + snap.x());
+  if (r.height() + snap.y() > kMinimumResize)
+    r.setHeight(r.height() + snap.y());
+  MarkEdgeGuides(state, r, edges);
 }
 
 // A step taken in either direction moves the grab point to the pointer; a shape held at an
@@ -68,6 +82,29 @@ void MoveShape(EditorState& state, OverlayObject& shape, const QPoint& pointer) 
   }
 }
 
+// Puts the rectangle back within area when a snap took it past an edge.
+void KeepWithin(QRect& r, const QRect& area) {
+  r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+  r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+}
+
+// Moves the object as move does from where it would be without snapping, then snaps it
+// within area.
+template <typename Move>
+void MoveSnapping(EditorState& state, OverlayObject& object, const QRect& area, Move move) {
+  DragSnap& snap = state.snap;
+  if (snap.unsnapped)
+    object.bounds.moveTopLeft(snap.unsnapped->topLeft());
+  move();
+  snap.unsnapped = object.bounds;
+  const QPoint shift = SnapMove(state, object.bounds, {&object});
+  if (!shift.isNull()) {
+    object.bounds.translate(shift);
+    KeepWithin(object.bounds, area);
+  }
+  MarkMoveGuides(state, object.bounds);
+}
+
 void MoveBy(OverlayObject* object, int left, int top) {
   if (object)
     object->bounds.moveTo(left, top);
@@ -75,6 +112,7 @@ void MoveBy(OverlayObject* object, int left, int top) {
 
 void StopDragging(EditorState& state) {
   state.groupDragStart.clear();
+  ResetSnap(state);
   if (!state.dragActive)
     return;
   state.window.setPointer(PointerShape::Normal);
@@ -109,7 +147,8 @@ void DragShape(EditorState& state, OverlayObject& dragged, const PointerAt& poin
   if (shift)
     ResizeShape(state, *shape, pointer.canvas);
   else
-    MoveShape(state, *shape, pointer.screen);
+    MoveSnapping(state, *shape, QRect(QPoint(0, 0), state.pagePicture.size()),
+                 [&] { MoveShape(state, *shape, pointer.screen); });
   WriteShapeGeometry(state, *shape);
 }
 
@@ -128,17 +167,19 @@ void DragImage(EditorState& state, OverlayObject& dragged, const PointerAt& poin
     return;
   }
   state.window.setPointer(PointerShape::Move);
-  const int dx = pointer.screen.x() - state.grabPoint.x();
-  const int dy = pointer.screen.y() - state.grabPoint.y();
-  const int left = r.left() + dx;
-  r.moveLeft(left <= 0 ? 0 : left);
-  if (r.left() + r.width() > kCanvasWidth)
-    r.moveLeft(kCanvasWidth - r.width());
-  const int top = r.top() + dy;
-  r.moveTop(top <= 0 ? 0 : top);
-  if (r.top() + r.height() > kCanvasHeight)
-    r.moveTop(kCanvasHeight - r.height());
-  state.grabPoint = pointer.screen;
+  MoveSnapping(state, dragged, QRect(0, 0, kCanvasWidth, kCanvasHeight), [&] {
+    const int dx = pointer.screen.x() - state.grabPoint.x();
+    const int dy = pointer.screen.y() - state.grabPoint.y();
+    const int left = r.left() + dx;
+    r.moveLeft(left <= 0 ? 0 : left);
+    if (r.left() + r.width() > kCanvasWidth)
+      r.moveLeft(kCanvasWidth - r.width());
+    const int top = r.top() + dy;
+    r.moveTop(top <= 0 ? 0 : top);
+    if (r.top() + r.height() > kCanvasHeight)
+      r.moveTop(kCanvasHeight - r.height());
+    state.grabPoint = pointer.screen;
+  });
   state.panel.left.Set(QString::number(r.left()));
   state.panel.top.Set(QString::number(r.top()));
   WriteImageGeometry(state, dragged);

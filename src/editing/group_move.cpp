@@ -7,6 +7,7 @@
 
 #include "editing/geometry_write.h"
 #include "editing/multi_selection.h"
+#include "editing/snapping.h"
 
 namespace pavona {
 
@@ -86,6 +87,7 @@ bool StartGroupDrag(EditorState& state, OverlayObject& pressed, const QPoint& po
   for (const OverlayObject* object : selection)
     state.groupDragStart.push_back({object->id(), object->bounds.topLeft()});
   state.dragActive = true;
+  ResetSnap(state);
   state.grabPoint = pointer;
   return true;
 }
@@ -95,10 +97,21 @@ void DragGroup(EditorState& state, const QPoint& pointer) {
     return;
   state.window.setPointer(PointerShape::Move);
   std::vector<std::pair<OverlayObject*, QPoint>> group;
-  for (const GroupDragStart& start : state.groupDragStart)
-    if (OverlayObject* object = state.canvas.FindById(start.id))
+  std::vector<const OverlayObject*> moving;
+  QRect box;  // where the pointer's travel takes the group
+  const QPoint travel = pointer - state.grabPoint;
+  for (const GroupDragStart& start : state.groupDragStart) {
+    if (OverlayObject* object = state.canvas.FindById(start.id)) {
       group.emplace_back(object, start.topLeft);
-  MoveGroup(state, group, pointer - state.grabPoint);
+      moving.push_back(object);
+      box |= QRect(start.topLeft + travel, object->bounds.normalized().size());
+    }
+  }
+  MoveGroup(state, group, travel + SnapMove(state, box, moving));
+  QRect moved;
+  for (const OverlayObject* object : moving)
+    moved |= object->bounds.normalized();
+  MarkMoveGuides(state, moved);
 }
 
 bool NudgeGroup(EditorState& state, int key, Qt::KeyboardModifiers modifiers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/geometry_write.h"
+#include "editing/snapping.h"
 #include "overlay/selection_handles.h"
 #include "session/step_texts.h"
 
@@ -27,24 +28,7 @@ void MoveEdges(int edges, int nearEdge, int farEdge, int travel, int start, int 
   }
 }
 
-}  // namespace
-
-HandleDrag PressHandle(EditorState& state, OverlayObject& shape, int edges,
-                       const QPoint& pagePointer) {
-  UndoHistory& history = state.history;
-  while (history.InAction())  // a press whose release never came
-    history.EndAction();
-  history.BeginAction(ObjectStep(state, QStringLiteral("Resize")));
-  state.dragActive = true;
-  state.window.setPointer(PointerShape::Resize);
-  return HandleDrag{edges, shape.bounds, pagePointer};
-}
-
-void DragHandle(EditorState& state, OverlayObject& shape, const HandleDrag& drag,
-                const QPoint& pagePointer) {
-  if (!state.dragActive)
-    return;
-  const QPoint travel = pagePointer - drag.grabPoint;
+QRect ResizedBounds(const HandleDrag& drag, const QPoint& travel) {
   const QRect& start = drag.startBounds;
   int left = 0;
   int width = 0;
@@ -54,7 +38,33 @@ void DragHandle(EditorState& state, OverlayObject& shape, const HandleDrag& drag
             width);
   MoveEdges(drag.edges, kTopEdge, kBottomEdge, travel.y(), start.top(), start.height(), top,
             height);
-  const QRect bounds(left, top, width, height);
+  return QRect(left, top, width, height);
+}
+
+}  // namespace
+
+HandleDrag PressHandle(EditorState& state, OverlayObject& shape, int edges,
+                       const QPoint& pagePointer) {
+  UndoHistory& history = state.history;
+  while (history.InAction())  // a press whose release never came
+    history.EndAction();
+  history.BeginAction(ObjectStep(state, QStringLiteral("Resize")));
+  state.dragActive = true;
+  ResetSnap(state);
+  state.window.setPointer(PointerShape::Resize);
+  return HandleDrag{edges, shape.bounds, pagePointer};
+}
+
+void DragHandle(EditorState& state, OverlayObject& shape, const HandleDrag& drag,
+                const QPoint& pagePointer) {
+  if (!state.dragActive)
+    return;
+  const QPoint travel = pagePointer - drag.grabPoint;
+  // The moving edges snap where the pointer would take them.
+  const QRect unsnapped = ResizedBounds(drag, travel);
+  const QRect bounds =
+      ResizedBounds(drag, travel + SnapEdges(state, unsnapped, drag.edges, shape));
+  MarkEdgeGuides(state, bounds, drag.edges);
   if (bounds == shape.bounds)
     return;
   shape.bounds = bounds;

@@ -6,6 +6,7 @@
 #include "document/value_text.h"
 #include "editing/mixer_pages.h"
 #include "editing/property_display.h"
+#include "editing/snapping.h"
 #include "overlay/object_names.h"
 #include "session/step_texts.h"
 
@@ -58,6 +59,7 @@ void SelectAndStartDrag(EditorState& state, OverlayObject& pressed, const QPoint
   OverlayObject* selected = pressed.isLabel() ? pressed.owner() : &pressed;
   state.canvas.setSelected(selected);
   state.dragActive = true;
+  ResetSnap(state);
   state.grabPoint = pointer;
 
   if (selected && selected->isShape()) {

@@ -14,6 +14,7 @@
 #include "document/skin_document.h"
 #include "overlay/overlay_model.h"
 #include "overlay/page_picture_cache.h"
+#include "session/drag_snap.h"
 #include "session/prompts.h"
 #include "session/property_panel.h"
 #include "session/undo_history.h"
@@ -112,6 +113,7 @@ struct EditorState {
   ChannelDragStart channelDragStart;
   // Empty unless several selected objects are being dragged.
   std::vector<GroupDragStart> groupDragStart;
+  DragSnap snap;
 
   PropertyPanel panel;
   WindowActions window;

@@ -20,6 +20,8 @@ namespace {
 const QColor kMarkColour(0, 150, 255);
 // The other selected objects' frames, lighter than the key object's.
 const QColor kOtherMarkColour(120, 200, 255);
+// Snapping guides: a colour that stands out from pages and selection marks.
+const QColor kGuideColour(255, 0, 200);
 // A rubber band spanning fewer page pixels than this each way is a click.
 constexpr int kBandThreshold = 3;
 
@@ -209,6 +211,7 @@ void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
   painter.setClipRegion(area);
   paintSelection(painter);
   paintRubberBand(painter);
+  paintGuides(painter);
   painter.restore();
 }
 
@@ -244,6 +247,31 @@ void PageArea::paintRubberBand(QPainter& painter) const {
   painter.setPen(QPen(kMarkColour, 0, Qt::DashLine));
   painter.setBrush(QColor(kMarkColour.red(), kMarkColour.green(), kMarkColour.blue(), 40));
   painter.drawRect(view_.ToView(rubberBand()));
+}
+
+void PageArea::setGuides(const std::vector<QLine>& pageLines) {
+  if (pageLines == guides_)
+    return;
+  QRegion changed = guideArea();
+  guides_ = pageLines;
+  changed += guideArea();
+  update(changed);
+}
+
+QRegion PageArea::guideArea() const {
+  QRegion area;
+  for (const QLine& line : guides_)
+    area += QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
+  return panelArea(area);
+}
+
+void PageArea::paintGuides(QPainter& painter) const {
+  if (guides_.empty())
+    return;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(kGuideColour, 0));  // cosmetic: one pixel at any zoom
+  for (const QLine& line : guides_)
+    painter.drawLine(view_.ToView(QPointF(line.p1())), view_.ToView(QPointF(line.p2())));
 }
 
 void PageArea::paintEvent(QPaintEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "overlay/overlay_model.h"
 #include "overlay/page_paint.h"
@@ -75,6 +76,9 @@ class PageArea : public QWidget {
   std::function<void(const QRect& pageRect, Qt::KeyboardModifiers modifiers)> onRubberBand;
   // The rubber band's page rectangle while one is dragged; empty otherwise.
   QRect rubberBand() const;
+  // The guide lines (page pixels) drawn over the page while a dragged object lies on them.
+  void setGuides(const std::vector<QLine>& pageLines);
+  const std::vector<QLine>& guides() const { return guides_; }
 
   // Renders the panel as it would appear on screen, the whole page painted afresh (used by tests
   // and screenshots).
@@ -107,6 +111,9 @@ class PageArea : public QWidget {
   void refreshPage(const QRegion& pageArea) const;
   void paintSelection(QPainter& painter) const;
   void paintRubberBand(QPainter& painter) const;
+  void paintGuides(QPainter& painter) const;
+  // The panel pixels the guide lines cover.
+  QRegion guideArea() const;
   void dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent* event);
   // The selected shape's handle edges under a panel position; kNoEdge for none.
   int handleAt(const QPoint& panelPosition) const;
@@ -130,6 +137,7 @@ class PageArea : public QWidget {
   bool banding_ = false;        // a rubber band holds the pointer
   QPoint bandStart_;            // page pixels
   QPoint bandEnd_;
+  std::vector<QLine> guides_;
 };
 
 }  // namespace pavona

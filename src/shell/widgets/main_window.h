@@ -144,6 +144,8 @@ struct MainWindowControls {
   QAction* fitPageAction = nullptr;
   QLabel* zoomFactor = nullptr;
   QLabel* pointerPosition = nullptr;
+  // View: whether drags snap to the other objects (remembered).
+  QAction* snapAction = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -267,6 +269,13 @@ class MainWindow : public QMainWindow {
   // View's zoom actions and the status bar's zoom and pointer labels.
   void CreateZoomActions();
   void ConnectPageView();
+  // View's Snap to Objects, checked as the user last left it.
+  void CreateSnapAction();
+  // How near (page pixels) a dragged edge snaps at this step: none with Alt held or snapping
+  // off.
+  double SnapReach(Qt::KeyboardModifiers modifiers) const;
+  // Draws the guides the last drag step left across the page.
+  void ShowSnapGuides();
   // A drag on a handle of the selected shape's mark resizes it.
   void HandleHandleMouse(OverlayObject& shape, int edges, QMouseEvent& event);
   // The window's size the first time: the default, made smaller to fit the screen's free area.

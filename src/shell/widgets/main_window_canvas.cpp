@@ -181,6 +181,7 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
       pressSelectsOnly_ = false;
     return;
   }
+  state_.snap.reach = SnapReach(event.modifiers());
   const bool groupDrag = !state_.groupDragStart.empty();
   if (groupDrag && handler != MouseHandler::PressObject && handler != MouseHandler::EndDrag &&
       handler != MouseHandler::EndMenuDrag && handler != MouseHandler::None)
@@ -221,6 +222,7 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
         break;
     }
   });
+  ShowSnapGuides();
 }
 
 bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {

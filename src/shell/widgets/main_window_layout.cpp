@@ -354,6 +354,7 @@ void MainWindow::CreateMenus() {
 
   CreateProblemsDock();
   CreateZoomActions();
+  CreateSnapAction();
   CreateArrangeMenu();
 }
 

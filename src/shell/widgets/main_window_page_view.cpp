@@ -80,6 +80,7 @@ void MainWindow::ConnectPageView() {
 
 void MainWindow::HandleHandleMouse(OverlayObject& shape, int edges, QMouseEvent& event) {
   const QPoint at = controls_.pageArea->toPage(event.position());
+  state_.snap.reach = SnapReach(event.modifiers());
   RunEdit([&] {
     switch (event.type()) {
       case QEvent::MouseButtonPress:
@@ -99,6 +100,7 @@ void MainWindow::HandleHandleMouse(OverlayObject& shape, int edges, QMouseEvent&
         break;
     }
   });
+  ShowSnapGuides();
 }
 
 void MainWindow::ChooseFirstSize() {
