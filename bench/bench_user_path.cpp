@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -237,8 +237,8 @@ void SnapSearch(benchmark::State& bench) {
     const QPoint shift = SnapMove(state, moving->bounds.translated(++step % 7, 0), {moving});
     benchmark::DoNotOptimize(shift);
   }
-  bench.counters["lines"] = static_cast<double>(state.snap.verticalLines.size() +
-                                                state.snap.horizontalLines.size());
+  bench.counters["lines"] =
+      static_cast<double>(state.snap.verticalLines.size() + state.snap.horizontalLines.size());
   ResetSnap(state);
   state.snap.reach = 0;
   bench.SetLabel(std::to_string(state.canvas.StackingOrder().size()) + " objects");

@@ -31,8 +31,8 @@ OverlayObject* DraggedShape(OverlayObject& dragged) {
 void ResizeShape(EditorState& state, OverlayObject& shape, const QPoint& canvasPointer) {
   state.window.setPointer(PointerShape::Resize);
   const QPoint q = canvasPointer - shape.bounds.topLeft();
-  const int edges = (q.x() > kMinimumResize ? kRightEdge : 0) |
-                    (q.y() > kMinimumResize ? kBottomEdge : 0);
+  const int edges =
+      (q.x() > kMinimumResize ? kRightEdge : 0) | (q.y() > kMinimumResize ? kBottomEdge : 0);
   QRect& r = shape.bounds;
   if (edges & kRightEdge)
     r.setWidth(q.x());

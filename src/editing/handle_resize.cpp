@@ -62,8 +62,7 @@ void DragHandle(EditorState& state, OverlayObject& shape, const HandleDrag& drag
   const QPoint travel = pagePointer - drag.grabPoint;
   // The moving edges snap where the pointer would take them.
   const QRect unsnapped = ResizedBounds(drag, travel);
-  const QRect bounds =
-      ResizedBounds(drag, travel + SnapEdges(state, unsnapped, drag.edges, shape));
+  const QRect bounds = ResizedBounds(drag, travel + SnapEdges(state, unsnapped, drag.edges, shape));
   MarkEdgeGuides(state, bounds, drag.edges);
   if (bounds == shape.bounds)
     return;

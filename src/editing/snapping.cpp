@@ -51,8 +51,7 @@ void FindLines(EditorState& state, const std::vector<const OverlayObject*>& movi
 
 // The shift that puts one of positions on its nearest line within reach, the smallest such
 // shift of them all (the first position's on a tie); 0 when none is within reach.
-int NearestShift(const std::vector<int>& lines, const std::vector<int>& positions,
-                 double reach) {
+int NearestShift(const std::vector<int>& lines, const std::vector<int>& positions, double reach) {
   bool found = false;
   int best = 0;
   for (const int position : positions) {
@@ -117,12 +116,12 @@ QPoint SnapEdges(EditorState& state, const QRect& box, int edges, const OverlayO
     return QPoint();
   FindLines(state, {&moving});
   const QRect r = box.normalized();
-  const int dx = NearestShift(
-      state.snap.verticalLines, MovingEdges(edges, kLeftEdge, kRightEdge, r.left(), r.width()),
-      reach);
-  const int dy = NearestShift(
-      state.snap.horizontalLines, MovingEdges(edges, kTopEdge, kBottomEdge, r.top(), r.height()),
-      reach);
+  const int dx =
+      NearestShift(state.snap.verticalLines,
+                   MovingEdges(edges, kLeftEdge, kRightEdge, r.left(), r.width()), reach);
+  const int dy =
+      NearestShift(state.snap.horizontalLines,
+                   MovingEdges(edges, kTopEdge, kBottomEdge, r.top(), r.height()), reach);
   return QPoint(dx, dy);
 }
 

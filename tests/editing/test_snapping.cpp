@@ -85,24 +85,24 @@ class SnappingTest : public QObject {
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<Guides>("guides");
     // Left edge 497 is 3 from B's left; its right edge 537 is 7 from B's centre.
-    QTest::newRow("left edge onto an edge") << QPoint(397, 0) << 6.0 << QPoint(500, 50)
-                                            << Guides{Across(500)};
+    QTest::newRow("left edge onto an edge")
+        << QPoint(397, 0) << 6.0 << QPoint(500, 50) << Guides{Across(500)};
     // Centre 534 is 4 from B's centre, nearer than its right edge 554 is to B's right (6).
-    QTest::newRow("centre onto a centre") << QPoint(414, 0) << 6.0 << QPoint(510, 50)
-                                          << Guides{Across(530)};
+    QTest::newRow("centre onto a centre")
+        << QPoint(414, 0) << 6.0 << QPoint(510, 50) << Guides{Across(530)};
     QTest::newRow("centre onto the page's centre")
         << QPoint(275, 0) << 6.0 << QPoint(380, 50) << Guides{Across(400)};
     // Top 282, bottom 302: the bottom lies 2 above B's top.
-    QTest::newRow("bottom onto a top") << QPoint(0, 232) << 6.0 << QPoint(100, 280)
-                                       << Guides{Down(300)};
+    QTest::newRow("bottom onto a top")
+        << QPoint(0, 232) << 6.0 << QPoint(100, 280) << Guides{Down(300)};
     QTest::newRow("both axes") << QPoint(397, 232) << 6.0 << QPoint(500, 280)
                                << (Guides{Across(500), Down(300)});
     QTest::newRow("beyond reach") << QPoint(150, 0) << 6.0 << QPoint(250, 50) << Guides{};
     // At 400% six screen pixels are 1.5 page pixels.
     QTest::newRow("zoomed in, the reach shrinks")
         << QPoint(397, 0) << 1.5 << QPoint(497, 50) << Guides{};
-    QTest::newRow("no reach: Alt or snapping off") << QPoint(397, 0) << 0.0 << QPoint(497, 50)
-                                                   << Guides{};
+    QTest::newRow("no reach: Alt or snapping off")
+        << QPoint(397, 0) << 0.0 << QPoint(497, 50) << Guides{};
     // Snapped onto the page's left edge, the object stays on the page.
     QTest::newRow("page edge") << QPoint(-97, 0) << 6.0 << QPoint(0, 50) << Guides{Across(0)};
   }
@@ -174,14 +174,30 @@ class SnappingTest : public QObject {
     EndDrag(skin.state);
   }
 
+  // Snapping is on in a new window until the user turns it off, which a later window remembers.
+  void snappingIsOnUntilTurnedOff() {
+    QSettings(QStringLiteral("Pavona"), QCoreApplication::applicationName()).clear();
+    ScriptedPrompts prompts;
+    {
+      MainWindow first(prompts);
+      QVERIFY(first.controls().snapAction->isChecked());
+      first.controls().snapAction->trigger();
+    }
+    MainWindow second(prompts);
+    QVERIFY(!second.controls().snapAction->isChecked());
+    second.controls().snapAction->trigger();
+    QVERIFY(MainWindow(prompts).controls().snapAction->isChecked());
+  }
+
   // In the window: a real drag snaps at the zoom's reach and draws its guide across the page;
-  // Alt and View, Snap to Objects (remembered) turn it off; the drag is one undo step.
+  // Alt and View, Snap to Objects turn it off; the drag is one undo step.
   void windowDrawsGuidesAndAltDisables() {
     ActiveEditor editor;
     editor.open(skinFile);
     EditorState& state = editor.state();
     PageArea* panel = editor.c().pageArea;
     QAction* snap = editor.c().snapAction;
+    snap->trigger();
     QVERIFY(snap->isChecked());
     // Two shapes alone on the page, the others hidden as the Object Box hides them; found
     // again after each undo, which builds the page afresh. B stands clear of the page's edges.
@@ -241,9 +257,6 @@ class SnappingTest : public QObject {
 
     alone();
     snap->trigger();
-    QVERIFY(!QSettings(QStringLiteral("Pavona"), QCoreApplication::applicationName())
-                 .value(QStringLiteral("view/snapToObjects"))
-                 .toBool());
     dragTo(near, Qt::NoModifier);
     QCOMPARE(a->bounds.left(), b->bounds.left() + 3);
     Pointer(panel, QEvent::MouseButtonRelease, near);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -140,6 +141,10 @@ struct Editor {
   Editor() {
     // Recovery files go to the test folders, never to the user's own.
     QStandardPaths::setTestModeEnabled(true);
+    // Drags move by the pointer's travel exactly: snapping is off here unless a test turns
+    // it on (and this is not remembered).
+    const QSignalBlocker quiet(c().snapAction);
+    c().snapAction->setChecked(false);
     form.show();
   }
 
