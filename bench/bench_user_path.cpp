@@ -179,13 +179,15 @@ void DragStepThroughPageArea(benchmark::State& bench) {
 }
 
 // The page's first 200 selectable objects selected, one in the middle of the page among
-// them; the grab point of that one, or (-1, -1) when the page has none.
+// them (a press on its centre, or on its label there, grabs it); the grab point of that one,
+// or (-1, -1) when the page has none.
 QPoint SelectTwoHundred(EditorState& state) {
   std::vector<OverlayObject*> selectable = SelectableObjects(state);
   const QRect inner = QRect(QPoint(), state.pagePicture.size()).adjusted(40, 40, -40, -40);
   const auto grabbed = std::find_if(selectable.begin(), selectable.end(), [&](OverlayObject* o) {
-    return o->kind() == ObjectKind::ButtonShape && inner.contains(o->bounds) &&
-           state.canvas.TopmostAt(o->bounds.center()) == o;
+    const OverlayObject* top = state.canvas.TopmostAt(o->bounds.center());
+    return o->kind() == ObjectKind::ButtonShape && inner.contains(o->bounds) && top &&
+           (top == o || top->owner() == o);
   });
   if (grabbed == selectable.end() || selectable.size() < 200)
     return QPoint(-1, -1);

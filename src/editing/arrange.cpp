@@ -163,12 +163,9 @@ void Arrange(EditorState& state, Arrangement arrangement) {
       Align(state, arrangement);
   }
   for (OverlayObject* object : state.canvas.selection()) {
-    if (object->isImage()) {
+    if (object->isImage())
       KeepOnCanvas(*object);
-      WriteImageGeometry(state, *object);
-    } else {
-      WriteShapeGeometry(state, *object);
-    }
+    WriteObjectGeometry(state, *object);
   }
   ShowKeyObject(state);
 }

@@ -5,6 +5,7 @@
 #include "document/skin_document.h"
 #include "document/value_text.h"
 #include "editing/property_display.h"
+#include "overlay/label_placement.h"
 #include "overlay/object_names.h"
 
 namespace pavona {
@@ -43,18 +44,21 @@ std::string ImageElementPath(const QString& elementPath) {
   return path.find(',') == std::string::npos ? path : RecordPath(path);
 }
 
-}  // namespace
-
-void WriteShapeGeometry(EditorState& state, OverlayObject& shape) {
+void WriteShapeValues(EditorState& state, const OverlayObject& shape) {
   const std::string path = shape.elementPath.toStdString();
   pugi::xml_node element = ResolveElementPath(state.document, path);
-  const bool hasX = ElementMarkup(element).find('X') != std::string::npos;
   const QRect& r = shape.bounds;
+  // Only map areas and menu buttons ask whether the element's markup holds an X; the markup is
+  // not made for the many other shapes a drag of several writes.
+  const bool secondary = path.find("SECONDARY") != std::string::npos;
+  const bool menuButton = path.find("MAIN_MENU_BUTTONS_") != std::string::npos;
+  const bool hasX =
+      (secondary || menuButton) && ElementMarkup(element).find('X') != std::string::npos;
 
-  if (hasX && path.find("SECONDARY") != std::string::npos) {
+  if (hasX && secondary) {
     const bool list = shape.title == QLatin1String("TURNBYTURNLISTVIEW");
     WriteBounds(element, list ? kListValues : kMapValues, r.topLeft(), r.size());
-  } else if (hasX && path.find("MAIN_MENU_BUTTONS_") != std::string::npos) {
+  } else if (hasX && menuButton) {
     const QPoint origin = MenuOrigin(shape);
     WriteBounds(element, kPlainValues, r.topLeft() - origin, r.size());
   } else {
@@ -67,15 +71,36 @@ void WriteShapeGeometry(EditorState& state, OverlayObject& shape) {
         WriteValue(element, "YOFFSET", offset->recordY.toStdString());
     }
   }
-  ShowShapeProperties(state, &shape);
 }
 
-void WriteImageGeometry(EditorState& state, OverlayObject& image) {
+void WriteImageValues(EditorState& state, const OverlayObject& image) {
   pugi::xml_node element = ResolveElementPath(state.document, ImageElementPath(image.elementPath));
   const QRect& r = image.bounds;
   const bool icon = image.name.contains(kIconPrefix);
   WriteBounds(element, icon ? kIconValues : kPlainValues, r.topLeft(), r.size());
+}
+
+}  // namespace
+
+void WriteShapeGeometry(EditorState& state, OverlayObject& shape) {
+  WriteShapeValues(state, shape);
+  ShowShapeProperties(state, &shape);
+}
+
+void WriteImageGeometry(EditorState& state, OverlayObject& image) {
+  WriteImageValues(state, image);
   ShowImageProperties(state, &image);
+}
+
+void WriteObjectGeometry(EditorState& state, OverlayObject& object) {
+  if (object.isImage()) {
+    WriteImageValues(state, object);
+    return;
+  }
+  WriteShapeValues(state, object);
+  // The label follows its shape, as showing the shape would place it.
+  if (OverlayObject* label = object.companion(kLabelSuffix))
+    PlaceLabelByRecords(object, *label);
 }
 
 }  // namespace pavona

@@ -15,4 +15,9 @@ void WriteShapeGeometry(EditorState& state, OverlayObject& shape);
 // X, Y, WIDTH, HEIGHT. Ends with ShowImageProperties.
 void WriteImageGeometry(EditorState& state, OverlayObject& image);
 
+// Writes a shape's or an image's values as the two above do and places a shape's label,
+// without showing the object: for several objects at once, after which the caller shows the
+// key object once.
+void WriteObjectGeometry(EditorState& state, OverlayObject& object);
+
 }  // namespace pavona

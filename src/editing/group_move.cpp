@@ -48,13 +48,6 @@ QPoint LimitTravel(const EditorState& state,
   return QPoint(std::clamp(travel.x(), left, right), std::clamp(travel.y(), up, down));
 }
 
-void WriteGeometry(EditorState& state, OverlayObject& object) {
-  if (object.isImage())
-    WriteImageGeometry(state, object);
-  else
-    WriteShapeGeometry(state, object);
-}
-
 // Moves each object to its start plus the travel (limited), writes each, and shows the key
 // object in the panel again.
 void MoveGroup(EditorState& state, const std::vector<std::pair<OverlayObject*, QPoint>>& group,
@@ -62,7 +55,7 @@ void MoveGroup(EditorState& state, const std::vector<std::pair<OverlayObject*, Q
   const QPoint limited = LimitTravel(state, group, travel);
   for (const auto& [object, start] : group) {
     object->bounds.moveTopLeft(start + limited);
-    WriteGeometry(state, *object);
+    WriteObjectGeometry(state, *object);
   }
   ShowKeyObject(state);
 }
