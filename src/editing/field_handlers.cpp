@@ -50,17 +50,21 @@ bool SeveralSelected(const EditorState& state) {
 }
 
 // With several objects selected the field's number goes to each of them, written through its
-// own geometry write, and the panel shows what they share afterwards. An empty field stands
-// for the values they differ in, and a lone "-" for a number being typed: neither is applied.
+// own geometry write, and the panel shows what they share afterwards; the field keeps what
+// was typed, even where an object could not take it (an image keeps its size). An empty field
+// stands for the values they differ in, and a lone "-" for a number being typed: neither is
+// applied.
 void ApplyToSelection(EditorState& state, TextField& field,
                       const std::function<void(OverlayObject&, int)>& apply) {
-  if (field.value().isEmpty() || field.value() == kMinus)
+  const QString typed = field.value();
+  if (typed.isEmpty() || typed == kMinus)
     return;
-  const int number = StrictInteger(field.value());
+  const int number = StrictInteger(typed);
   const std::vector<OverlayObject*> selection = state.canvas.selection();
   for (OverlayObject* object : selection)
     apply(*object, number);
   ShowKeyObject(state);
+  field.Show(typed);
   state.window.putCaretAtEnd(field);
 }
 
