@@ -11,7 +11,8 @@ namespace pavona {
 
 namespace {
 
-const QString kCaption = QStringLiteral("%1 and %2 more Object Properties");
+// Named after the key object, as with it alone; the status bar counts the others.
+const QString kCaptionSuffix = QStringLiteral(" Object Properties");
 
 // What the position fields show for one object, as they would with it alone selected.
 struct PositionTexts {
@@ -135,7 +136,7 @@ void ShowSharedProperties(EditorState& state) {
   if (objects.empty())
     return;
   const OverlayObject& key = *objects.front();
-  state.panel.caption.Show(kCaption.arg(key.title).arg(objects.size() - 1));
+  state.panel.caption.Show(key.title + kCaptionSuffix);
   ShowSharedPosition(state, objects);
 
   std::vector<const OverlayObject*> labels;

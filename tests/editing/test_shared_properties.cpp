@@ -124,8 +124,7 @@ class SharedPropertiesTest : public QObject {
                                {"HEIGHT", std::to_string(second.height())}});
     const MainWindowControls& c = t.c();
     QCOMPARE(t.state().canvas.selection().size(), std::size_t(2));
-    QCOMPARE(c.objectPropertiesGroup->title(),
-             t.shape(kMainButton)->title + " and 1 more Object Properties");
+    QCOMPARE(c.objectPropertiesGroup->title(), t.shape(kMainButton)->title + " Object Properties");
     const QStringList fields{c.leftField->text(), c.topField->text(), c.widthField->text(),
                              c.heightField->text()};
     QCOMPARE(fields, shown);
