@@ -1,11 +1,14 @@
 #include "editing/field_handlers.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "document/skin_document.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 #include "editing/geometry_write.h"
+#include "editing/multi_selection.h"
 #include "editing/property_display.h"
 #include "editing/selection.h"
 #include "overlay/object_names.h"
@@ -42,8 +45,41 @@ void WriteGeometry(EditorState& state, OverlayObject& object) {
     WriteImageGeometry(state, object);
 }
 
+bool SeveralSelected(const EditorState& state) {
+  return state.canvas.selection().size() > 1;
+}
+
+// With several objects selected the field's number goes to each of them, written through its
+// own geometry write, and the panel shows what they share afterwards; the field keeps what
+// was typed, even where an object could not take it (an image keeps its size). An empty field
+// stands for the values they differ in, and a lone "-" for a number being typed: neither is
+// applied.
+void ApplyToSelection(EditorState& state, TextField& field,
+                      const std::function<void(OverlayObject&, int)>& apply) {
+  const QString typed = field.value();
+  if (typed.isEmpty() || typed == kMinus)
+    return;
+  const int number = StrictInteger(typed);
+  const std::vector<OverlayObject*> selection = state.canvas.selection();
+  for (OverlayObject* object : selection)
+    apply(*object, number);
+  ShowKeyObject(state);
+  field.Show(typed);
+  state.window.putCaretAtEnd(field);
+}
+
 // An image keeps its picture's size: the value asked for is converted, then refused.
 void ApplySizeField(EditorState& state, TextField& field, bool width) {
+  if (SeveralSelected(state)) {
+    ApplyToSelection(state, field, [&state, width](OverlayObject& object, int size) {
+      if (object.isShape() && width)
+        object.bounds.setWidth(size);
+      else if (object.isShape())
+        object.bounds.setHeight(size);
+      WriteGeometry(state, object);
+    });
+    return;
+  }
   if (!FieldReady(state, field))
     return;
   OverlayObject& selected = *state.canvas.selected();
@@ -59,21 +95,43 @@ void ApplySizeField(EditorState& state, TextField& field, bool width) {
 }
 
 // A menu button's field shows its place relative to the menu origin.
-void ApplyPositionField(EditorState& state, TextField& field, bool left) {
-  if (!FieldReady(state, field))
-    return;
-  OverlayObject& selected = *state.canvas.selected();
-  int position = StrictInteger(field.value());
-  if (selected.isShape() && selected.companion(kMenuOffsetSuffix)) {
-    const QPoint origin = MenuOrigin(selected);
+void MoveTo(EditorState& state, OverlayObject& object, int position, bool left) {
+  if (object.isShape() && object.companion(kMenuOffsetSuffix)) {
+    const QPoint origin = MenuOrigin(object);
     position += left ? origin.x() : origin.y();
   }
   if (left)
-    selected.bounds.moveLeft(position);
+    object.bounds.moveLeft(position);
   else
-    selected.bounds.moveTop(position);
-  WriteGeometry(state, selected);
+    object.bounds.moveTop(position);
+  WriteGeometry(state, object);
+}
+
+void ApplyPositionField(EditorState& state, TextField& field, bool left) {
+  if (SeveralSelected(state)) {
+    ApplyToSelection(state, field, [&state, left](OverlayObject& object, int position) {
+      MoveTo(state, object, position, left);
+    });
+    return;
+  }
+  if (!FieldReady(state, field))
+    return;
+  MoveTo(state, *state.canvas.selected(), StrictInteger(field.value()), left);
   state.window.putCaretAtEnd(field);
+}
+
+// The label offset of every selected shape that has an offset record.
+void ApplyOffsetToSelection(EditorState& state, TextField& field, bool x) {
+  ApplyToSelection(state, field, [&state, x](OverlayObject& object, int offset) {
+    OverlayObject* record = object.isShape() ? object.companion(kOffsetSuffix) : nullptr;
+    if (!record)
+      return;
+    if (x)
+      record->setText(QString::number(offset));
+    else
+      record->recordY = QString::number(offset);
+    WriteShapeGeometry(state, object);
+  });
 }
 
 // The selected shape's OffsetRecord, or nullptr when an image (or nothing) is selected.
@@ -111,6 +169,10 @@ void ApplyHeightField(EditorState& state) {
 
 void ApplyXOffsetField(EditorState& state) {
   TextField& field = state.panel.xOffset;
+  if (SeveralSelected(state)) {
+    ApplyOffsetToSelection(state, field, true);
+    return;
+  }
   if (!FieldReady(state, field))
     return;
   OverlayObject* record = SelectedOffsetRecord(state);
@@ -123,6 +185,10 @@ void ApplyXOffsetField(EditorState& state) {
 
 void ApplyYOffsetField(EditorState& state) {
   TextField& field = state.panel.yOffset;
+  if (SeveralSelected(state)) {
+    ApplyOffsetToSelection(state, field, false);
+    return;
+  }
   if (field.value().isEmpty() && !state.canvas.selected())
     return;
   if (!state.canvas.selected()) {

@@ -1,5 +1,6 @@
 // The number fields of the property panel: what they take, and the handler of each, which
-// applies the field to the selected object and writes it into the document.
+// applies the field to the selected object (or to each of several) and writes it into the
+// document.
 #pragma once
 
 #include <QString>

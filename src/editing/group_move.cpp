@@ -78,7 +78,7 @@ bool StartGroupDrag(EditorState& state, OverlayObject& pressed, const QPoint& po
   state.window.focusPageTabs();
   state.groupDragStart.clear();
   for (const OverlayObject* object : selection)
-    state.groupDragStart.push_back({object->id(), object->bounds.topLeft()});
+    state.groupDragStart.push_back({object->id(), object->bounds.topLeft(), object->bounds.size()});
   state.dragActive = true;
   ResetSnap(state);
   state.grabPoint = pointer;

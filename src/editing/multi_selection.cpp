@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/property_display.h"
+#include "editing/shared_properties.h"
 
 namespace pavona {
 
@@ -83,6 +84,8 @@ void ShowKeyObject(EditorState& state) {
   OverlayObject* key = state.canvas.selected();
   if (!key)
     ShowNoSelection(state);
+  else if (state.canvas.selection().size() > 1)
+    ShowSharedProperties(state);
   else if (key->isImage())
     ShowImageProperties(state, key);
   else

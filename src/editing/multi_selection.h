@@ -1,5 +1,5 @@
 // Selecting several objects of the page: Shift or Ctrl with a click, a rubber band, all of
-// them, none. The first selected is the key object, which the property panel shows.
+// them, none. The first selected is the key object, which the property panel names.
 #pragma once
 
 #include <QRect>
@@ -29,7 +29,8 @@ void SelectInRectangle(EditorState& state, const QRect& pageRect, bool wholly, b
 void SelectAllObjects(EditorState& state);
 void ClearSelection(EditorState& state);
 
-// Fills the property panel from the key object, or empties it.
+// Fills the property panel from the key object alone, from what several selected objects
+// share, or empties it.
 void ShowKeyObject(EditorState& state);
 
 }  // namespace pavona

@@ -35,11 +35,6 @@ void EmptyBounds(PropertyPanel& panel) {
   panel.height.Show(QString());
 }
 
-// Labels are sized in pixels for a 96 DPI screen; the size field shows points.
-int FontPoints(const QFont& font) {
-  return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
-}
-
 // The label's font, style and colour into the text controls.
 void ShowLabelText(EditorState& state, const OverlayObject& label) {
   PropertyPanel& panel = state.panel;
@@ -54,9 +49,7 @@ void ShowLabelText(EditorState& state, const OverlayObject& label) {
   // A label without a colour of its own is drawn in the page area's text colour.
   panel.colour.Show(label.textColour.isValid() ? label.textColour
                                                : state.window.canvasTextColour());
-  const QColor preview = panel.colour.value();
-  panel.colourText.Show(QString::fromStdString(ColourToText(
-      static_cast<Colour>(preview.red() + 256 * preview.green() + 65536 * preview.blue()))));
+  panel.colourText.Show(ColourFieldText(panel.colour.value()));
 }
 
 void ShowTextEnable(EditorState& state, const OverlayObject& label) {
@@ -69,6 +62,15 @@ void ShowTextEnable(EditorState& state, const OverlayObject& label) {
 }
 
 }  // namespace
+
+int FontPoints(const QFont& font) {
+  return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+}
+
+QString ColourFieldText(const QColor& colour) {
+  return QString::fromStdString(ColourToText(
+      static_cast<Colour>(colour.red() + 256 * colour.green() + 65536 * colour.blue())));
+}
 
 QPoint MenuOrigin(const OverlayObject& shape) {
   const OverlayObject* record = shape.companion(kMenuOffsetSuffix);

@@ -20,6 +20,12 @@ void ShowImageProperties(EditorState& state, OverlayObject* image);
 // disabled.
 void ShowNoSelection(EditorState& state);
 
+// Labels are sized in pixels for a 96 DPI screen; the size field shows points.
+int FontPoints(const QFont& font);
+
+// The colour as the colour field writes it.
+QString ColourFieldText(const QColor& colour);
+
 // The menu origin a menu button keeps in its MenuOffsetRecord, as a strict integer pair; 0, 0
 // for a shape without one.
 QPoint MenuOrigin(const OverlayObject& shape);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
@@ -60,11 +61,12 @@ struct ChannelDragStart {
   std::vector<int> copyLabelTops;
 };
 
-// Where each object of a dragged selection stood when the mouse went down: the drag moves them
-// all by the pointer's total travel.
+// Where each object of a dragged selection stood when the mouse went down, and its size: the
+// drag moves them all by the pointer's total travel, and Shift resizes them by one change.
 struct GroupDragStart {
   std::uint64_t id = 0;
   QPoint topLeft;
+  QSize size;
 };
 
 struct EditorState {

@@ -21,8 +21,9 @@ class FieldModel {
   // Takes the value from code or from the widget. Only a real change is reported: the widget
   // is shown the new value first, then the change handler runs.
   void Set(const Value& value) {
-    if (value == value_)
+    if (value == value_ && !mixed_)
       return;
+    mixed_ = false;
     value_ = value;
     if (onShow)
       onShow(value_);
@@ -33,20 +34,37 @@ class FieldModel {
   // Shows a value without running the change handler: showing the selected object's values
   // is not an edit.
   void Show(const Value& value) {
-    if (value == value_)
+    if (value == value_ && !mixed_)
       return;
+    mixed_ = false;
     value_ = value;
     if (onShow)
       onShow(value_);
   }
 
+  // Shows that the selected objects differ in this value: the field holds the empty value
+  // and the widget shows onShowMixed (or the empty value). The next Set or Show of any value
+  // ends it, and a Set of it then runs the change handler.
+  void ShowMixed() {
+    mixed_ = true;
+    value_ = Value{};
+    if (onShowMixed)
+      onShowMixed();
+    else if (onShow)
+      onShow(value_);
+  }
+  bool mixed() const { return mixed_; }
+
   // The handler a change runs (the field's change event, the box's click event).
   std::function<void()> onChange;
   // The bound widget follows the value; set by the window.
   std::function<void(const Value&)> onShow;
+  // The widget shows that the selected objects differ; set by the window where it can.
+  std::function<void()> onShowMixed;
 
  private:
   Value value_{};
+  bool mixed_ = false;
 };
 
 // A single-line edit box.

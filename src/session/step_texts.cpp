@@ -31,12 +31,23 @@ QString ObjectStep(const EditorState& state, const QString& action) {
   return action + QLatin1Char(' ') + path.mid(path.lastIndexOf(QLatin1Char('_')) + 1);
 }
 
+QString SelectionStep(const EditorState& state, const QString& action) {
+  const std::size_t count = state.canvas.selection().size();
+  if (count < 2)
+    return ObjectStep(state, action);
+  return action + QStringLiteral(" %1 Objects").arg(count);
+}
+
 StepMerge NudgeMerge(const EditorState& state) {
   return StepMerge{kNudgeMergeId, SelectedElementPath(state)};
 }
 
 StepMerge FieldMerge(const EditorState& state, const QString& field) {
-  return StepMerge{kFieldEditMergeId, field + QLatin1Char(',') + SelectedElementPath(state)};
+  QString objects = SelectedElementPath(state);
+  const std::vector<OverlayObject*>& selection = state.canvas.selection();
+  for (std::size_t n = 1; n < selection.size(); ++n)
+    objects += QLatin1Char(';') + selection[n]->elementPath;
+  return StepMerge{kFieldEditMergeId, field + QLatin1Char(',') + objects};
 }
 
 QString GlobalFontStep(const EditorState& state, const std::string& valueName,

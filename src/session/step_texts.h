@@ -15,9 +15,13 @@ QString PageCorrectionsStep(const EditorState& state);
 // An action on the selected object, named by its element: "Move VOLUME", "Width of VOLUME".
 QString ObjectStep(const EditorState& state, const QString& action);
 
+// An action on every selected object: with several, "Width of 3 Objects"; with one, as
+// ObjectStep.
+QString SelectionStep(const EditorState& state, const QString& action);
+
 // Arrow keys on one object fold into one step.
 StepMerge NudgeMerge(const EditorState& state);
-// Typing in one field for one object folds into one step.
+// Typing in one field for one selection folds into one step.
 StepMerge FieldMerge(const EditorState& state, const QString& field);
 
 // A global font change of the value element valueName: "Font Name for the Whole Skin", or

@@ -16,13 +16,13 @@ QColor LabelTextColour(const OverlayObject& label, const QColor& canvasTextColou
 }
 
 bool ApplyLabelColour(EditorState& state, const QColor& colour) {
-  const SelectedText text = FindSelectedText(state);
-  if (!text.label)
-    return false;
-  WriteValue(text.element, kFontColourValue, ColourToText(ToColour(colour)));
-  text.label->textColour = QColor(colour.rgb());
-  state.canvas.NotifyChanged();
-  return true;
+  const std::vector<SelectedText> texts = FindSelectedTexts(state);
+  for (const SelectedText& text : texts) {
+    WriteValue(text.element, kFontColourValue, ColourToText(ToColour(colour)));
+    text.label->textColour = QColor(colour.rgb());
+    state.canvas.NotifyChanged();
+  }
+  return !texts.empty();
 }
 
 }  // namespace pavona

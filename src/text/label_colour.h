@@ -15,9 +15,9 @@ Colour ToColour(const QColor& colour);
 // The colour the label's text shows: its own, or canvasTextColour when it has none.
 QColor LabelTextColour(const OverlayObject& label, const QColor& canvasTextColour);
 
-// Writes FONTCOLOR of the selected object's element as the colour text of colour and gives
-// its label that colour. Nothing happens without a selected object or one without a label;
-// returns whether the colour was applied.
+// Writes FONTCOLOR of every selected object's element as the colour text of colour and gives
+// its label that colour. Objects without a label are passed over; returns whether the colour
+// was applied to any.
 bool ApplyLabelColour(EditorState& state, const QColor& colour);
 
 }  // namespace pavona

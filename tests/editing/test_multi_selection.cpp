@@ -7,55 +7,20 @@
 #include <QTest>
 #include <algorithm>
 
-#include "editing/multi_selection.h"
 #include "overlay/object_names.h"
 #include "overlay/selection_handles.h"
+#include "page_pointer.h"
 #include "sample_skin_client/sample_skin.h"
-#include "shell/shell_fixture.h"
 
 namespace pavona {
 
 namespace {
-
-// One pointer event over the middle of a page pixel, at the panel's zoom and scroll.
-void Pointer(PageArea* panel, QEvent::Type type, const QPoint& page,
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const QPointF at =
-      (QPointF(page) + QPointF(0.5, 0.5)) * panel->zoom() - QPointF(panel->scrollOffset());
-  SendLeftButtonEvent(panel, type, at, modifiers);
-}
-
-void Click(PageArea* panel, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  Pointer(panel, QEvent::MouseButtonPress, at, modifiers);
-  Pointer(panel, QEvent::MouseButtonRelease, at, modifiers);
-}
 
 void Band(PageArea* panel, const QPoint& from, const QPoint& to,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   Pointer(panel, QEvent::MouseButtonPress, from, modifiers);
   Pointer(panel, QEvent::MouseMove, (from + to) / 2, modifiers);
   Pointer(panel, QEvent::MouseButtonRelease, to, modifiers);
-}
-
-// A point where the object (or its own label) is the topmost; (-1, -1) for none.
-QPoint OnlyOver(const EditorState& state, const OverlayObject* object) {
-  const QRect r = object->bounds.adjusted(2, 2, -2, -2);
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      const OverlayObject* top = state.canvas.TopmostAt(QPoint(x, y));
-      if (top && (top == object || top->owner() == object))
-        return QPoint(x, y);
-    }
-  return QPoint(-1, -1);
-}
-
-// The selectable shapes of the page with a point of their own, in stacking order.
-std::vector<OverlayObject*> FreeShapes(const EditorState& state) {
-  std::vector<OverlayObject*> shapes;
-  for (OverlayObject* object : SelectableObjects(state))
-    if (object->kind() == ObjectKind::ButtonShape && OnlyOver(state, object).x() >= 0)
-      shapes.push_back(object);
-  return shapes;
 }
 
 // A page point over no object, nearest the object's top-left corner going up and left.

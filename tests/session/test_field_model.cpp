@@ -48,6 +48,42 @@ class FieldModelTest : public QObject {
     QCOMPARE(clicks, (QList<bool>{true, false}));
   }
 
+  // Several objects that differ: the box shows its third state and holds no value; any value
+  // shown or set afterwards is shown, and one set (even the empty one) runs the handler.
+  void mixedEndsAtTheNextValue_data() {
+    QTest::addColumn<bool>("set");  // Set (the user) or Show (the code)
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("user checks") << true << true << 1;
+    QTest::newRow("user clears") << true << false << 1;
+    QTest::newRow("code shows checked") << false << true << 0;
+    QTest::newRow("code shows cleared") << false << false << 0;
+  }
+  void mixedEndsAtTheNextValue() {
+    QFETCH(bool, set);
+    QFETCH(bool, value);
+    QFETCH(int, runs);
+    CheckField box;
+    QStringList shown;
+    int handled = 0;
+    box.onShow = [&](bool on) { shown << (on ? "on" : "off"); };
+    box.onShowMixed = [&] { shown << "mixed"; };
+    box.onChange = [&] { ++handled; };
+    box.ShowMixed();
+    QVERIFY(box.mixed());
+    QCOMPARE(box.value(), false);
+    if (set)
+      box.Set(value);
+    else
+      box.Show(value);
+    QVERIFY(!box.mixed());
+    QCOMPARE(shown, (QStringList{"mixed", value ? "on" : "off"}));
+    QCOMPARE(handled, runs);
+    // Back to plain change notification.
+    box.Set(value);
+    QCOMPARE(handled, runs);
+  }
+
   // Two handlers that refresh each other's field, as a size field and the panel refresh do: an
   // empty field is turned into "0" from inside its own handler, which sets the other field;
   // its handler sets the first one again, and each inner run ends at a text already there.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVariant>
 
 #include "editing/field_handlers.h"
@@ -72,7 +73,22 @@ void BindField(CheckField& field, QCheckBox* box, const InputRunner& run) {
   // nothing, so showing a value from code does not run the handler twice.
   QObject::connect(box, &QCheckBox::toggled, box,
                    [&field, run](bool on) { run([&] { field.Set(on); }); });
-  field.onShow = [box](bool on) { box->setChecked(on); };
+  field.onShow = [box](bool on) {
+    box->setTristate(false);
+    box->setChecked(on);
+  };
+  // Where several selected objects differ the box shows its third state, which is no value of
+  // the model's: a click from there checks the box and sets the value on all of them.
+  field.onShowMixed = [box] {
+    const QSignalBlocker quiet(box);
+    box->setCheckState(Qt::PartiallyChecked);
+  };
+  QObject::connect(box, &QCheckBox::clicked, box, [&field, box, run] {
+    if (!field.mixed())
+      return;
+    box->setTristate(false);
+    run([&] { field.Set(true); });
+  });
 }
 
 }  // namespace pavona

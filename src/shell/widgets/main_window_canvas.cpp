@@ -17,6 +17,7 @@
 #include "editing/dragging.h"
 #include "editing/field_handlers.h"
 #include "editing/group_move.h"
+#include "editing/group_resize.h"
 #include "editing/keyboard_nudge.h"
 #include "editing/multi_selection.h"
 #include "editing/property_display.h"
@@ -56,7 +57,7 @@ void MainWindow::BindEditing() {
   // field for the same object adds to it.
   const auto stepRun = [this](const QString& field, bool typed) -> InputRunner {
     return [this, field, typed](const std::function<void()>& input) {
-      RunEditStep(ObjectStep(state_, field + " of"),
+      RunEditStep(SelectionStep(state_, field + " of"),
                   typed ? FieldMerge(state_, field) : StepMerge{}, input);
     };
   };
@@ -198,7 +199,9 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
         }
         break;
       case MouseHandler::DragShape:
-        if (groupDrag)
+        if (groupDrag && shift)
+          ResizeGroup(state_, object, pointer.canvas);
+        else if (groupDrag)
           DragGroup(state_, pointer.screen);
         else
           DragShape(state_, object, pointer, shift);
@@ -294,10 +297,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return HandleKeyPress(receiver, key);
   // Left and Top apply what was typed when the key comes up.
   if (receiver == controls_.leftField)
-    RunEditStep(ObjectStep(state_, QStringLiteral("Left of")),
+    RunEditStep(SelectionStep(state_, QStringLiteral("Left of")),
                 FieldMerge(state_, QStringLiteral("Left")), [this] { ApplyLeftField(state_); });
   else if (receiver == controls_.topField)
-    RunEditStep(ObjectStep(state_, QStringLiteral("Top of")),
+    RunEditStep(SelectionStep(state_, QStringLiteral("Top of")),
                 FieldMerge(state_, QStringLiteral("Top")), [this] { ApplyTopField(state_); });
   return false;
 }

@@ -52,7 +52,7 @@ void MainWindow::BindNumberFields() {
     BindNumberField(
         *field.model, field.edit,
         [this, name](const std::function<void()>& input) {
-          RunEditStep(ObjectStep(state_, name + " of"), FieldMerge(state_, name), input);
+          RunEditStep(SelectionStep(state_, name + " of"), FieldMerge(state_, name), input);
         },
         [this](const QString& problem) { ShowFieldProblem(problem); });
   }
@@ -71,7 +71,7 @@ const MainWindow::NumberField* MainWindow::FindNumberField(const QObject* widget
 void MainWindow::WriteNumberField(const NumberField& field, const QString& text) {
   field.edit->setText(text);
   MarkFieldProblem(field.edit, QString());
-  RunEditStep(ObjectStep(state_, field.name + " of"), FieldMerge(state_, field.name), [&] {
+  RunEditStep(SelectionStep(state_, field.name + " of"), FieldMerge(state_, field.name), [&] {
     field.model->Set(text);
     if (field.apply)
       field.apply(state_);
@@ -86,7 +86,7 @@ bool MainWindow::HandleNumberFieldKey(const NumberField& field, QKeyEvent& event
       if (HasFieldProblem(edit)) {
         ShowFieldProblem(edit->toolTip());
       } else if (field.apply) {
-        RunEditStep(ObjectStep(state_, field.name + " of"), FieldMerge(state_, field.name),
+        RunEditStep(SelectionStep(state_, field.name + " of"), FieldMerge(state_, field.name),
                     [&] { field.apply(state_); });
       }
       edit->selectAll();

@@ -71,14 +71,14 @@ void MainWindow::BindFontAndSizeBoxes() {
   };
   // What the user chooses or types runs the handler; what code shows does not.
   connect(c.objectFontBox, &FontPicker::faceNameChosen, this, [this](const QString& name) {
-    RunEditStep(ObjectStep(state_, QStringLiteral("Font Name of")),
+    RunEditStep(SelectionStep(state_, QStringLiteral("Font Name of")),
                 FieldMerge(state_, QStringLiteral("Font Name")), [&] {
                   state_.panel.fontName.Set(name);
                   SetLabelFontName(state_, name);
                 });
   });
   connect(c.objectFontSizeBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-    RunEditStep(ObjectStep(state_, QStringLiteral("Font Size of")),
+    RunEditStep(SelectionStep(state_, QStringLiteral("Font Size of")),
                 FieldMerge(state_, QStringLiteral("Font Size")), [&] {
                   state_.panel.fontSize.Set(text);
                   SetLabelFontSize(state_, text);
@@ -176,7 +176,7 @@ void MainWindow::ToggleGlobalColourPanel() {
 }
 
 void MainWindow::ApplyObjectColour() {
-  RunUserAction(state_, ObjectStep(state_, QStringLiteral("Font Color of")), {}, [this] {
+  RunUserAction(state_, SelectionStep(state_, QStringLiteral("Font Color of")), {}, [this] {
     ApplyLabelColour(state_, controls_.objectColourPanel->chain().previewColour());
     controls_.objectColourPanel->hide();
   });
