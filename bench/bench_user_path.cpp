@@ -1,8 +1,9 @@
 // What the user waits for, through the window's own handlers on the large sample skin: a
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
 // to the largest page with the page painted, beside that page's build alone, and one drag step
-// of a shape on that page through the page area's mouse events, with the paint. Every
-// figure has its CPU time beside its wall time; the run ends with the ratios of one run.
+// of a shape on that page through the page area's mouse events, with the paint; the switch and
+// a click on that page with the Objects list open. Every figure has its CPU time beside its
+// wall time; the run ends with the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "overlay/page_walk.h"
 #include "overlay/widgets/page_area.h"
@@ -19,6 +21,7 @@
 #include "sample_skin_client/sample_skin.h"
 #include "session/page_keys.h"
 #include "shell/widgets/main_window.h"
+#include "shell/widgets/objects_dock.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/thumbnail_strip.h"
 #include "silent_prompts.h"
@@ -171,11 +174,67 @@ void DragStepThroughPageArea(benchmark::State& bench) {
   bench.SetLabel(shape->elementPath.toStdString());
 }
 
+// The switch again with the Objects list open: the list lists the page's objects anew once the
+// switch's events are handled, and is painted with the page.
+void SwitchToLargestPageWithObjectsList(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  const QString largest = LargestScreen(window.form.state());
+  const QString first = PageKeyFor(kScreenKeyPrefix, 0);
+  c.objectsDock->show();
+  const auto switchTo = [&](const QString& key) {
+    window.SwitchTo(key);
+    QApplication::processEvents();
+    c.objectsDock->repaint();
+  };
+  for (auto _ : bench) {
+    switchTo(largest);
+    bench.PauseTiming();
+    switchTo(first);
+    bench.ResumeTiming();
+  }
+  bench.SetLabel(QString::number(window.form.state().canvas.CanvasOwned().size())
+                     .append(" objects listed")
+                     .toStdString());
+  c.objectsDock->hide();
+}
+
+// A click on the largest page with the Objects list open, which marks the object's row.
+void SelectWithObjectsList(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  c.objectsDock->show();
+  QApplication::processEvents();
+  EditorState& state = window.form.state();
+  std::vector<QPoint> points;
+  for (const OverlayObject* object : state.canvas.CanvasOwned())
+    if (object->kind() == ObjectKind::ButtonShape &&
+        state.canvas.TopmostAt(object->bounds.center()) == object)
+      points.push_back(c.pageArea->toPanel(QRect(object->bounds.center(), QSize(1, 1))).center());
+  if (points.size() < 2) {
+    bench.SkipWithError("no two shapes to click");
+    return;
+  }
+  std::size_t turn = 0;
+  for (auto _ : bench) {
+    const QPoint at = points[++turn % 2];
+    SendMouse(c.pageArea, QEvent::MouseButtonPress, at);
+    SendMouse(c.pageArea, QEvent::MouseButtonRelease, at);
+    QApplication::processEvents();
+    c.pageArea->repaint();
+    c.objectsDock->repaint();
+  }
+  c.objectsDock->hide();
+}
+
 BENCHMARK(GlobalFontChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlobalFontUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchToLargestPageWithObjectsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectWithObjectsList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -202,6 +261,10 @@ int main(int argc, char** argv) {
     std::printf(
         "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
         page.wall / build.wall, page.cpu / build.cpu);
+  const auto listed = time("SwitchToLargestPageWithObjectsList");
+  if (page.wall > 0 && listed.wall > 0)
+    std::printf("Page switch with the Objects list open over without: %.2fx wall, %.2fx CPU\n",
+                listed.wall / page.wall, listed.cpu / page.cpu);
   benchmark::Shutdown();
   return 0;
 }
