@@ -19,7 +19,7 @@ namespace {
 
 const std::string kButtons = "SCREENS_MAIN_BUTTONS_";
 
-// The main page's objects: three in a row, one wholly under a bigger one, and one in a group
+// The main page's objects: four in a row, one wholly under a bigger one, and one in a group
 // of its own. Their texts are not shown, so that only the shapes are drawn.
 struct Button {
   const char* group;
@@ -27,20 +27,27 @@ struct Button {
   QRect bounds;
 };
 const Button kLayout[] = {
-    {"BUTTONS", "BUTTON1", QRect(2, 6, 10, 10)}, {"BUTTONS", "PLAY", QRect(14, 6, 10, 10)},
-    {"BUTTONS", "PAUSE", QRect(26, 6, 10, 10)},  {"BUTTONS", "STOP", QRect(38, 6, 10, 10)},
-    {"BUTTONS", "COVERED", QRect(54, 24, 8, 8)}, {"BUTTONS", "BIG", QRect(50, 20, 20, 20)},
-    {"TUNER", "SEEKUP", QRect(2, 30, 12, 12)},
+    {"BUTTONS", "BUTTON1", QRect(4, 8, 12, 12)},  {"BUTTONS", "PLAY", QRect(30, 8, 12, 12)},
+    {"BUTTONS", "PAUSE", QRect(56, 8, 12, 12)},   {"BUTTONS", "STOP", QRect(82, 8, 12, 12)},
+    {"BUTTONS", "COVERED", QRect(114, 54, 8, 8)}, {"BUTTONS", "BIG", QRect(110, 50, 24, 24)},
+    {"TUNER", "SEEKUP", QRect(4, 60, 12, 12)},
 };
+// Pages large enough that no object lies under another's handles.
+const QSize kPageSize(160, 100);
 
 // Writes the skin with that layout on the main page, as it opens without a correction.
 QString WriteLayoutSkin(const CatalogSkinFixture& skin) {
-  skin.addPicture(QStringLiteral("Screens/main_off.png"));
-  skin.addPicture(QStringLiteral("Screens/radio_off.png"));
+  skin.addPicture(QStringLiteral("Screens/main_off.png"), kOffColour, kPageSize);
+  skin.addPicture(QStringLiteral("Screens/radio_off.png"), kOffColour, kPageSize);
   const QString file = skin.writeSkinXmlShownAsIs();
   pugi::xml_document doc;
   doc.load_file(file.toStdString().c_str());
-  pugi::xml_node page = doc.child("SKIN").child("SCREENS").child("MAIN");
+  pugi::xml_node screens = doc.child("SKIN").child("SCREENS");
+  for (pugi::xml_node shown : {screens.child("MAIN"), screens.child("RADIO")}) {
+    shown.child("WIDTH").text().set(kPageSize.width());
+    shown.child("HEIGHT").text().set(kPageSize.height());
+  }
+  pugi::xml_node page = screens.child("MAIN");
   page.remove_child("BUTTONS");
   for (const Button& button : kLayout) {
     pugi::xml_node group = page.child(button.group);
@@ -172,7 +179,7 @@ struct DockEditor : ActiveEditor {
   // Keys go to the window's focused control again after a click in the floating dock.
   void activateWindow() {
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
   }
 };
 
@@ -274,7 +281,7 @@ class ObjectsDockTest : public QObject {
     ClickPage(panel, editor.object("PLAY")->bounds.center(), Qt::ControlModifier);
     pageSelects({"PAUSE", "PLAY"});
     // A band over the top row, from the empty page below it.
-    DragPage(panel, QPoint(45, 19), QPoint(25, 8));
+    DragPage(panel, QPoint(100, 30), QPoint(50, 14));
     pageSelects({"PAUSE", "STOP"});
     editor.activateWindow();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -293,20 +300,20 @@ class ObjectsDockTest : public QObject {
     OverlayObject* big = editor.object("BIG");
     const QPoint onBigOnly = big->bounds.bottomRight() - QPoint(2, 2);
     const QPoint onCovered = editor.object("COVERED")->bounds.center();
-    const QColor page = PageColourAt(panel, QPoint(76, 44));
+    const QColor page = PageColourAt(panel, QPoint(150, 90));
     const QColor drawn = PageColourAt(panel, onBigOnly);
     QVERIFY(drawn != page);
 
     ClickCell(editor.dock(), big, ObjectsModel::HideColumn);
     QVERIFY(big->hidden);
-    QCOMPARE(CellOf(editor.dock(), big, ObjectsModel::HideColumn).data(Qt::CheckStateRole),
-             QVariant(Qt::Checked));
+    QTRY_COMPARE(CellOf(editor.dock(), big, ObjectsModel::HideColumn).data(Qt::CheckStateRole),
+                 QVariant(Qt::Checked));
     QCOMPARE(PageColourAt(panel, onBigOnly), page);
     ClickPage(panel, onBigOnly);
     QCOMPARE(state.canvas.selected(), nullptr);
     ClickPage(panel, onCovered);
     QCOMPARE(Titles(state.canvas.selection()), QStringList{"COVERED"});
-    DragPage(panel, QPoint(48, 18), QPoint(75, 45));
+    DragPage(panel, QPoint(105, 45), QPoint(150, 90));
     QCOMPARE(Titles(state.canvas.selection()), QStringList{"COVERED"});
     editor.activateWindow();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -382,8 +389,10 @@ class ObjectsDockTest : public QObject {
     perform(play);
     QCOMPARE(play->bounds, before);
     QCOMPARE(Working(state), opened);
+    // Where its handles were, a press finds the page: no handles, no resize.
+    ClickPage(panel, play->bounds.center());
     QCOMPARE(state.canvas.selected(), play);
-    QVERIFY(PageColourAt(panel, play->bounds.center()) != PageColourAt(panel, QPoint(76, 44)));
+    QVERIFY(PageColourAt(panel, play->bounds.center()) != PageColourAt(panel, QPoint(150, 90)));
   }
 
   // Several selected: the locked ones stay where they are, the others move.
@@ -401,8 +410,8 @@ class ObjectsDockTest : public QObject {
     DragPage(panel, pause->bounds.center(), pause->bounds.center() + QPoint(0, 10));
     QCOMPARE(play->bounds, playBefore);
     QCOMPARE(pause->bounds, pauseBefore.translated(0, 10));
-    QCOMPARE(Value(state, kButtons + "PLAY", "Y"), std::string("6"));
-    QCOMPARE(Value(state, kButtons + "PAUSE", "Y"), std::string("16"));
+    QCOMPARE(Value(state, kButtons + "PLAY", "Y"), std::string("8"));
+    QCOMPARE(Value(state, kButtons + "PAUSE", "Y"), std::string("18"));
   }
 
   // The marks stay with the page while the skin is open: after an undo builds it again and
@@ -432,8 +441,9 @@ class ObjectsDockTest : public QObject {
     state.history.stack().undo();
     marked(true);
 
-    editor.click(QStringLiteral("Screen_9"));
-    QCOMPARE(state.pageKey, QStringLiteral("Screen_9"));
+    const QString radio = editor.thumbnails(editor.c().screensTab).back()->pageKey();
+    editor.click(radio);
+    QCOMPARE(state.pageKey, radio);
     QTRY_COMPARE(ShownRows(editor.dock()), QStringList{"SCREENS/RADIO/BUTTONS/BUTTON1"});
     QVERIFY(!Named(state, "BUTTON1")->hidden);
     editor.click(QStringLiteral("Screen_0"));

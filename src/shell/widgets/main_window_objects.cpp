@@ -17,8 +17,7 @@ namespace pavona {
 
 void MainWindow::CreateObjectsDock() {
   MainWindowControls& c = controls_;
-  auto* model = new ObjectsModel(this);
-  c.objectsDock = new ObjectsDock(*model, this);
+  c.objectsDock = new ObjectsDock(this);
   // The window keeps its fixed size: the list floats beside it, as the Problems list does.
   addDockWidget(Qt::RightDockWidgetArea, c.objectsDock);
   c.objectsDock->setFloating(true);

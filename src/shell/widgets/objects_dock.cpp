@@ -27,8 +27,8 @@ void CollectShown(const QAbstractItemModel& model, const QModelIndex& parent,
 
 }  // namespace
 
-ObjectsDock::ObjectsDock(ObjectsModel& model, QWidget* parent)
-    : QDockWidget(QStringLiteral("Objects"), parent), model_(model) {
+ObjectsDock::ObjectsDock(QWidget* parent)
+    : QDockWidget(QStringLiteral("Objects"), parent), model_(new ObjectsModel(this)) {
   setObjectName(QStringLiteral("ObjectsDock"));
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
@@ -40,7 +40,7 @@ ObjectsDock::ObjectsDock(ObjectsModel& model, QWidget* parent)
 
   // A group shows when an object below it matches; groups themselves have no name to match.
   proxy_ = new QSortFilterProxyModel(this);
-  proxy_->setSourceModel(&model);
+  proxy_->setSourceModel(model_);
   proxy_->setRecursiveFilteringEnabled(true);
   proxy_->setFilterRole(ObjectsModel::kFilterRole);
   proxy_->setFilterKeyColumn(ObjectsModel::NameColumn);
@@ -101,7 +101,7 @@ void ObjectsDock::ShowSelection(const std::vector<std::uint64_t>& ids) {
   QItemSelection rows;
   QModelIndex key;
   for (std::uint64_t id : ids) {
-    const QStandardItem* item = model_.ItemOf(id);
+    const QStandardItem* item = model_->ItemOf(id);
     if (!item)
       continue;
     const QModelIndex shown = proxy_->mapFromSource(item->index());

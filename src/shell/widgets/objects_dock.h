@@ -20,9 +20,9 @@ class ObjectsDock : public QDockWidget {
   Q_OBJECT
 
  public:
-  explicit ObjectsDock(ObjectsModel& model, QWidget* parent = nullptr);
+  explicit ObjectsDock(QWidget* parent = nullptr);
 
-  ObjectsModel& model() const { return model_; }
+  ObjectsModel& model() const { return *model_; }
   QTreeView* view() const { return view_; }
   QLineEdit* filterBox() const { return filter_; }
 
@@ -45,7 +45,8 @@ class ObjectsDock : public QDockWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  ObjectsModel& model_;
+  // Made first, so that it outlives the view while the dock closes.
+  ObjectsModel* model_;
   QSortFilterProxyModel* proxy_;
   QTreeView* view_;
   QLineEdit* filter_;
