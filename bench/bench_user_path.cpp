@@ -2,8 +2,8 @@
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
 // to the largest page with the page painted, beside that page's build alone, and one drag step
 // of a shape on that page through the page area's mouse events, with the paint; the switch and
-// a click on that page with the Objects list open. Every figure has its CPU time beside its
-// wall time; the run ends with the ratios of one run.
+// a click on that page with the Objects list open and without. Every figure has its CPU time
+// beside its wall time; the run ends with the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "overlay/page_walk.h"
@@ -20,6 +21,7 @@
 #include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
 #include "session/page_keys.h"
+#include "shell/objects_model.h"
 #include "shell/widgets/main_window.h"
 #include "shell/widgets/objects_dock.h"
 #include "shell/widgets/page_thumbnail.h"
@@ -193,24 +195,51 @@ void SwitchToLargestPageWithObjectsList(benchmark::State& bench) {
     switchTo(first);
     bench.ResumeTiming();
   }
-  bench.SetLabel(QString::number(window.form.state().canvas.CanvasOwned().size())
-                     .append(" objects listed")
-                     .toStdString());
+  switchTo(largest);
+  const std::size_t listed = ObjectsModel::ListedObjects(window.form.state().canvas).size();
+  bench.SetLabel(largest.toStdString() + ", " + std::to_string(listed) + " objects listed");
   c.objectsDock->hide();
 }
 
-// A click on the largest page with the Objects list open, which marks the object's row.
-void SelectWithObjectsList(benchmark::State& bench) {
+// The list's own part of that switch: the rows of the largest page's objects built anew (after
+// a build of the page, untimed), opened and painted; Arg 1 without opening and painting.
+void ListLargestPage(benchmark::State& bench) {
   Window& window = TheWindow();
   const MainWindowControls& c = window.form.controls();
   window.SwitchTo(LargestScreen(window.form.state()));
   c.objectsDock->show();
   QApplication::processEvents();
   EditorState& state = window.form.state();
+  ObjectsDock& dock = *c.objectsDock;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    BuildShownPageObjects(state);
+    bench.ResumeTiming();
+    dock.model().Refresh(state.canvas);
+    if (bench.range(0) == 0) {
+      dock.ExpandAll();
+      dock.repaint();
+    }
+  }
+  QApplication::processEvents();
+  c.objectsDock->hide();
+}
+
+// A click on the largest page that selects another object, with the paint; Arg 1 with the
+// Objects list open, which marks the object's row.
+void SelectOnLargestPage(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  const bool listed = bench.range(0) == 1;
+  c.objectsDock->setVisible(listed);
+  QApplication::processEvents();
+  EditorState& state = window.form.state();
   std::vector<QPoint> points;
   for (const OverlayObject* object : state.canvas.CanvasOwned())
-    if (object->kind() == ObjectKind::ButtonShape &&
-        state.canvas.TopmostAt(object->bounds.center()) == object)
+    if (const OverlayObject* top = state.canvas.TopmostAt(object->bounds.center());
+        object->kind() == ObjectKind::ButtonShape && top &&
+        (top == object || top->owner() == object))
       points.push_back(c.pageArea->toPanel(QRect(object->bounds.center(), QSize(1, 1))).center());
   if (points.size() < 2) {
     bench.SkipWithError("no two shapes to click");
@@ -223,8 +252,10 @@ void SelectWithObjectsList(benchmark::State& bench) {
     SendMouse(c.pageArea, QEvent::MouseButtonRelease, at);
     QApplication::processEvents();
     c.pageArea->repaint();
-    c.objectsDock->repaint();
+    if (listed)
+      c.objectsDock->repaint();
   }
+  bench.SetLabel(listed ? "with the Objects list" : "without the Objects list");
   c.objectsDock->hide();
 }
 
@@ -234,7 +265,8 @@ BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SwitchToLargestPageWithObjectsList)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelectWithObjectsList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectOnLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -261,6 +293,15 @@ int main(int argc, char** argv) {
     std::printf(
         "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
         page.wall / build.wall, page.cpu / build.cpu);
+  const auto listOnly = time("ListLargestPage/0");
+  if (listOnly.wall > 0 && build.wall > 0)
+    std::printf("The Objects list's refresh over the page's build: %.2fx wall, %.2fx CPU\n",
+                listOnly.wall / build.wall, listOnly.cpu / build.cpu);
+  const auto click = time("SelectOnLargestPage/0");
+  const auto clickListed = time("SelectOnLargestPage/1");
+  if (click.wall > 0 && clickListed.wall > 0)
+    std::printf("A click with the Objects list open over without: %.2fx wall, %.2fx CPU\n",
+                clickListed.wall / click.wall, clickListed.cpu / click.cpu);
   const auto listed = time("SwitchToLargestPageWithObjectsList");
   if (page.wall > 0 && listed.wall > 0)
     std::printf("Page switch with the Objects list open over without: %.2fx wall, %.2fx CPU\n",
