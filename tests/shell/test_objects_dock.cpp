@@ -8,7 +8,11 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "editing/multi_selection.h"
+#include "editing/selection.h"
+#include "overlay/object_names.h"
 #include "overlay/selection_handles.h"
+#include "sample_skin_client/sample_skin.h"
 #include "shell/objects_model.h"
 #include "shell/shell_fixture.h"
 #include "shell/widgets/objects_dock.h"
@@ -451,6 +455,47 @@ class ObjectsDockTest : public QObject {
 
     editor.open(skinFile);
     marked(false);
+  }
+
+  // The menu picture and the mixer channels move more than themselves: from the list, as on
+  // the page, they neither join a selection nor take others, and a channel copy selects its
+  // channel.
+  void objectsThatMoveMoreSelectAloneFromTheListToo() {
+    QTemporaryDir sampleDir;
+    const QString sample = WriteSampleSkin(sampleDir.filePath("sample"));
+    QVERIFY(!sample.isEmpty());
+    ActiveEditor editor;
+    editor.open(sample);
+    editor.c().objectsAction->trigger();
+    editor.c().menuCheck->click();
+    EditorState& state = editor.state();
+    const ObjectsDock& dock = *editor.c().objectsDock;
+    OverlayObject* menuPicture = state.canvas.FindCanvasOwned(kMenuPictureName);
+    QVERIFY(menuPicture);
+    OverlayObject* shape = nullptr;
+    for (OverlayObject* object : state.canvas.CanvasOwned())
+      if (!shape && object->kind() == ObjectKind::ButtonShape && !SelectsAlone(*object))
+        shape = object;
+    QVERIFY(shape);
+
+    ClickCell(dock, shape, ObjectsModel::NameColumn);
+    ClickCell(dock, menuPicture, ObjectsModel::NameColumn, Qt::ControlModifier);
+    QCOMPARE(state.canvas.selection(), std::vector<OverlayObject*>{shape});
+    QVERIFY(editor.form.statusBar()->currentMessage().contains("selected alone"));
+    ClickCell(dock, menuPicture, ObjectsModel::NameColumn);
+    ClickCell(dock, shape, ObjectsModel::NameColumn, Qt::ControlModifier);
+    QCOMPARE(state.canvas.selection(), std::vector<OverlayObject*>{menuPicture});
+
+    editor.click(QStringLiteral("Screen_7"));  // the mixer
+    OverlayObject* copy = nullptr;
+    for (OverlayObject* object : state.canvas.CanvasOwned())
+      if (!copy && object->kind() == ObjectKind::ChannelCopy)
+        copy = object;
+    QVERIFY(copy);
+    ClickCell(dock, copy, ObjectsModel::NameColumn);
+    QCOMPARE(
+        state.canvas.selection(),
+        std::vector<OverlayObject*>{state.canvas.FindCanvasOwned(CopiedShapeName(copy->name))});
   }
 
   // Nothing of the list reaches the document: filtering, selecting, hiding and locking leave
