@@ -44,9 +44,9 @@ class QTabWidget;
 namespace pavona {
 
 class ColourPanel;
+class ObjectsDock;
 class PageArea;
 class PageThumbnail;
-class ObjectsDock;
 class ProblemsDock;
 class SkinCheckRun;
 class StripScroller;
