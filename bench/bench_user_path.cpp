@@ -2,9 +2,9 @@
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
 // to the largest page with the page painted, beside that page's build alone, and one drag step
 // of a shape on that page through the page area's mouse events, with the paint; likewise one
-// drag step of 200 selected objects of that page, and the snap search of a drag step there.
-// Every
-// figure has its CPU time beside its wall time; the run ends with the ratios of one run.
+// drag step of 200 selected objects of that page, and the snap search of a drag step there;
+// the switch and a click on that page with the Objects list open and without. Every figure has
+// its CPU time beside its wall time; the run ends with the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,7 +25,9 @@
 #include "pages/page_show.h"
 #include "sample_skin_client/sample_skin.h"
 #include "session/page_keys.h"
+#include "shell/objects_model.h"
 #include "shell/widgets/main_window.h"
+#include "shell/widgets/objects_dock.h"
 #include "shell/widgets/page_thumbnail.h"
 #include "shell/widgets/thumbnail_strip.h"
 #include "silent_prompts.h"
@@ -246,6 +248,89 @@ void SnapSearch(benchmark::State& bench) {
   bench.SetLabel(std::to_string(state.canvas.StackingOrder().size()) + " objects");
 }
 
+// The switch again with the Objects list open: the list lists the page's objects anew once the
+// switch's events are handled, and is painted with the page.
+void SwitchToLargestPageWithObjectsList(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  const QString largest = LargestScreen(window.form.state());
+  const QString first = PageKeyFor(kScreenKeyPrefix, 0);
+  c.objectsDock->show();
+  const auto switchTo = [&](const QString& key) {
+    window.SwitchTo(key);
+    QApplication::processEvents();
+    c.objectsDock->repaint();
+  };
+  for (auto _ : bench) {
+    switchTo(largest);
+    bench.PauseTiming();
+    switchTo(first);
+    bench.ResumeTiming();
+  }
+  switchTo(largest);
+  const std::size_t listed = ObjectsModel::ListedObjects(window.form.state().canvas).size();
+  bench.SetLabel(largest.toStdString() + ", " + std::to_string(listed) + " objects listed");
+  c.objectsDock->hide();
+}
+
+// The list's own part of that switch: the rows of the largest page's objects built anew (after
+// a build of the page, untimed), opened and painted; Arg 1 without opening and painting.
+void ListLargestPage(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  c.objectsDock->show();
+  QApplication::processEvents();
+  EditorState& state = window.form.state();
+  ObjectsDock& dock = *c.objectsDock;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    BuildShownPageObjects(state);
+    bench.ResumeTiming();
+    dock.model().Refresh(state.canvas);
+    if (bench.range(0) == 0) {
+      dock.ExpandAll();
+      dock.repaint();
+    }
+  }
+  QApplication::processEvents();
+  c.objectsDock->hide();
+}
+
+// A click on the largest page that selects another object, with the paint; Arg 1 with the
+// Objects list open, which marks the object's row.
+void SelectOnLargestPage(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const MainWindowControls& c = window.form.controls();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  const bool listed = bench.range(0) == 1;
+  c.objectsDock->setVisible(listed);
+  QApplication::processEvents();
+  EditorState& state = window.form.state();
+  std::vector<QPoint> points;
+  for (const OverlayObject* object : state.canvas.CanvasOwned())
+    if (const OverlayObject* top = state.canvas.TopmostAt(object->bounds.center());
+        object->kind() == ObjectKind::ButtonShape && top &&
+        (top == object || top->owner() == object))
+      points.push_back(c.pageArea->toPanel(QRect(object->bounds.center(), QSize(1, 1))).center());
+  if (points.size() < 2) {
+    bench.SkipWithError("no two shapes to click");
+    return;
+  }
+  std::size_t turn = 0;
+  for (auto _ : bench) {
+    const QPoint at = points[++turn % 2];
+    SendMouse(c.pageArea, QEvent::MouseButtonPress, at);
+    SendMouse(c.pageArea, QEvent::MouseButtonRelease, at);
+    QApplication::processEvents();
+    c.pageArea->repaint();
+    if (listed)
+      c.objectsDock->repaint();
+  }
+  bench.SetLabel(listed ? "with the Objects list" : "without the Objects list");
+  c.objectsDock->hide();
+}
+
 BENCHMARK(GlobalFontChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlobalFontUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
@@ -253,6 +338,9 @@ BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GroupDragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchToLargestPageWithObjectsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectOnLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -289,6 +377,19 @@ int main(int argc, char** argv) {
       std::printf("%s: %.4f ms wall, %.4f ms CPU (target 0.1 ms)\n", name, search.wall / 1000,
                   search.cpu / 1000);
   }
+  const auto listOnly = time("ListLargestPage/0");
+  if (listOnly.wall > 0 && build.wall > 0)
+    std::printf("The Objects list's refresh over the page's build: %.2fx wall, %.2fx CPU\n",
+                listOnly.wall / build.wall, listOnly.cpu / build.cpu);
+  const auto click = time("SelectOnLargestPage/0");
+  const auto clickListed = time("SelectOnLargestPage/1");
+  if (click.wall > 0 && clickListed.wall > 0)
+    std::printf("A click with the Objects list open over without: %.2fx wall, %.2fx CPU\n",
+                clickListed.wall / click.wall, clickListed.cpu / click.cpu);
+  const auto listed = time("SwitchToLargestPageWithObjectsList");
+  if (page.wall > 0 && listed.wall > 0)
+    std::printf("Page switch with the Objects list open over without: %.2fx wall, %.2fx CPU\n",
+                listed.wall / page.wall, listed.cpu / page.cpu);
   benchmark::Shutdown();
   return 0;
 }

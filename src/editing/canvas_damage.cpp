@@ -6,7 +6,7 @@ std::vector<CanvasSnapshot::Drawn> CanvasSnapshot::Take(const OverlayModel& canv
   std::vector<Drawn> drawn;
   drawn.reserve(canvas.StackingOrder().size());
   for (const OverlayObject* object : canvas.StackingOrder())
-    drawn.push_back({object->id(), object->visible ? object->bounds.normalized() : QRect()});
+    drawn.push_back({object->id(), object->isShown() ? object->bounds.normalized() : QRect()});
   return drawn;
 }
 

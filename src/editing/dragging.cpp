@@ -142,7 +142,7 @@ void DragShape(EditorState& state, OverlayObject& dragged, const PointerAt& poin
   if (!state.dragActive)
     return;
   OverlayObject* shape = DraggedShape(dragged);
-  if (!shape)
+  if (!shape || shape->locked)
     return;
   if (shift)
     ResizeShape(state, *shape, pointer.canvas);
@@ -153,7 +153,7 @@ void DragShape(EditorState& state, OverlayObject& dragged, const PointerAt& poin
 }
 
 void DragImage(EditorState& state, OverlayObject& dragged, const PointerAt& pointer, bool shift) {
-  if (!state.dragActive)
+  if (!state.dragActive || dragged.locked)
     return;
   QRect& r = dragged.bounds;
   if (shift) {
@@ -189,7 +189,7 @@ void DragChannel(EditorState& state, OverlayObject& dragged, const PointerAt& po
   if (!state.dragActive)
     return;
   OverlayObject* shape = dragged.isLabel() ? dragged.owner() : &dragged;
-  if (shape && shape->isShape()) {
+  if (shape && shape->isShape() && !shape->locked) {
     // The grab point stays where the press was: the travel is the total since then.
     const int dx = pointer.screen.x() - state.grabPoint.x();
     const int dy = pointer.screen.y() - state.grabPoint.y();
@@ -214,7 +214,8 @@ void DragChannel(EditorState& state, OverlayObject& dragged, const PointerAt& po
 }
 
 void DragChannelSpacing(EditorState& state, OverlayObject& dragged, const PointerAt& pointer) {
-  if (!state.dragActive || !DraggedShape(dragged))
+  const OverlayObject* copy = DraggedShape(dragged);
+  if (!state.dragActive || !copy || copy->locked)
     return;
   // Vertical travel is ignored, and the grab point stays at the press.
   const int spacing = state.mixerSpacing + (pointer.screen.x() - state.grabPoint.x());

@@ -1,5 +1,6 @@
 // Dragging with the mouse: the move handlers of each kind of object and the release. Every
-// step writes the object's new geometry into the document at once.
+// step writes the object's new geometry into the document at once; a locked object (a label:
+// its shape) is neither moved nor sized.
 #pragma once
 
 #include <QPoint>

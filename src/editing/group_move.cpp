@@ -77,8 +77,11 @@ bool StartGroupDrag(EditorState& state, OverlayObject& pressed, const QPoint& po
   history.BeginAction(GroupMoveStep(state));
   state.window.focusPageTabs();
   state.groupDragStart.clear();
+  // Locked objects stay where they are; the others move.
   for (const OverlayObject* object : selection)
-    state.groupDragStart.push_back({object->id(), object->bounds.topLeft(), object->bounds.size()});
+    if (!object->locked)
+      state.groupDragStart.push_back(
+          {object->id(), object->bounds.topLeft(), object->bounds.size()});
   state.dragActive = true;
   ResetSnap(state);
   state.grabPoint = pointer;
@@ -130,7 +133,8 @@ bool NudgeGroup(EditorState& state, int key, Qt::KeyboardModifiers modifiers) {
   }
   std::vector<std::pair<OverlayObject*, QPoint>> group;
   for (OverlayObject* object : state.canvas.selection())
-    group.emplace_back(object, object->bounds.topLeft());
+    if (!object->locked)
+      group.emplace_back(object, object->bounds.topLeft());
   MoveGroup(state, group, travel);
   return true;
 }

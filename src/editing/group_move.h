@@ -1,6 +1,7 @@
 // Moving several selected objects together, with the mouse or the arrow keys. Each object is
 // written through its own geometry write, so menu buttons stay relative to the menu and icons
-// write their own values; the whole group keeps its formation at the page's edges.
+// write their own values; the whole group keeps its formation at the page's edges. Locked
+// objects of the selection stay where they are.
 #pragma once
 
 #include <QPoint>

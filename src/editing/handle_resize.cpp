@@ -57,7 +57,7 @@ HandleDrag PressHandle(EditorState& state, OverlayObject& shape, int edges,
 
 void DragHandle(EditorState& state, OverlayObject& shape, const HandleDrag& drag,
                 const QPoint& pagePointer) {
-  if (!state.dragActive)
+  if (!state.dragActive || shape.locked)
     return;
   const QPoint travel = pagePointer - drag.grabPoint;
   // The moving edges snap where the pointer would take them.

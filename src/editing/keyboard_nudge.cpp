@@ -15,6 +15,10 @@ int NudgeStep(Qt::KeyboardModifiers modifiers) {
   return held == Qt::ControlModifier ? 10 : 1;
 }
 
+bool IsArrowKey(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 // Moves r by one arrow key within a page of the given size; false for any other key.
 bool Nudge(QRect& r, int key, int step, const QSize& page) {
   switch (key) {
@@ -64,6 +68,8 @@ bool NudgeSelection(EditorState& state, int key, Qt::KeyboardModifiers modifiers
     return true;
   if (state.canvas.selection().size() > 1)
     return NudgeGroup(state, key, modifiers);
+  if (selected->locked)
+    return IsArrowKey(key);  // taken, and moves nothing
   const int step = NudgeStep(modifiers);
   const QSize page = state.pagePicture.size();
   if (selected->isShape()) {

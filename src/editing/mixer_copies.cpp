@@ -56,9 +56,10 @@ void CreateChannelCopies(EditorState& state, int spacing, int count, OverlayObje
 
     OverlayObject* copy =
         canvas.Create(ObjectKind::ChannelCopy, base + kCopySuffix + QString::number(n));
-    canvas.Place(copy);
     CopyAttributes(*source, *copy);
     copy->bounds.translate(spacing, 0);
+    // Placed with its element path, by which it takes the marks the user gave its forerunner.
+    canvas.Place(copy);
     copy->bindings.move = MouseHandler::DragChannelSpacing;
 
     CopyCompanion(canvas, label, *copy, kLabelSuffix, spacing, true);

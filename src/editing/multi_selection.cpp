@@ -26,7 +26,7 @@ bool SelectsAlone(const OverlayObject& object) {
 std::vector<OverlayObject*> SelectableObjects(const EditorState& state) {
   std::vector<OverlayObject*> objects;
   for (OverlayObject* object : state.canvas.StackingOrder()) {
-    if (!object->visible || !object->enabled || object->isLabel() ||
+    if (!object->isShown() || !object->enabled || object->isLabel() ||
         object->bindings.press != MouseHandler::PressObject || SelectsAlone(*object))
       continue;
     objects.push_back(object);

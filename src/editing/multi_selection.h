@@ -14,8 +14,8 @@ namespace pavona {
 // menu picture) are only ever selected alone.
 bool SelectsAlone(const OverlayObject& object);
 
-// The page's objects a rubber band or Select All can take, bottom first: visible shapes and
-// images the mouse can press, less those that select alone.
+// The page's objects a rubber band or Select All can take, bottom first: shown (not hidden)
+// shapes and images the mouse can press, less those that select alone.
 std::vector<OverlayObject*> SelectableObjects(const EditorState& state);
 
 // Adds the pressed object (a label: its shape) to the selection, or takes it out. Returns why

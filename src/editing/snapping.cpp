@@ -35,8 +35,8 @@ void FindLines(EditorState& state, const std::vector<const OverlayObject*>& movi
   AddLines(across, 0, page.width());
   AddLines(down, 0, page.height());
   for (const OverlayObject* object : state.canvas.StackingOrder()) {
-    // A label is placed by its shape, whose lines already count.
-    if (!object->visible || object->isLabel() ||
+    // A label is placed by its shape, whose lines already count; hidden objects give none.
+    if (!object->isShown() || object->isLabel() ||
         std::find(moving.begin(), moving.end(), object) != moving.end())
       continue;
     const QRect r = object->bounds.normalized();

@@ -18,6 +18,7 @@ void OverlayModel::Place(OverlayObject* object) {
   if (!object->placed_) {
     stacking_.push_back(object);
     object->placed_ = true;
+    TakeMarks(*object);
   }
   NotifyChanged();
 }
@@ -27,6 +28,8 @@ void OverlayModel::BringToFront(OverlayObject* object) {
     // The builders raise what they have just placed: a few steps however many objects lie
     // below.
     Unstack(object);
+  } else {
+    TakeMarks(*object);
   }
   stacking_.push_back(object);
   object->placed_ = true;
@@ -95,7 +98,7 @@ OverlayObject* OverlayModel::FindCanvasOwned(const QString& name) const {
 
 OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
-    if ((*it)->visible && (*it)->enabled && (*it)->bounds.contains(point))
+    if ((*it)->isShown() && (*it)->enabled && (*it)->bounds.contains(point))
       return *it;
   return nullptr;
 }
@@ -142,6 +145,36 @@ void OverlayModel::DropUnplacedSelection() {
   selection_.erase(std::remove_if(selection_.begin(), selection_.end(),
                                   [](const OverlayObject* object) { return !object->placed_; }),
                    selection_.end());
+}
+
+QString OverlayModel::MarkKey(const OverlayObject& object) const {
+  return markScope_ + QLatin1Char('\n') + object.name + QLatin1Char('\n') + object.elementPath;
+}
+
+void OverlayModel::SetMarks(OverlayObject& object, Marks marks) {
+  object.hidden = marks.hidden;
+  object.locked = marks.locked;
+  if (marks.hidden || marks.locked)
+    marks_.insert(MarkKey(object), marks);
+  else
+    marks_.remove(MarkKey(object));
+  NotifyChanged();
+}
+
+void OverlayModel::setHidden(OverlayObject& object, bool hidden) {
+  SetMarks(object, {hidden, object.locked});
+}
+
+void OverlayModel::setLocked(OverlayObject& object, bool locked) {
+  SetMarks(object, {object.hidden, locked});
+}
+
+void OverlayModel::TakeMarks(OverlayObject& object) const {
+  if (marks_.isEmpty())
+    return;  // a page build looks nothing up until the user marks something
+  const Marks marks = marks_.value(MarkKey(object));
+  object.hidden = marks.hidden;
+  object.locked = marks.locked;
 }
 
 void OverlayModel::NotifyChanged() const {

@@ -2,6 +2,7 @@
 // the selected objects, which never refer to a destroyed object.
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ class OverlayModel {
   OverlayObject* FindCanvasOwned(const QString& name) const;
   // Placed objects, bottom first.
   const std::vector<OverlayObject*>& StackingOrder() const { return stacking_; }
-  // The topmost placed, visible, enabled object whose bounds hold the point; nullptr over
+  // The topmost placed, shown, enabled object whose bounds hold the point; nullptr over
   // nothing.
   OverlayObject* TopmostAt(const QPoint& point) const;
   // Whether an object with that id still exists.
@@ -57,6 +58,15 @@ class OverlayModel {
   // them in between, the half-built object is not on the canvas and must not stay selected.
   void DropUnplacedSelection();
 
+  // Hide and Lock marks (see OverlayObject::hidden), kept by scope (the page shown), object
+  // name and element path: an object placed later with the name and path of a marked one,
+  // as a rebuild of the page places them, takes its marks. Never part of the document.
+  void setMarkScope(const QString& scope) { markScope_ = scope; }
+  void setHidden(OverlayObject& object, bool hidden);
+  void setLocked(OverlayObject& object, bool locked);
+  // Forgets every mark of every scope (another skin is open); the objects keep theirs.
+  void ForgetMarks() { marks_.clear(); }
+
   // Called after objects were created, placed, restacked or destroyed, and by NotifyChanged.
   std::function<void()> onChanged;
   // For callers that changed objects' fields (visibility, bounds) directly.
@@ -66,12 +76,21 @@ class OverlayModel {
   void Forget(OverlayObject* object);
   // Takes a placed object out of the stacking order.
   void Unstack(OverlayObject* object);
+  struct Marks {
+    bool hidden = false;
+    bool locked = false;
+  };
+  QString MarkKey(const OverlayObject& object) const;
+  void SetMarks(OverlayObject& object, Marks marks);
+  void TakeMarks(OverlayObject& object) const;
 
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;
   std::unordered_map<std::uint64_t, OverlayObject*> live_;
   std::vector<OverlayObject*> selection_;
   std::uint64_t nextId_ = 1;
+  QString markScope_;
+  QHash<QString, Marks> marks_;
 };
 
 }  // namespace pavona

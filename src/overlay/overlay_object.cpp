@@ -34,6 +34,13 @@ OverlayObject::SizingHold::~SizingHold() {
     label_.fitLabelToText();
 }
 
+bool OverlayObject::isShown() const {
+  for (const OverlayObject* object = this; object; object = object->owner_)
+    if (object->hidden)
+      return false;
+  return visible;
+}
+
 OverlayObject* OverlayObject::findOwned(const QString& objectName) const {
   for (const auto& child : owned_)
     if (child->name == objectName)

@@ -85,6 +85,16 @@ class OverlayObject {
   QRect bounds{0, 0, 65, 65};
   bool visible = true;
   bool enabled = true;
+  // The user's marks for the session (the Objects list's Hide and Lock), never in the document:
+  // a hidden object is neither drawn nor hit, with everything it owns; a locked one is drawn
+  // and selected but never moved or sized by the mouse or the keys. OverlayModel keeps them
+  // across rebuilds of the page.
+  bool hidden = false;
+  bool locked = false;
+  // Drawn and hit: visible, and neither the object nor an owner hidden.
+  bool isShown() const;
+  // On the canvas's stacking order.
+  bool isPlaced() const { return placed_; }
   bool showTooltip = false;
   bool transparent = false;  // images: honour the picture's alpha
   MouseBindings bindings;

@@ -55,7 +55,7 @@ void PaintPage(QPainter& painter, const QRegion& area, const QImage& picture,
   if (!model)
     return;
   for (const OverlayObject* object : model->StackingOrder())
-    if (object->visible && area.intersects(object->bounds.normalized()))
+    if (object->isShown() && area.intersects(object->bounds.normalized()))
       PaintOverlayObject(painter, *object, canvasColour, textColour);
 }
 

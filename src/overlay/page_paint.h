@@ -28,7 +28,7 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
                         const QColor& textColour);
 
 // Paints what lies in area: the canvas colour, the picture at (kPictureLeft, kPictureTop) and
-// every visible placed object of model (none when model is nullptr) that touches area.
+// every shown placed object of model (none when model is nullptr) that touches area.
 void PaintPage(QPainter& painter, const QRegion& area, const QImage& picture,
                const OverlayModel* model, const QColor& canvasColour, const QColor& textColour);
 

@@ -13,6 +13,8 @@ void SetPageImage(EditorState& state, const QString& key, const std::string& rec
   state.pageKey = key;
   state.pageRecord = record;
   state.pagePicture = picture;
+  // Each page keeps the Hide and Lock marks given to its objects while the skin is open.
+  state.canvas.setMarkScope(key);
 }
 
 void ClearPageObjects(EditorState& state) {

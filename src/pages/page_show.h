@@ -10,7 +10,8 @@
 
 namespace pavona {
 
-// The page image now carries this page: its PageKey, PageRecord and picture.
+// The page image now carries this page: its PageKey, PageRecord and picture; the objects
+// placed from now on take the Hide and Lock marks of this page's.
 void SetPageImage(EditorState& state, const QString& key, const std::string& record,
                   const QImage& picture);
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "overlay/object_names.h"
 #include "overlay/overlay_model.h"
@@ -125,6 +127,53 @@ class OverlayModelTest : public QObject {
     top->enabled = false;
     QCOMPARE(model.TopmostAt({10, 10}), nullptr);
     QCOMPARE(model.TopmostAt({60, 10}), nullptr);
+  }
+
+  // A hidden shape is not hit, nor is its label; a locked one is. The marks are kept by page,
+  // name and element path: the objects a rebuild places take them, another page's do not.
+  void marksFollowTheObjectsARebuildPlaces() {
+    OverlayModel model;
+    model.setMarkScope("Screen_0");
+    const auto build = [&model] {
+      model.Clear();
+      OverlayObject* shape = model.Create(ObjectKind::ButtonShape, "Screen_1");
+      shape->elementPath = "SCREENS_MAIN_PLAY";
+      shape->bounds = QRect(0, 0, 50, 50);
+      OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "Screen_1_Label", shape);
+      label->bounds = QRect(60, 0, 20, 10);
+      OverlayObject* other = model.Create(ObjectKind::ButtonShape, "Screen_2");
+      other->elementPath = "SCREENS_MAIN_STOP";
+      other->bounds = QRect(100, 0, 50, 50);
+      for (OverlayObject* o : {shape, label, other})
+        model.Place(o);
+      return std::make_pair(shape, other);
+    };
+    OverlayObject* shape = nullptr;
+    OverlayObject* other = nullptr;
+    std::tie(shape, other) = build();
+    model.setHidden(*shape, true);
+    model.setLocked(*other, true);
+    QVERIFY(!shape->isShown());
+    QVERIFY(!shape->findOwned("Screen_1_Label")->isShown());
+    QCOMPARE(model.TopmostAt({10, 10}), nullptr);
+    QCOMPARE(model.TopmostAt({65, 5}), nullptr);
+    QCOMPARE(model.TopmostAt({110, 10}), other);
+
+    std::tie(shape, other) = build();
+    QVERIFY(shape->hidden && !shape->locked);
+    QVERIFY(other->locked && !other->hidden);
+    model.setHidden(*shape, false);
+    QCOMPARE(model.TopmostAt({65, 5}), shape->findOwned("Screen_1_Label"));
+
+    model.setMarkScope("Screen_9");
+    std::tie(shape, other) = build();
+    QVERIFY(!other->locked);
+    model.setMarkScope("Screen_0");
+    std::tie(shape, other) = build();
+    QVERIFY(other->locked);
+    model.ForgetMarks();
+    std::tie(shape, other) = build();
+    QVERIFY(!other->locked);
   }
 
   void labelSizesItselfToItsTextAndFont() {

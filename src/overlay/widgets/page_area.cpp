@@ -223,13 +223,15 @@ void PageArea::paintSelection(QPainter& painter) const {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kOtherMarkColour, 0, Qt::DashLine));
   for (const OverlayObject* other : model_.selection())
-    if (other != selected && other->visible)
+    if (other != selected && other->isShown())
       painter.drawRect(SelectionFrame(view_.ToView(other->bounds.normalized())));
-  if (!selected->visible)
+  if (!selected->isShown())
     return;
   const QRect objectView = view_.ToView(selected->bounds.normalized());
   painter.setPen(QPen(kMarkColour, 0));  // cosmetic: one pixel at any zoom
   painter.drawRect(SelectionFrame(objectView));
+  if (selected->locked)
+    return;  // a locked object offers no handles to size it
   for (const SelectionHandle& handle : SelectionHandles(objectView)) {
     painter.fillRect(handle.area, Qt::white);
     painter.drawRect(handle.area.adjusted(0, 0, -1, -1));
@@ -300,7 +302,7 @@ void PageArea::dispatch(OverlayObject* object, MouseHandler handler, QMouseEvent
 
 int PageArea::handleAt(const QPoint& panelPosition) const {
   const OverlayObject* selected = model_.selected();
-  if (!selected || !selected->visible || !selected->isShape())
+  if (!selected || !selected->isShown() || selected->locked || !selected->isShape())
     return kNoEdge;
   return HandleAt(view_.ToView(selected->bounds.normalized()), panelPosition);
 }

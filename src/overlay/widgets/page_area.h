@@ -2,10 +2,11 @@
 // objects in stacking order) is painted at 100% into an image of its own, again only where it
 // changed, and the visible part of that image is drawn zoomed: a designer sees the pixels the
 // host shows, and a zoomed paint costs no more than one at 100%. Marks the key object of the
-// selection with a frame and eight handles and every other selected object with a dashed frame,
-// draws the rubber band dragged from an empty part of the page, hit-tests the topmost object under
-// the pointer in page pixels, keeps the pointer captured from press to release and hands each event
-// to the handler the object (or the handle) is bound to. It holds no editing logic.
+// selection with a frame and eight handles (a locked one without handles) and every other
+// selected object with a dashed frame, draws the rubber band dragged from an empty part of the
+// page, hit-tests the topmost object under the pointer in page pixels, keeps the pointer
+// captured from press to release and hands each event to the handler the object (or the
+// handle) is bound to. It holds no editing logic.
 #pragma once
 
 #include <QWidget>

@@ -111,6 +111,7 @@ void MainWindow::ConnectHandlers() {
   BindEditing();
   ConnectTextHandlers();
   ConnectPageView();
+  BindObjectsDock();
 }
 
 void MainWindow::RunObjectBoxFilter(void (*filter)(EditorState&)) {

@@ -44,6 +44,7 @@ class QTabWidget;
 namespace pavona {
 
 class ColourPanel;
+class ObjectsDock;
 class PageArea;
 class PageThumbnail;
 class ProblemsDock;
@@ -137,6 +138,10 @@ struct MainWindowControls {
   ProblemsDock* problemsDock = nullptr;
   QLabel* problemCount = nullptr;
 
+  // View, Objects: the page's objects, their filter, their Hide and Lock boxes.
+  QAction* objectsAction = nullptr;
+  ObjectsDock* objectsDock = nullptr;
+
   // View: the page area's zoom, and in the status bar the zoom and the pointer's page pixel.
   QAction* zoomInAction = nullptr;
   QAction* zoomOutAction = nullptr;
@@ -157,6 +162,8 @@ class MainWindow : public QMainWindow {
   // wider, so that the column beside the page clears the property groups.)
   static constexpr QSize kDefaultClient{1000, 950};
   static constexpr QSize kSmallestClient{1000, 620};
+  // How long the status bar says why an object was not added to the selection.
+  static constexpr int kRefusalShownFor = 5000;  // milliseconds
 
   explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -266,6 +273,12 @@ class MainWindow : public QMainWindow {
   void CreatePageTabs(QWidget* client);
   void CreateMenus();
   void CreateProblemsDock();
+  void CreateObjectsDock();
+  // The Objects dock follows the canvas: its objects and selection, refreshed once the events
+  // of the moment are handled, and only while it shows.
+  void BindObjectsDock();
+  void RefreshObjectsDock();
+  void SelectFromObjectsList(std::uint64_t id, Qt::KeyboardModifiers modifiers);
   // View's zoom actions and the status bar's zoom and pointer labels.
   void CreateZoomActions();
   void ConnectPageView();
@@ -424,6 +437,7 @@ class MainWindow : public QMainWindow {
   // The recovery file being written off the window's thread; its result is why it failed.
   std::future<QString> recoveryWrite_;
   SkinCheckRun* checkRun_ = nullptr;
+  QTimer* objectsRefresh_ = nullptr;
   HandleDrag handleDrag_;
   // The last press on an object only added it to the selection or took it out.
   bool pressSelectsOnly_ = false;

@@ -28,13 +28,11 @@
 #include "session/user_action.h"
 #include "shell/widgets/field_binding.h"
 #include "shell/widgets/main_window.h"
+#include "shell/widgets/objects_dock.h"
 
 namespace pavona {
 
 namespace {
-
-// How long the status bar says why an object was not added to the selection.
-constexpr int kRefusalShownFor = 5000;
 
 // A key-down that also types a character. Tab moves the focus and Delete only edits, as on
 // the host's desktop.
@@ -229,6 +227,9 @@ void MainWindow::HandleObjectMouse(OverlayObject& object, MouseHandler handler,
 }
 
 bool MainWindow::HandleKeyPress(QWidget* receiver, QKeyEvent& event) {
+  // In the Objects list, docked in the window, the keys are the list's.
+  if (controls_.objectsDock->isAncestorOf(receiver))
+    return false;
   // In a number field the keys edit the field: the arrows do not move the selection there.
   if (const NumberField* field = FindNumberField(receiver))
     return HandleNumberFieldKey(*field, event);

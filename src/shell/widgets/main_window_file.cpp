@@ -83,6 +83,8 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
 void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replacement) {
   {
     OpeningSkin opened = StartOpenSkin(state_, skinFile, replacement);
+    // The Hide and Lock marks were the skin's that was open.
+    state_.canvas.ForgetMarks();
     // The previous skin's pictures still being read are not wanted any more.
     stripReading_.reset();
     ++stripReadingNumber_;

@@ -353,6 +353,7 @@ void MainWindow::CreateMenus() {
   c.importTemplateAction->setObjectName(QStringLiteral("Import1"));
 
   CreateProblemsDock();
+  CreateObjectsDock();
   CreateZoomActions();
   CreateSnapAction();
   CreateArrangeMenu();
