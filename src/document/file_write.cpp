@@ -62,6 +62,9 @@ void WriteFileAtomically(const std::string& fileName, const std::string& bytes,
   const std::string target = FileBehindLinks(fileName);
   struct stat existing;
   const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A pipe or a device would take the place of the skin, or hang a write in place.
+  if (exists && !S_ISREG(existing.st_mode))
+    throw SkinError("Cannot write file \"" + fileName + "\". It is not a regular file.");
   if (exists && !MayWrite(target, existing))
     throw FileError("Cannot write file", fileName, EACCES);
   RemoveStaleSaveTemporaries(target);
@@ -82,9 +85,10 @@ void WriteFileAtomically(const std::string& fileName, const std::string& bytes,
     ::unlink(temporary.c_str());
   };
   if (exists ? !TakeOverFile(fd, target, existing) : ::fchmod(fd, NewFileMode()) != 0) {
+    const int error = errno;
     discard();
     if (!exists)
-      throw FileError("Cannot create file", fileName, errno);
+      throw FileError("Cannot create file", fileName, error);
     return WriteInPlaceWithBackup(target, fileName, bytes, backupFolder);
   }
   // A write drops the set-user-ID and set-group-ID bits, which the mode then puts back. The

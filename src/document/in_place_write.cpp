@@ -110,10 +110,12 @@ void WriteInPlaceWithBackup(const std::string& target, const std::string& fileNa
   const std::string failed = "Cannot write file " + Quoted(fileName) + ". ";
   std::string old;
   const std::string copy = KeepCopy(target, backupFolder, old);
-  if (copy.empty())
-    throw SkinError(
-        failed + "No copy of its old contents could be kept in " + Quoted(backupFolder) +
-        " while it is overwritten in place: " + std::strerror(errno) + ". The file is unchanged.");
+  if (copy.empty()) {
+    const std::string reason = std::strerror(errno);
+    throw SkinError(failed + "No copy of its old contents could be kept in " +
+                    Quoted(backupFolder) + " while it is overwritten in place: " + reason +
+                    ". The file is unchanged.");
+  }
 
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {

@@ -175,15 +175,32 @@ class FileWriteTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The rename would replace a read-only file without a word.
-  void readOnlyFileIsRefused() {
+  // The rename would replace a read-only file without a word, and a pipe with a file (and a
+  // write in place would wait on it for ever). (%1 the file)
+  void fileThatMayNotBeWrittenIsRefused_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("read-only file") << false << "Cannot write file \"%1\". Permission denied";
+    QTest::newRow("pipe") << true << "Cannot write file \"%1\". It is not a regular file.";
+  }
+  void fileThatMayNotBeWrittenIsRefused() {
+    QFETCH(bool, pipe);
+    QFETCH(QString, error);
     SkinFolder folder;
-    const std::string file = folder.write("old");
-    QCOMPARE(::chmod(file.c_str(), 0444), 0);
+    const std::string file = folder.path();
+    if (pipe)
+      QCOMPARE(::mkfifo(file.c_str(), 0644), 0);
+    else
+      QCOMPARE(::chmod(folder.write("old").c_str(), 0444), 0);
     QCOMPARE(ErrorFrom([&] { WriteFileAtomically(file, "new", folder.path("data")); }),
-             "Cannot write file \"" + Q(file) + "\". Permission denied");
-    QCOMPARE(Bytes(folder.read()), QByteArray("old"));
-    QCOMPARE(Entries(folder.path(".")), QStringList{"skin.xml"});
+             Filled(error, {Q(file)}));
+    const struct stat info = StatOf(file);
+    QCOMPARE(S_ISFIFO(info.st_mode), pipe);
+    if (!pipe)
+      QCOMPARE(Bytes(folder.read()), QByteArray("old"));
+    QCOMPARE(QDir(Q(folder.path(".")))
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"skin.xml"});
   }
 
   // A folder the user may not write: the file they may write is overwritten in place. Its old
