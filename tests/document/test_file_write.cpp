@@ -149,8 +149,8 @@ bool SetAttribute(const std::string& file, const char* name, const QByteArray& v
   return ::setxattr(file.c_str(), name, value.constData(), value.size(), 0) == 0;
 }
 
-// What a save killed at its write leaves: the editor is ended (kill -9) by the first write
-// past a file size limit, in a child process.
+// What a save killed at its write leaves: a child process saves and is killed (SIGKILL, as by
+// kill -9) at its first write past a file size limit.
 void KillSaveAtTheWrite(const std::string& file, const std::string& backups) {
   const pid_t child = ::fork();
   if (child == 0) {
