@@ -50,6 +50,8 @@ class SampleSkins {
     if (!::mkdtemp(pattern.data()))
       throw std::runtime_error("cannot create a temporary folder");
     root_ = pattern;
+    // Where a save in place keeps the old contents meanwhile.
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     Write("sample", false);
     Write("large", true);
   }
@@ -148,6 +150,22 @@ void SaveSkin(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(target)));
 }
 
+// The same save where the file has a second name (a hard link), so it is overwritten in place
+// with its old contents copied to the data folder meanwhile (here the temporary folder's).
+void SaveSkinOverwritingInPlace(benchmark::State& state) {
+  const std::string file = Skins().SkinFile(state.range(0) != 0);
+  const std::string target = Skins().ScratchFile();
+  const std::string secondName = target + ".link";
+  SkinDocument document;
+  document.Load(file);
+  document.SaveWorking(target);
+  fs::create_hard_link(target, secondName);
+  for (auto _ : state)
+    document.SaveWorking(target);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(target)));
+  fs::remove(secondName);
+}
+
 // Save after one edit (only the edited value's bytes are written anew), against pugixml's own
 // save of the same document in the same run.
 template <typename Save>
@@ -208,6 +226,7 @@ BENCHMARK(LoadSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResolveEveryElementPath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadCatalogPageSizes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSkinOverwritingInPlace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   pugi::set_memory_management_functions(CountedAllocate, CountedDeallocate);

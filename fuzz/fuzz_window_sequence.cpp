@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "document/file_bytes.h"
+#include "document/file_write.h"
 #include "document/page_catalog.h"
 #include "fuzz_failure.h"
 #include "session/prompts.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/document_edit.h"
+#include "document/file_write.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 

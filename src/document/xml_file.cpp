@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "document/file_write.h"
 #include "document/skin_error.h"
 #include "document/text_encoding.h"
 #include "document/xml_style.h"

@@ -2,6 +2,7 @@
 
 #include "document/element_replace.h"
 #include "document/file_bytes.h"
+#include "document/file_write.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 #include "templates/page_template.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/file_bytes.h"
+#include "document/file_write.h"
 #include "document/skin_error.h"
 #include "main/file_size_signal.h"
 
