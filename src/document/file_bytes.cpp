@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "document/regular_file.h"
 #include "document/skin_error.h"
 
 namespace pavona {
@@ -62,39 +63,36 @@ bool WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 std::string ReadFileBytes(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    throw FileError("Cannot open file", fileName, errno);
-  struct stat info;
-  if (::fstat(fd, &info) != 0)
-    info.st_size = 0;
-  else if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    throw FileError("Cannot open file", fileName, EISDIR);
-  }
-  // Read straight into a string of the file's size; a file that grows meanwhile is read on.
-  std::string bytes(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+  const RegularFile file(fileName);
+  const auto tooLarge = [&](const std::string& size) {
+    return SkinError("Cannot open file \"" + fileName + "\". It is " + size + ", more than the " +
+                     ByteCountText(kMaxReadFileBytes) + " a skin file or template may be");
+  };
+  if (file.size() > kMaxReadFileBytes)
+    throw tooLarge(ByteCountText(file.size()));
+  // Read straight into a string of the file's size; a file that grows meanwhile is read on,
+  // up to the limit.
+  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
   std::size_t done = 0;
   char more[4096];
   for (;;) {
     const bool full = done == bytes.size();
-    const ssize_t n =
-        full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = full ? ::read(file.descriptor(), more, sizeof more)
+                           : ::read(file.descriptor(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR)
       continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw FileError("Cannot read file", fileName, error);
-    }
+    if (n < 0)
+      throw FileError("Cannot read file", fileName, errno);
     if (n == 0)
       break;
-    if (full)
+    if (full) {
+      if (done + static_cast<std::size_t>(n) > kMaxReadFileBytes)
+        throw tooLarge("growing beyond " + ByteCountText(kMaxReadFileBytes));
       bytes.append(more, static_cast<std::size_t>(n));
+    }
     done += static_cast<std::size_t>(n);
   }
   bytes.resize(done);
-  ::close(fd);
   return bytes;
 }
 

@@ -1,5 +1,8 @@
 // Loading a skin into the two documents and saving the working one: all or nothing.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include "document/skin_document.h"
 #include "skin_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/limited_child.h"
 
 using namespace pavona;
 
@@ -28,6 +32,29 @@ void SetMainX(const SkinDocument& document, const std::string& value) {
 
 QStringList FolderEntries(const std::string& file) {
   return QFileInfo(QString::fromStdString(file)).dir().entryList(QDir::Files | QDir::Hidden);
+}
+
+// Makes path what kind names: a named pipe, a link to a device, a socket, or a sparse file of
+// size bytes (which takes no room on disk). Returns whether it could.
+bool MakeHostileFile(const std::string& path, const QString& kind, qint64 size) {
+  if (kind == "pipe")
+    return ::mkfifo(path.c_str(), 0600) == 0;
+  if (kind == "device")
+    return ::symlink("/dev/zero", path.c_str()) == 0;
+  if (kind == "socket") {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+      return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+  }
+  std::ofstream(path).close();
+  return ::truncate(path.c_str(), size) == 0;
 }
 
 }  // namespace
@@ -104,7 +131,7 @@ class SkinDocumentTest : public QObject {
     QTest::newRow("missing") << "missing.xml" << QByteArray()
                              << "Cannot open file \"%1\". No such file or directory";
     QTest::newRow("folder") << "Screens" << QByteArray()
-                            << "Cannot open file \"%1\". Is a directory";
+                            << "Cannot open file \"%1\". It is a folder, not a file";
     QTest::newRow("malformed") << "bad.xml" << QByteArray("<SKIN><A></SKIN>")
                                << "Error reading \"%1\": Start-end tags mismatch at line 1";
     QTest::newRow("declaration ended by a slash")
@@ -135,6 +162,45 @@ class SkinDocumentTest : public QObject {
     QCOMPARE(Bytes(MainX(document)), QByteArray("42"));
     QCOMPARE(Bytes(document.WorkingFileName()), Bytes(good));
     QCOMPARE(Bytes(document.OpenedFileName()), Bytes(good));
+  }
+
+  // Each load runs in a child that may take 256 MB more than the test: reading a device or a
+  // file of gigabytes would fail there at once, and waiting on a pipe would end the child.
+  void refusesWhatIsNoSkinFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+    const qint64 limit = static_cast<qint64>(kMaxReadFileBytes);
+    QTest::newRow("named pipe") << "pipe" << qint64{0} << "It is a named pipe (FIFO), not a file";
+    QTest::newRow("device behind a link")
+        << "device" << qint64{0} << "It is a character device, not a file";
+    QTest::newRow("socket") << "socket" << qint64{0} << "It is a socket, not a file";
+    QTest::newRow("a byte over the limit")
+        << "large" << limit + 1
+        << "It is 257 MB, more than the 256 MB a skin file or template may be";
+    QTest::newRow("2 GB") << "large" << (qint64{2} << 30)
+                          << "It is 2048 MB, more than the 256 MB a skin file or template may be";
+  }
+  void refusesWhatIsNoSkinFile() {
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    SkinFolder folder;
+    const std::string good = folder.write(kSkin);
+    const std::string bad = folder.path("hostile.xml");
+    QVERIFY(MakeHostileFile(bad, kind, size));
+
+    const std::string outcome = RunInLimitedChild(256 << 20, [&] {
+      SkinDocument document;
+      document.Load(good);
+      SetMainX(document, "42");
+      const QString message = ErrorFrom([&] { document.Load(bad); });
+      // The edit is still there, and the document still stands for the good file.
+      return message.toStdString() + "|" + MainX(document) + "|" + document.OpenedFileName();
+    });
+    QCOMPARE(QString::fromStdString(outcome), "Cannot open file \"" + QString::fromStdString(bad) +
+                                                  "\". " + reason + "|42|" +
+                                                  QString::fromStdString(good));
   }
 
   void failedFirstLoadLeavesNoDocument() {
