@@ -62,6 +62,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+// Only a regular file is read (a pipe would wait, a device never end), and one of at most
+// kMaxReadFileBytes.
 std::string ReadFileBytes(const std::string& fileName) {
   const RegularFile file(fileName);
   const auto tooLarge = [&](const std::string& size) {

@@ -2,18 +2,11 @@
 // to a temporary file beside the target, which then replaces the target in one step.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace pavona {
 
-// The largest file ReadFileBytes reads: far beyond any skin, well below what parsing a file
-// may take in memory.
-inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{256} << 20;
-
-// Reads a regular file of at most kMaxReadFileBytes (a folder, pipe or device is refused at
-// once, a larger file before any byte is read). Throws SkinError "Cannot open file "<name>".
-// <reason>" or "Cannot read file ...".
+// Throws SkinError "Cannot open file "<name>". <reason>" or "Cannot read file ...".
 std::string ReadFileBytes(const std::string& fileName);
 
 // Replaces fileName with bytes. The file keeps its permissions, owner and group (where the

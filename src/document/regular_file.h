@@ -7,6 +7,10 @@
 
 namespace pavona {
 
+// The largest file ReadFileBytes reads, which refuses larger ones before reading a byte: far
+// beyond any skin or template, well below what parsing a file may take in memory.
+inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{256} << 20;
+
 // An open file descriptor of a regular file, closed when it goes.
 class RegularFile {
  public:

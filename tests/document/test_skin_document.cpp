@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "document/regular_file.h"
 #include "document/skin_document.h"
 #include "skin_fixture.h"
 #include "support/file_size_limit.h"
