@@ -62,40 +62,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-// Only a regular file is read (a pipe would wait, a device never end), and one of at most
-// kMaxReadFileBytes.
 std::string ReadFileBytes(const std::string& fileName) {
-  const RegularFile file(fileName);
-  const auto tooLarge = [&](const std::string& size) {
-    return SkinError("Cannot open file \"" + fileName + "\". It is " + size + ", more than the " +
-                     ByteCountText(kMaxReadFileBytes) + " a skin file or template may be");
-  };
-  if (file.size() > kMaxReadFileBytes)
-    throw tooLarge(ByteCountText(file.size()));
-  // Read straight into a string of the file's size; a file that grows meanwhile is read on,
-  // up to the limit.
-  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-  std::size_t done = 0;
-  char more[4096];
-  for (;;) {
-    const bool full = done == bytes.size();
-    const ssize_t n = full ? ::read(file.descriptor(), more, sizeof more)
-                           : ::read(file.descriptor(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0)
-      throw FileError("Cannot read file", fileName, errno);
-    if (n == 0)
-      break;
-    if (full) {
-      if (done + static_cast<std::size_t>(n) > kMaxReadFileBytes)
-        throw tooLarge("growing beyond " + ByteCountText(kMaxReadFileBytes));
-      bytes.append(more, static_cast<std::size_t>(n));
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
-  return bytes;
+  return ReadRegularFile(fileName, kMaxSkinFileBytes, "a skin file");
 }
 
 // Overwrites the file itself: only when no temporary file can be made beside it.

@@ -52,6 +52,41 @@ RegularFile::~RegularFile() {
   ::close(fd_);
 }
 
+std::string ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
+                            const std::string& what) {
+  const RegularFile file(fileName);
+  const auto tooLarge = [&](const std::string& size) {
+    return SkinError("Cannot open file \"" + fileName + "\". It is " + size + ", more than the " +
+                     ByteCountText(maxBytes) + " " + what + " may be");
+  };
+  if (file.size() > maxBytes)
+    throw tooLarge(ByteCountText(file.size()));
+  // Read straight into a string of the file's size; a file that grows meanwhile is read on,
+  // up to the limit.
+  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+  std::size_t done = 0;
+  char more[4096];
+  for (;;) {
+    const bool full = done == bytes.size();
+    const ssize_t n = full ? ::read(file.descriptor(), more, sizeof more)
+                           : ::read(file.descriptor(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      throw SkinError("Cannot read file \"" + fileName + "\". " + std::strerror(errno));
+    if (n == 0)
+      break;
+    if (full) {
+      if (done + static_cast<std::size_t>(n) > maxBytes)
+        throw tooLarge("growing beyond " + ByteCountText(maxBytes));
+      bytes.append(more, static_cast<std::size_t>(n));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
 std::string FileKindName(unsigned mode) {
   switch (mode & S_IFMT) {
     case S_IFREG:

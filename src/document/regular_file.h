@@ -7,9 +7,9 @@
 
 namespace pavona {
 
-// The largest file ReadFileBytes reads, which refuses larger ones before reading a byte: far
-// beyond any skin or template, well below what parsing a file may take in memory.
-inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{256} << 20;
+// The largest skin file ReadFileBytes reads: far beyond any skin, well below what parsing a
+// file may take in memory.
+inline constexpr std::uint64_t kMaxSkinFileBytes = std::uint64_t{256} << 20;
 
 // An open file descriptor of a regular file, closed when it goes.
 class RegularFile {
@@ -30,6 +30,13 @@ class RegularFile {
   int fd_ = -1;
   std::uint64_t size_ = 0;
 };
+
+// The bytes of the regular file fileName, of at most maxBytes: a larger file is refused
+// before a byte is read, one that grows beyond maxBytes while read is refused then. Throws
+// SkinError as RegularFile, "Cannot open file "<fileName>". It is 300 MB, more than the 256 MB
+// <what> may be" or "Cannot read file "<fileName>". <reason>".
+std::string ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
+                            const std::string& what);
 
 // "folder", "named pipe (FIFO)", ... for a file that is no regular file (st_mode's type);
 // empty for a regular one.

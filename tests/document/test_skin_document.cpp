@@ -171,16 +171,15 @@ class SkinDocumentTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("reason");
-    const qint64 limit = static_cast<qint64>(kMaxReadFileBytes);
+    const qint64 limit = static_cast<qint64>(kMaxSkinFileBytes);
     QTest::newRow("named pipe") << "pipe" << qint64{0} << "It is a named pipe (FIFO), not a file";
     QTest::newRow("device behind a link")
         << "device" << qint64{0} << "It is a character device, not a file";
     QTest::newRow("socket") << "socket" << qint64{0} << "It is a socket, not a file";
     QTest::newRow("a byte over the limit")
-        << "large" << limit + 1
-        << "It is 257 MB, more than the 256 MB a skin file or template may be";
+        << "large" << limit + 1 << "It is 257 MB, more than the 256 MB a skin file may be";
     QTest::newRow("2 GB") << "large" << (qint64{2} << 30)
-                          << "It is 2048 MB, more than the 256 MB a skin file or template may be";
+                          << "It is 2048 MB, more than the 256 MB a skin file may be";
   }
   void refusesWhatIsNoSkinFile() {
     QFETCH(QString, kind);

@@ -316,36 +316,42 @@ void TemplateTransferTest::badTemplateLeavesTheDocumentAsItWas() {
 // Each import runs in a child that may take 256 MB more than the test: a template that would
 // take gigabytes fails there at once, and waiting on a pipe ends the child.
 void TemplateTransferTest::hostileTemplateLeavesTheDocumentAsItWas_data() {
-  QTest::addColumn<QString>("kind");  // "bytes": written from bytes
+  QTest::addColumn<QString>("kind");  // "bytes": written from bytes; "sized": of size zeros
   QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<qint64>("size");
   QTest::addColumn<QString>("message");  // %1: the file
   const QString reading("Error reading template \"%1\": ");
   QTest::newRow("path of 30,000 characters")
       << "bytes" << QByteArray(30000, 'A') + "\r\n<NEW/>\r\n"
+      << qint64{0}
       << reading +
              "Line 1 is a path of 30000 characters, more than the 4096 an element path may have";
   QTest::newRow("100,000 levels below the page")
       << "bytes"
       << "DIALOGS_NEW\r\n<NEW>" + QByteArray("<A>").repeated(100000) +
              QByteArray("</A>").repeated(100000) + "</NEW>\r\n"
+      << qint64{0}
       << reading + "The element <A> at line 2 lies more than 1000 levels below the page";
-  QTest::newRow("named pipe") << "pipe" << QByteArray()
+  QTest::newRow("named pipe") << "pipe" << QByteArray() << qint64{0}
                               << "Cannot open file \"%1\". It is a named pipe (FIFO), not a file";
-  QTest::newRow("2 GB") << "large" << QByteArray()
-                        << "Cannot open file \"%1\". It is 2048 MB, more than the 256 MB a skin "
-                           "file or template may be";
+  const QString larger(
+      "Cannot open file \"%1\". It is %2 MB, more than the 16 MB a template may be");
+  QTest::newRow("a byte over 16 MB")
+      << "sized" << QByteArray() << (qint64{16} << 20) + 1 << larger.arg("%1", "17");
+  QTest::newRow("2 GB") << "sized" << QByteArray() << (qint64{2} << 30) << larger.arg("%1", "2048");
 }
 
 void TemplateTransferTest::hostileTemplateLeavesTheDocumentAsItWas() {
   QFETCH(QString, kind);
   QFETCH(QByteArray, bytes);
+  QFETCH(qint64, size);
   QFETCH(QString, message);
   const QString file = templates_->writeText("hostile.xlt", bytes);
   const std::string name = file.toStdString();
   if (kind == "pipe")
     QVERIFY(QFile::remove(file) && ::mkfifo(name.c_str(), 0600) == 0);
-  if (kind == "large")
-    QVERIFY(::truncate(name.c_str(), off_t{2} << 30) == 0);
+  if (kind == "sized")
+    QVERIFY(::truncate(name.c_str(), size) == 0);
   Editor editor;
   editor.open(skin_->file("skin.xml"));
   EditorState& state = editor.state();
