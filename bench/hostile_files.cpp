@@ -56,6 +56,10 @@ void WriteFile(const QString& file, const QByteArray& bytes) {
     out.write(bytes);
 }
 
+// The OK box of a clean skin: one button that holds its label.
+const QByteArray kCleanBody =
+    "<BUTTONS><OK><X>10</X><Y>10</Y><WIDTH>80</WIDTH><HEIGHT>30</HEIGHT></OK></BUTTONS>";
+
 // A one-page skin: the OK box, its picture, the body inside its element.
 void WriteSkin(const QString& folder, const QByteArray& body) {
   QDir().mkpath(folder + "/Dialogs");
@@ -79,33 +83,33 @@ void Replace(const QString& file, const std::function<bool(const std::string&)>&
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"small clean skin: open", Step::Open, [](const QString& f) { WriteSkin(f, ""); }},
+      {"small clean skin: open", Step::Open, [](const QString& f) { WriteSkin(f, kCleanBody); }},
       {"skin.xml a named pipe: open", Step::Open,
        [](const QString& f) {
-         WriteSkin(f, "");
+         WriteSkin(f, kCleanBody);
          Replace(f + "/skin.xml", [](const std::string& n) { return ::mkfifo(n.c_str(), 0600); });
        }},
       {"page picture a named pipe: open", Step::Open,
        [](const QString& f) {
-         WriteSkin(f, "");
+         WriteSkin(f, kCleanBody);
          Replace(f + "/Dialogs/okbox_off.png",
                  [](const std::string& n) { return ::mkfifo(n.c_str(), 0600); });
        }},
       {"skin.xml a link to /dev/zero: open", Step::Open,
        [](const QString& f) {
-         WriteSkin(f, "");
+         WriteSkin(f, kCleanBody);
          Replace(f + "/skin.xml",
                  [](const std::string& n) { return ::symlink("/dev/zero", n.c_str()); });
        }},
       {"skin.xml a link to /dev/urandom: open", Step::Open,
        [](const QString& f) {
-         WriteSkin(f, "");
+         WriteSkin(f, kCleanBody);
          Replace(f + "/skin.xml",
                  [](const std::string& n) { return ::symlink("/dev/urandom", n.c_str()); });
        }},
       {"skin.xml of 2 GB (sparse): open", Step::Open,
        [](const QString& f) {
-         WriteSkin(f, "");
+         WriteSkin(f, kCleanBody);
          ::truncate((f + "/skin.xml").toStdString().c_str(), off_t{2} << 30);
        }},
       {"skin nested 20,000 deep: open, save", Step::OpenAndSave,
@@ -154,7 +158,7 @@ double CpuSeconds() {
 int RunCase(const Case& c, int argc, char** argv, std::FILE* out) {
   QApplication application(argc, argv);
   QTemporaryDir dir;
-  WriteSkin(dir.filePath("clean"), "");
+  WriteSkin(dir.filePath("clean"), kCleanBody);
   c.make(dir.path());
   ChoosingPrompts prompts;
   MainWindow form(prompts);
@@ -177,7 +181,8 @@ int RunCase(const Case& c, int argc, char** argv, std::FILE* out) {
     form.Save();
   const double wall = Seconds(std::chrono::steady_clock::now() - start);
   const double cpu = CpuSeconds() - cpuStart;
-  QString message = prompts.messages.join(" | ").simplified();
+  // The last message is the step's own (an open may first say the skin offers no screen).
+  QString message = prompts.messages.isEmpty() ? QString() : prompts.messages.last().simplified();
   if (message.size() > 150)
     message = message.left(150) + "...";
   message.replace(dir.path(), "<dir>");

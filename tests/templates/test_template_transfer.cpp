@@ -356,10 +356,12 @@ void TemplateTransferTest::hostileTemplateLeavesTheDocumentAsItWas() {
   editor.open(skin_->file("skin.xml"));
   EditorState& state = editor.state();
   const std::string before = Markup(state.document);
+  const bool savedBefore = state.history.AtSavedState();
 
   const std::string outcome = RunInLimitedChild(256 << 20, [&] {
     Import(editor, file);
-    const bool unchanged = Markup(state.document) == before && state.history.AtSavedState();
+    const bool unchanged =
+        Markup(state.document) == before && state.history.AtSavedState() == savedBefore;
     return editor.prompts.messages.join('\n').toStdString() + (unchanged ? "" : "|changed");
   });
   QCOMPARE(QString::fromStdString(outcome), message.arg(file));
