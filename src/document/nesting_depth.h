@@ -1,6 +1,6 @@
-// How deep elements nest. Skins nest a page's objects a few levels deep; a file nested
-// thousands deep is refused where its depth would cost minutes and gigabytes, and every walk
-// over a file's elements is made without recursion.
+// How deep elements may nest. Skins nest a page's objects a few levels deep; a page or a
+// template nested thousands deep is refused where its depth would cost minutes and gigabytes.
+// The file decides the depth, so it is found without recursion.
 #pragma once
 
 #include <pugixml.hpp>

@@ -1,6 +1,6 @@
 // What of a label's text is measured and drawn. No screen is wide enough for more than a few
-// hundred characters of a label; measuring or drawing an element name of megabytes would take
-// seconds, as a message would show pages of it, so the text is cut as messages cut theirs.
+// hundred characters of a label, and measuring or drawing an element name of megabytes would
+// take seconds: the text is cut for both, as messages cut long texts.
 #pragma once
 
 #include <QString>
