@@ -72,6 +72,25 @@ void WriteSkin(const QString& folder, const QByteArray& body) {
                 body + "\n</OKBOX>\n</DIALOGS>\n</SKIN>\n");
 }
 
+// A skin of about 250 MB, just below the limit: the clean OK box, then beside the pages open,
+// unit repeated, close.
+void WriteLargeSkin(const QString& folder, const QByteArray& open, const QByteArray& unit,
+                    const QByteArray& close) {
+  WriteSkin(folder, kCleanBody);
+  QFile skin(folder + "/skin.xml");
+  if (!skin.open(QIODevice::ReadWrite))
+    return;
+  QByteArray text = skin.readAll();
+  text.chop(QByteArray("</SKIN>\n").size());
+  skin.resize(0);
+  skin.seek(0);
+  skin.write(text + open);
+  const QByteArray chunk = unit.repeated((1 << 20) / unit.size());
+  for (int megabytes = 0; megabytes < 250; ++megabytes)
+    skin.write(chunk);
+  skin.write(close + "</SKIN>\n");
+}
+
 QByteArray Nested(int levels) {
   return QByteArray("<A>").repeated(levels) + QByteArray("</A>").repeated(levels);
 }
@@ -112,6 +131,10 @@ const std::vector<Case>& Cases() {
          WriteSkin(f, kCleanBody);
          ::truncate((f + "/skin.xml").toStdString().c_str(), off_t{2} << 30);
        }},
+      {"skin.xml of 250 MB, one comment: open, save", Step::OpenAndSave,
+       [](const QString& f) { WriteLargeSkin(f, "<!--", "x", "-->"); }},
+      {"skin.xml of 250 MB of empty elements: open, save", Step::OpenAndSave,
+       [](const QString& f) { WriteLargeSkin(f, "<NOTES>", "<A/>", "</NOTES>"); }},
       {"skin nested 20,000 deep: open, save", Step::OpenAndSave,
        [](const QString& f) { WriteSkin(f, Nested(20000)); }},
       {"skin nested 100,000 deep: open, save", Step::OpenAndSave,

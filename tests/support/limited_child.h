@@ -14,6 +14,20 @@
 
 namespace pavona {
 
+// AddressSanitizer keeps freed blocks in a quarantine of up to 256 MB and pads every block: a
+// sanitized build gets room for both on top of a step's own.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr rlim_t kSanitizerRoom = rlim_t{1} << 30;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr rlim_t kSanitizerRoom = rlim_t{1} << 30;
+#else
+inline constexpr rlim_t kSanitizerRoom = 0;
+#endif
+#else
+inline constexpr rlim_t kSanitizerRoom = 0;
+#endif
+
 // The address space this process holds now, in bytes.
 inline rlim_t AddressSpaceInUse() {
   unsigned long pages = 0;
@@ -41,7 +55,7 @@ std::string RunInLimitedChild(rlim_t extraBytes, Step&& step, unsigned hangSecon
     return "no child";
   if (child == 0) {
     ::close(pipe[0]);
-    const rlim_t limit = AddressSpaceInUse() + extraBytes;
+    const rlim_t limit = AddressSpaceInUse() + extraBytes + kSanitizerRoom;
     const rlimit lowered{limit, limit};
     std::string outcome;
     if (::setrlimit(RLIMIT_AS, &lowered) != 0) {
