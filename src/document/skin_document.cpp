@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/document_edit.h"
+#include "document/markup_count.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 
@@ -52,6 +53,7 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(std::string bytes,
   ParsedSkin parsed;
   try {
     parsed.text = DecodeXmlText(std::move(bytes), parsed.style);
+    CheckMarkupCount(parsed.text, "a skin file");
     ParseXmlText(parsed.text, parsed.doc);
   } catch (const SkinError& error) {
     throw SkinError("Error reading \"" + fileName + "\": " + error.what());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/markup_count.h"
 #include "document/nesting_depth.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"
@@ -152,6 +153,7 @@ PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
   const std::string text = WithLf(DecodeTemplateText(bytes, skinEncoding));
   if (text.empty())
     throw SkinError("The file is empty");
+  CheckMarkupCount(text, "a template");
 
   const std::size_t lineEnd = text.find('\n');
   PageTemplate parsed;

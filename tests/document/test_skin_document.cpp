@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "document/markup_count.h"
 #include "document/regular_file.h"
 #include "document/skin_document.h"
 #include "skin_fixture.h"
@@ -166,41 +167,53 @@ class SkinDocumentTest : public QObject {
   }
 
   // Each load runs in a child that may take 256 MB more than the test: reading a device or a
-  // file of gigabytes would fail there at once, and waiting on a pipe would end the child.
+  // file of gigabytes, or parsing millions of elements, would fail there at once, and waiting
+  // on a pipe would end the child.
   void refusesWhatIsNoSkinFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("message");  // %1: the file
+    const QString cannotOpen("Cannot open file \"%1\". ");
     const qint64 limit = static_cast<qint64>(kMaxSkinFileBytes);
-    QTest::newRow("named pipe") << "pipe" << qint64{0} << "It is a named pipe (FIFO), not a file";
+    QTest::newRow("named pipe") << "pipe" << qint64{0}
+                                << cannotOpen + "It is a named pipe (FIFO), not a file";
     QTest::newRow("device behind a link")
-        << "device" << qint64{0} << "It is a character device, not a file";
-    QTest::newRow("socket") << "socket" << qint64{0} << "It is a socket, not a file";
+        << "device" << qint64{0} << cannotOpen + "It is a character device, not a file";
+    QTest::newRow("socket") << "socket" << qint64{0} << cannotOpen + "It is a socket, not a file";
     QTest::newRow("a byte over the limit")
-        << "large" << limit + 1 << "It is 257 MB, more than the 256 MB a skin file may be";
+        << "large" << limit + 1
+        << cannotOpen + "It is 257 MB, more than the 256 MB a skin file may be";
     QTest::newRow("2 GB") << "large" << (qint64{2} << 30)
-                          << "It is 2048 MB, more than the 256 MB a skin file may be";
+                          << cannotOpen + "It is 2048 MB, more than the 256 MB a skin file may be";
+    QTest::newRow("a tag over the limit")
+        << "tags" << static_cast<qint64>(kMaxMarkupTags)
+        << "Error reading \"%1\": It holds 2000001 tags, more than the 2000000 a skin file may "
+           "hold";
   }
   void refusesWhatIsNoSkinFile() {
     QFETCH(QString, kind);
     QFETCH(qint64, size);
-    QFETCH(QString, reason);
+    QFETCH(QString, message);
     SkinFolder folder;
     const std::string good = folder.write(kSkin);
     const std::string bad = folder.path("hostile.xml");
-    QVERIFY(MakeHostileFile(bad, kind, size));
+    if (kind == "tags") {  // the root's two tags around size - 1 empty elements: one too many
+      const QByteArray empties = QByteArray("<A/>").repeated(static_cast<int>(size) - 1);
+      folder.write("<SKIN>" + empties.toStdString() + "</SKIN>", "hostile.xml");
+    } else {
+      QVERIFY(MakeHostileFile(bad, kind, size));
+    }
 
     const std::string outcome = RunInLimitedChild(256 << 20, [&] {
       SkinDocument document;
       document.Load(good);
       SetMainX(document, "42");
-      const QString message = ErrorFrom([&] { document.Load(bad); });
+      const QString error = ErrorFrom([&] { document.Load(bad); });
       // The edit is still there, and the document still stands for the good file.
-      return message.toStdString() + "|" + MainX(document) + "|" + document.OpenedFileName();
+      return error.toStdString() + "|" + MainX(document) + "|" + document.OpenedFileName();
     });
-    QCOMPARE(QString::fromStdString(outcome), "Cannot open file \"" + QString::fromStdString(bad) +
-                                                  "\". " + reason + "|42|" +
-                                                  QString::fromStdString(good));
+    QCOMPARE(QString::fromStdString(outcome),
+             message.arg(QString::fromStdString(bad)) + "|42|" + QString::fromStdString(good));
   }
 
   void failedFirstLoadLeavesNoDocument() {
