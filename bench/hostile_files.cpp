@@ -193,14 +193,16 @@ int RunCase(const Case& c, int argc, char** argv, std::FILE* out) {
   }
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
+  bool opened = false;
   if (c.step == Step::Import) {
     form.controls().importTemplateAction->trigger();
   } else {
-    if (form.OpenSkinFile(dir.filePath("skin.xml")))
+    opened = form.OpenSkinFile(dir.filePath("skin.xml"));
+    if (opened)
       form.FinishStripPictures();
   }
   form.repaint();
-  if (c.step == Step::OpenAndSave)
+  if (c.step == Step::OpenAndSave && opened)
     form.Save();
   const double wall = Seconds(std::chrono::steady_clock::now() - start);
   const double cpu = CpuSeconds() - cpuStart;

@@ -10,7 +10,7 @@ namespace pavona {
 // Eight times the tags of the large sample skin, which is larger than any real one.
 inline constexpr std::size_t kMaxMarkupTags = 2'000'000;
 
-// Throws SkinError "It holds <n> tags, more than the 2000000 <what> may hold" when text holds
+// Throws SkinError "It holds more than the 2000000 tags <what> may hold" when text holds
 // more than kMaxMarkupTags tags (each element, comment or declaration starts with a "<").
 void CheckMarkupCount(const std::string& text, const std::string& what);
 

@@ -187,7 +187,7 @@ class SkinDocumentTest : public QObject {
                           << cannotOpen + "It is 2048 MB, more than the 256 MB a skin file may be";
     QTest::newRow("a tag over the limit")
         << "tags" << static_cast<qint64>(kMaxMarkupTags)
-        << "Error reading \"%1\": It holds 2000001 tags, more than the 2000000 a skin file may "
+        << "Error reading \"%1\": It holds more than the 2000000 tags a skin file may "
            "hold";
   }
   void refusesWhatIsNoSkinFile() {

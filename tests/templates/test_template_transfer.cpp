@@ -332,10 +332,12 @@ void TemplateTransferTest::hostileTemplateLeavesTheDocumentAsItWas_data() {
              QByteArray("</A>").repeated(100000) + "</NEW>\r\n"
       << qint64{0}
       << reading + "The element <A> at line 2 lies more than 1000 levels below the page";
-  QTest::newRow("2,000,001 tags")
-      << "bytes"
-      << "DIALOGS_NEW\r\n<NEW>" + QByteArray("<A/>").repeated(1999999) + "</NEW>\r\n"
-      << qint64{0} << reading + "It holds 2000001 tags, more than the 2000000 a template may hold";
+  QTest::newRow("2,000,001 tags") << "bytes"
+                                  << "DIALOGS_NEW\r\n<NEW>" + QByteArray("<A/>").repeated(1999999) +
+                                         "</NEW>\r\n"
+                                  << qint64{0}
+                                  << reading +
+                                         "It holds more than the 2000000 tags a template may hold";
   QTest::newRow("named pipe") << "pipe" << QByteArray() << qint64{0}
                               << "Cannot open file \"%1\". It is a named pipe (FIFO), not a file";
   const QString larger(
