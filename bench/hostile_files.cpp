@@ -5,7 +5,7 @@
 // machine), which writes its fixture, opens a window and times the step with the paint that
 // follows; the parent adds the child's peak memory. The last column is the step's wall time
 // over that of opening the small clean skin, in the same run. Not a timing benchmark (each
-// case runs once); run it as a program.
+// case runs once); run it as a program, with a part of a case's name to run only those cases.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -221,8 +221,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   std::printf("%-48s %9s %9s %9s %8s  %s\n", "case", "wall s", "CPU s", "peak MB", "ratio",
               "what the user is told");
+  // An argument picks the cases whose names hold it (the first case, the baseline, always runs).
+  const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   double baseline = 0;
   for (const Case& c : Cases()) {
+    if (baseline != 0 && !QString::fromLatin1(c.name).contains(only))
+      continue;
     int pipe[2];
     if (::pipe(pipe) != 0)
       return 1;

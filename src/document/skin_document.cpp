@@ -52,8 +52,10 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(std::string bytes,
                                                       const std::string& fileName) {
   ParsedSkin parsed;
   try {
+    // Counted before the layout is looked for, which takes seconds on such a file. In the bytes
+    // of a UTF-16 file every "<" is still one such byte (other characters may add some).
+    CheckMarkupCount(bytes, "a skin file");
     parsed.text = DecodeXmlText(std::move(bytes), parsed.style);
-    CheckMarkupCount(parsed.text, "a skin file");
     ParseXmlText(parsed.text, parsed.doc);
   } catch (const SkinError& error) {
     throw SkinError("Error reading \"" + fileName + "\": " + error.what());
