@@ -1,5 +1,6 @@
-// Loading a skin picture: what the failure says about a missing file, a folder, a file that
-// cannot be read, a picture too large to decode and a file that is not a picture.
+// Loading a skin picture: what the failure says about a missing file, a folder, a named pipe
+// or a device, a file that cannot be read, a picture too large to decode and a file that is
+// not a picture.
 #include <sys/stat.h>
 #include <unistd.h>
 
