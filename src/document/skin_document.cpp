@@ -6,6 +6,7 @@
 
 #include "document/document_edit.h"
 #include "document/file_write.h"
+#include "document/markup_count.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 
@@ -52,6 +53,9 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(std::string bytes,
                                                       const std::string& fileName) {
   ParsedSkin parsed;
   try {
+    // Counted before the layout is looked for, which takes seconds on such a file. In the bytes
+    // of a UTF-16 file every "<" is still one such byte (other characters may add some).
+    CheckMarkupCount(bytes, "a skin file");
     parsed.text = DecodeXmlText(std::move(bytes), parsed.style);
     ParseXmlText(parsed.text, parsed.doc);
   } catch (const SkinError& error) {

@@ -175,7 +175,11 @@ void DetectLayout(const std::string& text, XmlFileStyle& style) {
   const std::string& eol = style.lineEnding;
 
   const std::size_t root = RootStart(text);
-  style.prologLineBreaks = text.find_first_of("\r\n") < root;
+  // Only the prolog is searched: in a file without line breaks a search of the whole text
+  // would look up every character.
+  const auto prologEnd = text.begin() + static_cast<std::ptrdiff_t>(std::min(root, text.size()));
+  style.prologLineBreaks =
+      std::any_of(text.begin(), prologEnd, [](char c) { return c == '\r' || c == '\n'; });
 
   // Indented when a tag inside the root starts a line.
   style.indented = false;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "overlay/label_text.h"
+
 namespace pavona {
 
 namespace {
@@ -70,7 +72,7 @@ void OverlayObject::fitLabelToText() {
   if (sizingDue_)
     return;
   const QFontMetrics metrics(font_);
-  bounds.setSize(QSize(metrics.horizontalAdvance(text_), metrics.height()));
+  bounds.setSize(QSize(metrics.horizontalAdvance(ShownLabelText(text_)), metrics.height()));
 }
 
 int ClampCoordinate(long long value) {

@@ -1,5 +1,7 @@
 #include "overlay/page_paint.h"
 
+#include "overlay/label_text.h"
+
 namespace pavona {
 
 void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
@@ -27,7 +29,8 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
       painter.fillRect(r, canvasColour);
       painter.setFont(object.font());
       painter.setPen(object.textColour.isValid() ? object.textColour : textColour);
-      painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, object.text());
+      painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       ShownLabelText(object.text()));
       break;
     case ObjectKind::OverlayImage:
       // An opaque picture (the menu) hides the page: its transparent parts show the canvas.

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "document/nesting_depth.h"
 #include "document/skin_error.h"
 
 namespace pavona {
@@ -13,8 +14,8 @@ namespace {
 
 // Each entry's path spells every level above it, so a page nested thousands deep makes paths
 // whose total length grows with the square of the depth: such a page is refused instead of
-// taking minutes and gigabytes. Skins nest a page's objects a few levels deep.
-constexpr int kMaxPageDepth = 1000;
+// taking minutes and gigabytes.
+constexpr int kMaxPageDepth = kMaxNestingLevels;
 
 bool Collects(pugi::xml_node element, int depth, bool firstLevel) {
   if (IsTextElement(element))

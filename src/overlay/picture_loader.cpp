@@ -1,9 +1,9 @@
 #include "overlay/picture_loader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
+#include "document/regular_file.h"
 #include "document/skin_error.h"
 #include "document/skin_files.h"
 
@@ -32,11 +32,10 @@ QImage LoadSkinPicture(const std::string& path) {
   const std::string found = FindSkinFile(path);
   if (found.empty())
     Fail(path, "No such file or directory");
-  const QString name = QString::fromStdString(found);
-  if (QFileInfo(name).isDir())
-    Fail(path, "It is a folder, not a picture");
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly))
+  // A folder, a named pipe or a device is refused before the reader waits on it.
+  const RegularFile regular(found, "picture");
+  QFile file;
+  if (!file.open(regular.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     Fail(path, file.errorString().toStdString());
 
   QImageReader reader(&file);

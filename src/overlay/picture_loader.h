@@ -7,8 +7,8 @@
 namespace pavona {
 
 // Throws SkinError "Cannot open file "<path>". <reason>" when the file is missing, is a
-// folder, cannot be read, is too large for the picture reader (the reason gives its size) or
-// is not a picture.
+// folder, a named pipe or a device (said at once), cannot be read, is too large for the picture
+// reader (the reason gives its size) or is not a picture.
 QImage LoadSkinPicture(const std::string& path);
 
 }  // namespace pavona

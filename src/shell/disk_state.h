@@ -20,7 +20,8 @@ struct DiskState {
   }
 };
 
-// Reads the file's size, time and bytes now; a missing or unreadable file does not exist.
+// Reads the file's size, time and bytes now; a missing or unreadable file, or one that is no
+// regular file (a pipe, a device), does not exist.
 DiskState ReadDiskState(const QString& fileName);
 
 }  // namespace pavona

@@ -1,8 +1,10 @@
 #include "templates/page_template.h"
 
 #include <algorithm>
-#include <regex>
+#include <vector>
 
+#include "document/markup_count.h"
+#include "document/nesting_depth.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"
 #include "document/text_encoding.h"
@@ -105,6 +107,35 @@ std::string Shortened(const std::string& line) {
   return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
 }
 
+// An element nested too deep would be refused when its page is shown, after the import.
+void CheckDepth(pugi::xml_node element, const std::string& text) {
+  if (const pugi::xml_node deep = FirstElementDeeperThan(element, kMaxNestingLevels))
+    throw SkinError("The element <" + Shortened(deep.name()) + "> at line " + LineOf(deep, text) +
+                    " lies more than " + std::to_string(kMaxNestingLevels) +
+                    " levels below the page");
+}
+
+// Longer paths than any page has are refused before their names are looked at: the lookup
+// creates an element for each of them.
+void CheckPathSize(const std::string& path) {
+  if (path.size() > kMaxElementPathCharacters)
+    throw SkinError("Line 1 is a path of " + std::to_string(path.size()) +
+                    " characters, more than the " + std::to_string(kMaxElementPathCharacters) +
+                    " an element path may have");
+  const auto levels = std::count(path.begin(), path.end(), '_') + 1;
+  if (levels > kMaxNestingLevels)
+    throw SkinError("Line 1 is a path of " + std::to_string(levels) + " levels, more than the " +
+                    std::to_string(kMaxNestingLevels) + " an element path may have");
+}
+
+bool IsElementName(const std::string& name) {
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const auto allowed = [&](char c) {
+    return upper(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+  };
+  return !name.empty() && upper(name.front()) && std::all_of(name.begin(), name.end(), allowed);
+}
+
 }  // namespace
 
 std::string ComposeTemplate(const std::string& elementPath, pugi::xml_node element,
@@ -122,10 +153,12 @@ PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
   const std::string text = WithLf(DecodeTemplateText(bytes, skinEncoding));
   if (text.empty())
     throw SkinError("The file is empty");
+  CheckMarkupCount(text, "a template");
 
   const std::size_t lineEnd = text.find('\n');
   PageTemplate parsed;
   parsed.elementPath = text.substr(0, lineEnd);
+  CheckPathSize(parsed.elementPath);
   if (!IsElementPath(parsed.elementPath))
     throw SkinError("Line 1 \"" + Shortened(parsed.elementPath) + "\" is no element path");
 
@@ -133,16 +166,14 @@ PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding) {
   const std::string markup = lineEnd == std::string::npos ? "\n" : text.substr(lineEnd);
   ParseXmlText(markup, parsed.body);
   CheckSingleElement(parsed.body, markup);
+  CheckDepth(parsed.body.document_element(), markup);
   CheckCodePage(parsed.body.document_element(), markup, skinEncoding);
   return parsed;
 }
 
 bool IsElementPath(const std::string& path) {
-  static const std::regex name("[A-Z][A-Z0-9.-]*");
-  for (const std::string& part : SplitElementPath(path))
-    if (!std::regex_match(part, name))
-      return false;
-  return true;
+  const std::vector<std::string> names = SplitElementPath(path);
+  return std::all_of(names.begin(), names.end(), IsElementName);
 }
 
 }  // namespace pavona

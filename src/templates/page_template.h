@@ -19,9 +19,13 @@ struct PageTemplate {
 std::string ComposeTemplate(const std::string& elementPath, pugi::xml_node element,
                             const XmlFileStyle& skinStyle);
 
+// The longest first line a template may have; no page's path comes near it.
+inline constexpr std::size_t kMaxElementPathCharacters = 4096;
+
 // Reads a template's bytes without touching any skin. Throws SkinError saying what is wrong
-// and on which line of the file: an empty file, a first line that is no ElementPath, markup
-// that is not exactly one well-formed element.
+// and on which line of the file: an empty file, a first line that is no ElementPath or is
+// longer than kMaxElementPathCharacters or kMaxNestingLevels names, markup that is not exactly
+// one well-formed element or nests deeper than kMaxNestingLevels below it.
 PageTemplate ParseTemplate(const std::string& bytes, XmlEncoding skinEncoding);
 
 // Whether every name of path can be found or created by a lookup: ASCII letters, digits, "-"

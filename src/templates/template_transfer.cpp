@@ -3,6 +3,7 @@
 #include "document/element_replace.h"
 #include "document/file_bytes.h"
 #include "document/file_write.h"
+#include "document/regular_file.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 #include "templates/page_template.h"
@@ -13,6 +14,8 @@ namespace {
 
 const QString kTemplateFilter = QStringLiteral("Template File (*.xlt)|*.XLT");
 const QString kTemplateExtension = QStringLiteral(".xlt");
+// A template holds one page, a small part of a skin: a file of this size is none.
+constexpr std::uint64_t kMaxTemplateBytes = std::uint64_t{16} << 20;
 
 // What a dialog showed before a template command set it up; nothing when it had no file name.
 struct RememberedDialog {
@@ -58,7 +61,7 @@ bool ImportTemplate(EditorState& state, FileDialogSettings& openDialog) {
   if (!state.prompts->ChooseFileToOpen(openDialog))
     return false;
   const std::string fileName = openDialog.fileName.toStdString();
-  const std::string bytes = ReadFileBytes(fileName);
+  const std::string bytes = ReadRegularFile(fileName, kMaxTemplateBytes, "a template");
   PutBack(openDialog, remembered);
 
   // Everything is checked before the lookup, which creates the elements along the path.

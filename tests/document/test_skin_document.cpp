@@ -1,14 +1,20 @@
 // Loading a skin into the two documents and saving the working one: all or nothing.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <filesystem>
 
+#include "document/markup_count.h"
+#include "document/regular_file.h"
 #include "document/skin_document.h"
 #include "skin_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/limited_child.h"
 
 using namespace pavona;
 
@@ -28,6 +34,29 @@ void SetMainX(const SkinDocument& document, const std::string& value) {
 
 QStringList FolderEntries(const std::string& file) {
   return QFileInfo(QString::fromStdString(file)).dir().entryList(QDir::Files | QDir::Hidden);
+}
+
+// Makes path what kind names: a named pipe, a link to a device, a socket, or a sparse file of
+// size bytes (which takes no room on disk). Returns whether it could.
+bool MakeHostileFile(const std::string& path, const QString& kind, qint64 size) {
+  if (kind == "pipe")
+    return ::mkfifo(path.c_str(), 0600) == 0;
+  if (kind == "device")
+    return ::symlink("/dev/zero", path.c_str()) == 0;
+  if (kind == "socket") {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+      return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+  }
+  std::ofstream(path).close();
+  return ::truncate(path.c_str(), size) == 0;
 }
 
 }  // namespace
@@ -104,7 +133,7 @@ class SkinDocumentTest : public QObject {
     QTest::newRow("missing") << "missing.xml" << QByteArray()
                              << "Cannot open file \"%1\". No such file or directory";
     QTest::newRow("folder") << "Screens" << QByteArray()
-                            << "Cannot open file \"%1\". Is a directory";
+                            << "Cannot open file \"%1\". It is a folder, not a file";
     QTest::newRow("malformed") << "bad.xml" << QByteArray("<SKIN><A></SKIN>")
                                << "Error reading \"%1\": Start-end tags mismatch at line 1";
     QTest::newRow("declaration ended by a slash")
@@ -135,6 +164,56 @@ class SkinDocumentTest : public QObject {
     QCOMPARE(Bytes(MainX(document)), QByteArray("42"));
     QCOMPARE(Bytes(document.WorkingFileName()), Bytes(good));
     QCOMPARE(Bytes(document.OpenedFileName()), Bytes(good));
+  }
+
+  // Each load runs in a child that may take 256 MB more than the test: reading a device or a
+  // file of gigabytes, or parsing millions of elements, would fail there at once, and waiting
+  // on a pipe would end the child.
+  void refusesWhatIsNoSkinFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");  // %1: the file
+    const QString cannotOpen("Cannot open file \"%1\". ");
+    const qint64 limit = static_cast<qint64>(kMaxSkinFileBytes);
+    QTest::newRow("named pipe") << "pipe" << qint64{0}
+                                << cannotOpen + "It is a named pipe (FIFO), not a file";
+    QTest::newRow("device behind a link")
+        << "device" << qint64{0} << cannotOpen + "It is a character device, not a file";
+    QTest::newRow("socket") << "socket" << qint64{0} << cannotOpen + "It is a socket, not a file";
+    QTest::newRow("a byte over the limit")
+        << "large" << limit + 1
+        << cannotOpen + "It is 257 MB, more than the 256 MB a skin file may be";
+    QTest::newRow("2 GB") << "large" << (qint64{2} << 30)
+                          << cannotOpen + "It is 2048 MB, more than the 256 MB a skin file may be";
+    QTest::newRow("a tag over the limit")
+        << "tags" << static_cast<qint64>(kMaxMarkupTags)
+        << "Error reading \"%1\": It holds more than the 2000000 tags a skin file may "
+           "hold";
+  }
+  void refusesWhatIsNoSkinFile() {
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    SkinFolder folder;
+    const std::string good = folder.write(kSkin);
+    const std::string bad = folder.path("hostile.xml");
+    if (kind == "tags") {  // the root's two tags around size - 1 empty elements: one too many
+      const QByteArray empties = QByteArray("<A/>").repeated(static_cast<int>(size) - 1);
+      folder.write("<SKIN>" + empties.toStdString() + "</SKIN>", "hostile.xml");
+    } else {
+      QVERIFY(MakeHostileFile(bad, kind, size));
+    }
+
+    const std::string outcome = RunInLimitedChild(256 << 20, [&] {
+      SkinDocument document;
+      document.Load(good);
+      SetMainX(document, "42");
+      const QString error = ErrorFrom([&] { document.Load(bad); });
+      // The edit is still there, and the document still stands for the good file.
+      return error.toStdString() + "|" + MainX(document) + "|" + document.OpenedFileName();
+    });
+    QCOMPARE(QString::fromStdString(outcome),
+             message.arg(QString::fromStdString(bad)) + "|42|" + QString::fromStdString(good));
   }
 
   void failedFirstLoadLeavesNoDocument() {

@@ -191,6 +191,32 @@ class OverlayModelTest : public QObject {
     QCOMPARE(label->bounds.height(), QFontMetrics(big).height());
   }
 
+  // A label is measured (and drawn) by its first 1,000 characters: an element name of
+  // megabytes in the largest font would take seconds to measure.
+  void longLabelIsMeasuredByItsShownCharacters_data() {
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("measured");
+    QTest::newRow("999") << 999 << 999;
+    QTest::newRow("1,000") << 1000 << 1000;
+    QTest::newRow("1,001") << 1001 << 1000;
+    QTest::newRow("4 MB") << (4 << 20) << 1000;
+  }
+  void longLabelIsMeasuredByItsShownCharacters() {
+    QFETCH(int, characters);
+    QFETCH(int, measured);
+    OverlayModel model;
+    OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "Screen_1_Label");
+    QFont largest = label->font();
+    largest.setPixelSize(kMaxLabelFontPixels);
+    label->setFont(largest);
+    const QString name = QString("BUTTON").repeated(characters / 6 + 1).left(characters);
+    label->setText(name);
+    QCOMPARE(label->text().size(), characters);  // the text itself stays whole
+    const QFontMetrics metrics(largest);
+    QCOMPARE(label->bounds.size(),
+             QSize(metrics.horizontalAdvance(name.left(measured)), metrics.height()));
+  }
+
   // Held, a label keeps its size through text and font changes and takes the size of the
   // final ones when the hold ends, also when an error ends it.
   void heldLabelSizesItselfWhenTheHoldEnds_data() {

@@ -1,5 +1,9 @@
-// Loading a skin picture: what the failure says about a missing file, a folder, a file that
-// cannot be read, a picture too large to decode and a file that is not a picture.
+// Loading a skin picture: what the failure says about a missing file, a folder, a named pipe
+// or a device, a file that cannot be read, a picture too large to decode and a file that is
+// not a picture.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +13,7 @@
 
 #include "document/skin_error.h"
 #include "overlay/picture_loader.h"
+#include "support/limited_child.h"
 
 using namespace pavona;
 
@@ -19,6 +24,8 @@ class PictureLoaderTest : public QObject {
   void readsAPicture();
   void failureSaysWhatIsWrong_data();
   void failureSaysWhatIsWrong();
+  void noWaitOnPipesOrDevices_data();
+  void noWaitOnPipesOrDevices();
 };
 
 void PictureLoaderTest::readsAPicture() {
@@ -81,6 +88,33 @@ void PictureLoaderTest::failureSaysWhatIsWrong() {
   }
   QImageReader::setAllocationLimit(limit);
   QCOMPARE(message, "Cannot open file \"" + file + "\". " + reason);
+}
+
+// A logo or an icon that is a named pipe would wait for a writer forever, a device would be
+// read without end: both are refused before the reader starts. The load runs in a child that
+// may take 256 MB more than the test, so such a wait or read ends the child, not the test.
+void PictureLoaderTest::noWaitOnPipesOrDevices_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("named pipe") << "pipe"
+                              << "It is a named pipe (FIFO), not a picture";
+  QTest::newRow("device behind a link") << "device"
+                                        << "It is a character device, not a picture";
+}
+
+void PictureLoaderTest::noWaitOnPipesOrDevices() {
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("logo.png");
+  const std::string name = file.toStdString();
+  QVERIFY(kind == "pipe" ? ::mkfifo(name.c_str(), 0600) == 0
+                         : ::symlink("/dev/urandom", name.c_str()) == 0);
+  const std::string outcome = RunInLimitedChild(256 << 20, [&] {
+    LoadSkinPicture(name);
+    return std::string("read");
+  });
+  QCOMPARE(QString::fromStdString(outcome), "error: Cannot open file \"" + file + "\". " + reason);
 }
 
 QTEST_MAIN(PictureLoaderTest)

@@ -11,6 +11,7 @@
 #include "pages/page_build.h"
 #include "sample_skin_client/stress_skin.h"
 #include "state_fixture.h"
+#include "support/limited_child.h"
 
 using namespace pavona;
 
@@ -264,6 +265,44 @@ class PageBuildTest : public QObject {
     const QString copy = skin.dir.filePath("copy.xml");
     skin.state.document.SaveWorking(copy.toStdString());
     QCOMPARE(QFileInfo(copy).size(), qint64{xml.size() + created.size()});
+  }
+
+  // A skin nested 100,000 deep, in a page or beside the pages: it opens, only the page it
+  // nests in is refused, and a save keeps every level. Run in a child that may take 256 MB
+  // more than the test, so a walk or a save that grew with the depth fails there at once.
+  void deepSkinOpensShowsAndSavesInLittleMemory_data() {
+    QTest::addColumn<QByteArray>("nested");
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("outcome");
+    const int kLevels = 100000;
+    const QByteArray nested =
+        QByteArray("<LEVEL>").repeated(kLevels) + QByteArray("</LEVEL>").repeated(kLevels);
+    QTest::newRow("in the page shown")
+        << nested
+        << "<?xml version=\"1.0\"?>\n<SKIN><SCREENS><RADIO>" + nested +
+               "</RADIO></SCREENS></SKIN>\n"
+        << "The page SCREENS_RADIO nests its elements more than 1000 levels deep: it cannot be "
+           "shown|kept";
+    QTest::newRow("beside the pages")
+        << nested
+        << "<?xml version=\"1.0\"?>\n<SKIN><SCREENS><RADIO><X>1</X></RADIO></SCREENS><NOTES>" +
+               nested + "</NOTES></SKIN>\n"
+        << "|kept";
+  }
+  void deepSkinOpensShowsAndSavesInLittleMemory() {
+    QFETCH(QByteArray, nested);
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, outcome);
+    StateFixture skin;
+    const QString copy = skin.dir.filePath("copy.xml");
+    const std::string result = RunInLimitedChild(256 << 20, [&] {
+      const QString message = ErrorOf([&] { showRadioPage(skin, xml); });
+      skin.state.document.SaveWorking(copy.toStdString());
+      QFile saved(copy);
+      const bool kept = saved.open(QIODevice::ReadOnly) && saved.readAll().contains(nested);
+      return message.toStdString() + (kept ? "|kept" : "|lost");
+    });
+    QCOMPARE(QString::fromStdString(result), outcome);
   }
 
   void buildingAgainClearsAndRenumbers() {

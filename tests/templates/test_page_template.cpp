@@ -153,6 +153,44 @@ class PageTemplateTest : public QObject {
     QCOMPARE(ErrorOf(bytes.toStdString()), message);
   }
 
+  // No first line ends the editor (a regular expression on a long one ran out of stack), and
+  // no template names or holds more levels than a page may have.
+  void limitsOnPathAndDepth_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // empty: read
+    const auto path = [](int levels, int nameLength) {
+      QByteArray joined = QByteArray(nameLength, 'A');
+      for (int level = 1; level < levels; ++level)
+        joined += '_' + QByteArray(nameLength, 'A');
+      return joined + "\r\n<NEW/>\r\n";
+    };
+    const auto nested = [](int levels) {
+      return "DIALOGS_NEW\r\n<NEW>\r\n" + QByteArray("<A>").repeated(levels) +
+             QByteArray("</A>").repeated(levels) + "\r\n</NEW>\r\n";
+    };
+    const QString longer(
+        "Line 1 is a path of %1 characters, more than the 4096 an element path "
+        "may have");
+    QTest::newRow("4,096 characters") << path(1, 4096) << QString();
+    QTest::newRow("4,097 characters") << path(1, 4097) << longer.arg(4097);
+    QTest::newRow("30,000 characters") << path(1, 30000) << longer.arg(30000);
+    QTest::newRow("1,000 levels") << path(1000, 1) << QString();
+    QTest::newRow("1,001 levels")
+        << path(1001, 1)
+        << "Line 1 is a path of 1001 levels, more than the 1000 an element path may have";
+    QTest::newRow("1,000 levels below the page") << nested(1000) << QString();
+    QTest::newRow("1,001 levels below the page")
+        << nested(1001) << "The element <A> at line 3 lies more than 1000 levels below the page";
+    QTest::newRow("100,000 levels below the page")
+        << nested(100000) << "The element <A> at line 3 lies more than 1000 levels below the page";
+  }
+
+  void limitsOnPathAndDepth() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(ErrorOf(bytes.toStdString()), message);
+  }
+
   // A name, comment or processing instruction with a character a code page skin lacks cannot be
   // written to it; texts and attribute values become character references.
   void refusesWhatTheCodePageCannotHold_data() {

@@ -1,6 +1,9 @@
 // Template, Export and Import in the main window: the .xlt file of the page shown, the element
 // a template names put back in its place, the dialogs they share with Open and Save As, and
 // what a bad template or a failed write leaves.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QTest>
@@ -9,6 +12,7 @@
 #include "document/skin_fixture.h"
 #include "shell/shell_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/limited_child.h"
 
 using namespace pavona;
 
@@ -72,6 +76,8 @@ class TemplateTransferTest : public QObject {
   void exportStartsFromTheSaveAsFile();
   void badTemplateLeavesTheDocumentAsItWas_data();
   void badTemplateLeavesTheDocumentAsItWas();
+  void hostileTemplateLeavesTheDocumentAsItWas_data();
+  void hostileTemplateLeavesTheDocumentAsItWas();
   void failedExportKeepsTheOldTemplate();
   void latin1TextThroughExportAndImport();
   void utf8TemplateIntoALatin1Skin();
@@ -305,6 +311,66 @@ void TemplateTransferTest::badTemplateLeavesTheDocumentAsItWas() {
   QVERIFY(state.canvas.FindById(shownId));  // the page was not rebuilt
   // The file was read: the open dialog has its own file back.
   QCOMPARE(editor.form.openDialog().fileName, skin_->file("skin.xml"));
+}
+
+// Each import runs in a child that may take 256 MB more than the test: a template that would
+// take gigabytes fails there at once, and waiting on a pipe ends the child.
+void TemplateTransferTest::hostileTemplateLeavesTheDocumentAsItWas_data() {
+  QTest::addColumn<QString>("kind");  // "bytes": written from bytes; "sized": of size zeros
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<qint64>("size");
+  QTest::addColumn<QString>("message");  // %1: the file
+  const QString reading("Error reading template \"%1\": ");
+  QTest::newRow("path of 30,000 characters")
+      << "bytes" << QByteArray(30000, 'A') + "\r\n<NEW/>\r\n"
+      << qint64{0}
+      << reading +
+             "Line 1 is a path of 30000 characters, more than the 4096 an element path may have";
+  QTest::newRow("100,000 levels below the page")
+      << "bytes"
+      << "DIALOGS_NEW\r\n<NEW>" + QByteArray("<A>").repeated(100000) +
+             QByteArray("</A>").repeated(100000) + "</NEW>\r\n"
+      << qint64{0}
+      << reading + "The element <A> at line 2 lies more than 1000 levels below the page";
+  QTest::newRow("2,000,001 tags") << "bytes"
+                                  << "DIALOGS_NEW\r\n<NEW>" + QByteArray("<A/>").repeated(1999999) +
+                                         "</NEW>\r\n"
+                                  << qint64{0}
+                                  << reading +
+                                         "It holds more than the 2000000 tags a template may hold";
+  QTest::newRow("named pipe") << "pipe" << QByteArray() << qint64{0}
+                              << "Cannot open file \"%1\". It is a named pipe (FIFO), not a file";
+  const QString larger(
+      "Cannot open file \"%1\". It is %2 MB, more than the 16 MB a template may be");
+  QTest::newRow("a byte over 16 MB")
+      << "sized" << QByteArray() << (qint64{16} << 20) + 1 << larger.arg("%1", "17");
+  QTest::newRow("2 GB") << "sized" << QByteArray() << (qint64{2} << 30) << larger.arg("%1", "2048");
+}
+
+void TemplateTransferTest::hostileTemplateLeavesTheDocumentAsItWas() {
+  QFETCH(QString, kind);
+  QFETCH(QByteArray, bytes);
+  QFETCH(qint64, size);
+  QFETCH(QString, message);
+  const QString file = templates_->writeText("hostile.xlt", bytes);
+  const std::string name = file.toStdString();
+  if (kind == "pipe")
+    QVERIFY(QFile::remove(file) && ::mkfifo(name.c_str(), 0600) == 0);
+  if (kind == "sized")
+    QVERIFY(::truncate(name.c_str(), size) == 0);
+  Editor editor;
+  editor.open(skin_->file("skin.xml"));
+  EditorState& state = editor.state();
+  const std::string before = Markup(state.document);
+  const bool savedBefore = state.history.AtSavedState();
+
+  const std::string outcome = RunInLimitedChild(256 << 20, [&] {
+    Import(editor, file);
+    const bool unchanged =
+        Markup(state.document) == before && state.history.AtSavedState() == savedBefore;
+    return editor.prompts.messages.join('\n').toStdString() + (unchanged ? "" : "|changed");
+  });
+  QCOMPARE(QString::fromStdString(outcome), message.arg(file));
 }
 
 void TemplateTransferTest::failedExportKeepsTheOldTemplate() {

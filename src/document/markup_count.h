@@ -1,0 +1,17 @@
+// A bound on how much markup a file may hold. The parser takes about 60 bytes for each element,
+// so 256 MB of empty elements would need 4 GB: the tags are counted before parsing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace pavona {
+
+// Eight times the tags of the large sample skin, which is larger than any real one.
+inline constexpr std::size_t kMaxMarkupTags = 2'000'000;
+
+// Throws SkinError "It holds more than the 2000000 tags <what> may hold" when text holds
+// more than kMaxMarkupTags tags (each element, comment or declaration starts with a "<").
+void CheckMarkupCount(const std::string& text, const std::string& what);
+
+}  // namespace pavona

@@ -1,0 +1,63 @@
+// What the editor remembers of the skin file on disk: the bytes of a regular file, and nothing
+// of a named pipe, a device or a folder standing in its place (reading them would wait for a
+// writer or never end).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/disk_state.h"
+#include "support/limited_child.h"
+
+using namespace pavona;
+
+class DiskStateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsTheBytesOfARegularFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("skin.xml");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<SKIN/>\n");
+    out.close();
+    const DiskState state = ReadDiskState(file);
+    QVERIFY(state.exists);
+    QCOMPARE(state.size, qint64{8});
+    QCOMPARE(state.hash, QCryptographicHash::hash("<SKIN/>\n", QCryptographicHash::Sha256));
+  }
+
+  // Read in a child that may take 256 MB more than the test: a wait on the pipe or an endless
+  // read of the device ends the child, not the test.
+  void noFileStandsForWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("device behind a link") << "device";
+    QTest::newRow("folder") << "folder";
+  }
+  void noFileStandsForWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("skin.xml");
+    const std::string name = file.toStdString();
+    if (kind == "pipe")
+      QVERIFY(::mkfifo(name.c_str(), 0600) == 0);
+    if (kind == "device")
+      QVERIFY(::symlink("/dev/zero", name.c_str()) == 0);
+    if (kind == "folder")
+      QVERIFY(QDir().mkdir(file));
+    const std::string outcome = RunInLimitedChild(256 << 20, [&] {
+      const DiskState state = ReadDiskState(file);
+      return std::string(state.exists ? "exists" : "none") + " " + std::to_string(state.size);
+    });
+    QCOMPARE(QString::fromStdString(outcome), QString("none 0"));
+  }
+};
+
+QTEST_MAIN(DiskStateTest)
+#include "test_disk_state.moc"
