@@ -1,11 +1,13 @@
 #include "overlay/picture_loader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "document/skin_error.h"
 #include "document/skin_files.h"
+#include "overlay/png_bounds.h"
 
 namespace pavona {
 
@@ -39,7 +41,11 @@ QImage LoadSkinPicture(const std::string& path) {
   if (!file.open(QIODevice::ReadOnly))
     Fail(path, file.errorString().toStdString());
 
-  QImageReader reader(&file);
+  // A PNG whose image data inflates on past its rows is read from a copy cut after them.
+  QByteArray cut = PngCutAfterItsRows(file);
+  QBuffer cutFile(&cut);
+  cutFile.open(QIODevice::ReadOnly);
+  QImageReader reader(cut.isEmpty() ? static_cast<QIODevice*>(&file) : &cutFile);
   const QSize size = reader.size();
   QImage picture = reader.read();
   if (!picture.isNull())
