@@ -18,6 +18,10 @@ constexpr qint64 kSignatureSize = 8;
 constexpr qint64 kChunkHeaderSize = 8;  // length and type; the CRC follows the data
 constexpr qint64 kCrcSize = 4;
 constexpr qint64 kHeaderDataSize = 13;
+// Compressed image data up to this size is read whole: deflate packs at most 1032 bytes into
+// one, so it inflates to no more than a large picture's rows, and checking it would cost more
+// than it could save.
+constexpr quint64 kLargestDataReadWhole = 32 * 1024;
 // The compressed data is read, and checked by inflating, in pieces of this size.
 constexpr qint64 kPieceSize = 64 * 1024;
 // The most an uncompressed deflate block holds.
@@ -32,6 +36,11 @@ quint32 BigEndian32(const char* bytes) {
 void AppendBigEndian32(QByteArray& out, quint32 value) {
   const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
   out.append(bytes, 4);
+}
+
+// Seeks to at when the device holds it.
+bool SeekWithin(QIODevice& device, qint64 at) {
+  return at <= device.size() && device.seek(at);
 }
 
 struct ChunkHeader {
@@ -162,6 +171,23 @@ class ImageDataInflater {
   bool ready_ = false;
 };
 
+// Whether the image data, in consecutive image data chunks from the one at start, holds more
+// than bytes.
+bool ImageDataLargerThan(QIODevice& device, qint64 start, quint64 bytes) {
+  quint64 total = 0;
+  qint64 at = start;
+  while (SeekWithin(device, at)) {
+    const std::optional<ChunkHeader> chunk = ReadChunkHeader(device);
+    if (!chunk || chunk->type != "IDAT")
+      return false;
+    total += chunk->length;
+    if (total > bytes)
+      return true;
+    at += kChunkHeaderSize + chunk->length + kCrcSize;
+  }
+  return false;
+}
+
 bool InflatesBeyond(QIODevice& device, quint32 firstLength, quint64 rowBytes) {
   ImageDataInflater data(device, firstLength);
   std::vector<char> room(kPieceSize);
@@ -242,11 +268,13 @@ QByteArray CheckImageData(QIODevice& device) {
       return QByteArray();
     if (chunk->type == "IDAT") {
       const qint64 imageDataStart = device.pos() - kChunkHeaderSize;
-      if (!InflatesBeyond(device, chunk->length, rowBytes))
+      if (!ImageDataLargerThan(device, imageDataStart, kLargestDataReadWhole) ||
+          !device.seek(imageDataStart + kChunkHeaderSize) ||
+          !InflatesBeyond(device, chunk->length, rowBytes))
         return QByteArray();
       return CutAfterRows(device, imageDataStart, chunk->length, rowBytes);
     }
-    if (!device.seek(device.pos() + chunk->length + kCrcSize))
+    if (!SeekWithin(device, device.pos() + chunk->length + kCrcSize))
       return QByteArray();
   }
 }

@@ -11,8 +11,9 @@ namespace pavona {
 // When the PNG file on device holds image data that inflates beyond its rows, the same file
 // with the image data cut after the last row (re-packed uncompressed, so that the reader's
 // inflate only copies it); otherwise an empty array: the file reads as it is (also when it is
-// no PNG or broken, which the reader reports). Checking inflates the image data only as far
-// as the rows reach, from the device's start, where it leaves it.
+// no PNG or broken, which the reader reports, and when its compressed image data is too small
+// to inflate to much). Checking inflates the image data only as far as the rows reach; it
+// reads from the device's start, where it leaves it.
 QByteArray PngCutAfterItsRows(QIODevice& device);
 
 }  // namespace pavona

@@ -59,7 +59,7 @@ class PngBoundsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void dataEndingWithTheRowsIsReadAsItIs_data() {
+  void fileIsReadAsItIs_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("written by the toolkit") << [] {
       QImage picture(30, 20, QImage::Format_ARGB32);
@@ -75,8 +75,10 @@ class PngBoundsTest : public QObject {
     QTest::newRow("not a picture") << QByteArray("not a picture at all");
     QTest::newRow("no image data") << MakePng({4, 4}, 2).file.left(33);
     QTest::newRow("image data cut short") << MakePng({300, 300}, 0).file.left(200);
+    // About 16 KB inflating to 16 MB: no more work than a large picture's rows.
+    QTest::newRow("extra data too small to matter") << MakePng({4, 4}, 16).file;
   }
-  void dataEndingWithTheRowsIsReadAsItIs() {
+  void fileIsReadAsItIs() {
     QFETCH(QByteArray, file);
     QCOMPARE(CutOf(file), QByteArray());
   }
