@@ -1,5 +1,6 @@
 #include "document/xml_file.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "document/skin_error.h"
@@ -115,9 +116,10 @@ void ParseXmlText(const std::string& text, pugi::xml_document& doc) {
   for (const pugi::xml_node node : doc.children()) {
     if (node.type() != pugi::node_declaration)
       continue;
-    const std::ptrdiff_t name = node.offset_debug();
-    const std::size_t declaration = name < 2 ? 0 : static_cast<std::size_t>(name) - 2;
-    if (name < 2 || !DeclarationEndsItself(text, declaration)) {
+    // Its offset is that of its name, past the "<?".
+    const std::size_t declaration =
+        static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug() - 2, 0));
+    if (!DeclarationEndsItself(text, declaration)) {
       doc.reset();
       throw UnclosedDeclarationError(text, declaration);
     }
