@@ -1,5 +1,6 @@
 #include "document/xml_file.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "document/file_write.h"
@@ -20,6 +21,11 @@ std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
       ++line;
   return line;
+}
+
+SkinError UnclosedDeclarationError(const std::string& text, std::size_t declaration) {
+  return SkinError("The XML declaration does not end with \"?>\" at line " +
+                   std::to_string(LineOfOffset(text, declaration)));
 }
 
 // The node after node in document order below top, or none. Walked without recursion: the
@@ -95,9 +101,9 @@ std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {
 }
 
 void ParseXmlText(const std::string& text, pugi::xml_document& doc) {
+  // The one at the start is looked for first: the markup it takes in may fail the parse.
   if (const std::size_t declaration = UnclosedDeclaration(text); declaration != std::string::npos)
-    throw SkinError("The XML declaration does not end with \"?>\" at line " +
-                    std::to_string(LineOfOffset(text, declaration)));
+    throw UnclosedDeclarationError(text, declaration);
   const pugi::xml_parse_result result =
       doc.load_buffer(text.data(), text.size(), kXmlParseOptions, pugi::encoding_utf8);
   if (!result) {
@@ -106,6 +112,18 @@ void ParseXmlText(const std::string& text, pugi::xml_document& doc) {
     message << result.description() << " at line "
             << LineOfOffset(text, static_cast<std::size_t>(result.offset));
     throw SkinError(message.str());
+  }
+  // The parser also takes "<?xml " for a declaration after the root, and "<?XML " anywhere.
+  for (const pugi::xml_node node : doc.children()) {
+    if (node.type() != pugi::node_declaration)
+      continue;
+    // Its offset is that of its name, past the "<?".
+    const std::size_t declaration =
+        static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug() - 2, 0));
+    if (!DeclarationEndsItself(text, declaration)) {
+      doc.reset();
+      throw UnclosedDeclarationError(text, declaration);
+    }
   }
 }
 

@@ -157,12 +157,23 @@ XmlEncoding DeclaredEncoding(const std::string& text) {
   return XmlEncoding::Utf8;
 }
 
+bool DeclarationEndsItself(const std::string& text, std::size_t at) {
+  char quote = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '>')
+      return quote == 0 && text[i - 1] == '?';
+    if (quote && c == quote)
+      quote = 0;
+    else if (!quote && (c == '"' || c == '\''))
+      quote = c;
+  }
+  return false;
+}
+
 std::size_t UnclosedDeclaration(const std::string& text) {
   const std::size_t at = DeclarationStart(text);
-  if (at == std::string::npos)
-    return at;
-  const std::size_t end = text.find('>', at);
-  return end != std::string::npos && text[end - 1] == '?' ? std::string::npos : at;
+  return at == std::string::npos || DeclarationEndsItself(text, at) ? std::string::npos : at;
 }
 
 void DetectLayout(const std::string& text, XmlFileStyle& style) {

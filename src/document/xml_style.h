@@ -24,9 +24,13 @@ struct XmlFileStyle {
 // none or it names another.
 XmlEncoding DeclaredEncoding(const std::string& text);
 
-// Where an XML declaration starts that does not end with its own "?>" (as in "<?xml />"), or
-// npos. The parser takes such a declaration on to the next "?>" in the file, through whatever
-// markup lies between, so the file cannot be read as it is written.
+// Whether the XML declaration whose "<?" is at at ends with its own "?>": its first ">" follows
+// a "?" outside a quoted value. The parser takes any other (as "<?xml />") on to the next "?>"
+// in the file, through whatever markup lies between, so the file cannot be read as it is
+// written.
+bool DeclarationEndsItself(const std::string& text, std::size_t at);
+
+// Where the XML declaration at the start of text starts when it does not end itself, or npos.
 std::size_t UnclosedDeclaration(const std::string& text);
 
 // The longest indentation taken as the unit new elements are indented by.

@@ -1,11 +1,13 @@
 #include "overlay/picture_loader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
 #include "document/regular_file.h"
 #include "document/skin_error.h"
 #include "document/skin_files.h"
+#include "overlay/png_bounds.h"
 
 namespace pavona {
 
@@ -38,7 +40,11 @@ QImage LoadSkinPicture(const std::string& path) {
   if (!file.open(regular.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     Fail(path, file.errorString().toStdString());
 
-  QImageReader reader(&file);
+  // A PNG whose image data inflates on past its rows is read from a copy cut after them.
+  QByteArray cut = PngCutAfterItsRows(file);
+  QBuffer cutFile(&cut);
+  cutFile.open(QIODevice::ReadOnly);
+  QImageReader reader(cut.isEmpty() ? static_cast<QIODevice*>(&file) : &cutFile);
   const QSize size = reader.size();
   QImage picture = reader.read();
   if (!picture.isNull())

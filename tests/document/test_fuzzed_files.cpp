@@ -61,13 +61,15 @@ class FuzzedFilesTest : public QObject {
 
   // "<?xml />": the parser reads the declaration on to the next "?>", through the markup
   // between. Such files were taken in, then saved as files that read differently (an encoding
-  // named in a document type taken for the file's, a CR added inside it) or not at all (the
-  // root's "?>" the declaration's end): they are refused at open.
+  // named in a document type taken for the file's, a CR added inside it, a line end changed in
+  // an instruction after the root) or not at all (the root's "?>" the declaration's end): they
+  // are refused at open, wherever the declaration stands.
   void declarationEndedBySlashIsRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("encoding named in a document type") << "declaration-ended-by-slash.xml";
     QTest::newRow("the same, cr lf") << "declaration-ended-by-slash-crlf.xml";
     QTest::newRow("the root's \"?>\" its end") << "declaration-slash-question-mark.xml";
+    QTest::newRow("after the root") << "declaration-after-root-ended-by-slash.xml";
   }
   void declarationEndedBySlashIsRefused() {
     QFETCH(QString, name);

@@ -139,6 +139,15 @@ class SkinDocumentTest : public QObject {
     QTest::newRow("declaration ended by a slash")
         << "slash.xml" << QByteArray("<?xml version=\"1.0\" /><SKIN><A>?></A></SKIN>")
         << "Error reading \"%1\": The XML declaration does not end with \"?>\" at line 1";
+    QTest::newRow("declaration after the root ended by a slash")
+        << "slash.xml" << QByteArray("<SKIN>\n</SKIN>\n<?xml />\n<?pi ?>\n?>\n")
+        << "Error reading \"%1\": The XML declaration does not end with \"?>\" at line 3";
+    QTest::newRow("declaration in capitals ended by a slash")
+        << "slash.xml" << QByteArray("<?XML /><SKIN>?></SKIN>")
+        << "Error reading \"%1\": The XML declaration does not end with \"?>\" at line 1";
+    QTest::newRow("declaration's \"?>\" inside a quoted value")
+        << "quoted.xml" << QByteArray("<?xml a=\"?>\" b=\"?><X c=\" d=\"1\"/><SKIN/>")
+        << "Error reading \"%1\": The XML declaration does not end with \"?>\" at line 1";
     QTest::newRow("empty") << "empty.xml" << QByteArray("")
                            << "Error reading \"%1\": No document element found at line 1";
   }

@@ -1,6 +1,6 @@
 // Loading a skin picture: what the failure says about a missing file, a folder, a named pipe
 // or a device, a file that cannot be read, a picture too large to decode and a file that is
-// not a picture.
+// not a picture; a picture whose image data inflates to gigabytes is read from its rows alone.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +14,8 @@
 #include "document/skin_error.h"
 #include "overlay/picture_loader.h"
 #include "support/limited_child.h"
+#include "support/cpu_time_limit.h"
+#include "support/inflating_png.h"
 
 using namespace pavona;
 
@@ -26,6 +28,7 @@ class PictureLoaderTest : public QObject {
   void failureSaysWhatIsWrong();
   void noWaitOnPipesOrDevices_data();
   void noWaitOnPipesOrDevices();
+  void pictureInflatingToGigabytesIsReadFromItsRows();
 };
 
 void PictureLoaderTest::readsAPicture() {
@@ -115,6 +118,22 @@ void PictureLoaderTest::noWaitOnPipesOrDevices() {
     return std::string("read");
   });
   QCOMPARE(QString::fromStdString(outcome), "error: Cannot open file \"" + file + "\". " + reason);
+}
+
+void PictureLoaderTest::pictureInflatingToGigabytesIsReadFromItsRows() {
+  QTemporaryDir dir;
+  const PngShape shape{800, 480};
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile out(dir.filePath(name));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  };
+  write("plain.png", MakePng(shape).file);
+  write("inflating.png", MakePng(shape, kSixteenGigabytes).file);
+  const QImage plain = LoadSkinPicture(dir.filePath("plain.png").toStdString());
+
+  const CpuTimeLimit limit(5);
+  QCOMPARE(LoadSkinPicture(dir.filePath("inflating.png").toStdString()), plain);
 }
 
 QTEST_MAIN(PictureLoaderTest)

@@ -1,10 +1,13 @@
 // Showing a page by its thumbnail, the check of its size against the document, and the
-// OFF/DOWN switch of every page picture.
+// OFF/DOWN switch of every page picture; a page picture that inflates to gigabytes.
 #include <QPointer>
 #include <QTest>
 
 #include "document/skin_document.h"
+#include "overlay/picture_loader.h"
 #include "shell_fixture.h"
+#include "support/cpu_time_limit.h"
+#include "support/inflating_png.h"
 
 using namespace pavona;
 
@@ -39,6 +42,7 @@ class PageSwitchingTest : public QObject {
   void downAndOffSwitchEveryPicture();
   void downWithAMissingPictureChangesNothing();
   void shownPageIsMarked();
+  void pictureInflatingToGigabytesIsShownFromItsRows();
 
  private:
   std::unique_ptr<CatalogSkinFixture> skin_;
@@ -339,6 +343,35 @@ void PageSwitchingTest::shownPageIsMarked() {
   QCOMPARE(current(), QStringList({screens[1]->pageKey()}));
   editor.form.ShowThumbnailPage(dialogs.last());
   QCOMPARE(current(), QStringList({dialogs.last()->pageKey()}));
+}
+
+// The open that shows the page, a click on its thumbnail and the switch to DOWN and back each
+// read its picture (and the thumbnails theirs) from the rows alone: the reader by itself spends
+// minutes of processor time on these files.
+void PageSwitchingTest::pictureInflatingToGigabytesIsShownFromItsRows() {
+  const PngShape shape{kPictureSize.width(), kPictureSize.height()};
+  const QByteArray inflating = MakePng(shape, kSixteenGigabytes).file;
+  skin_->writeText("Screens/main_off.png", inflating);
+  skin_->writeText("Screens/main_down.png", inflating);
+  const QImage rows =
+      LoadSkinPicture(skin_->writeText("plain.png", MakePng(shape).file).toStdString());
+  Editor editor;
+  EditorState& state = editor.state();
+  const CpuTimeLimit limit(10);
+
+  editor.open(skin_->file("skin.xml"));
+  QCOMPARE(state.pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(state.pagePicture, rows);
+  editor.click("Screen_9");
+  editor.click("Screen_0");
+  QCOMPARE(state.pagePicture, rows);
+  editor.form.ShowDownPictures();
+  QCOMPARE(state.pageRecord, std::string("SCREENS_MAIN,main_down.png"));
+  QCOMPARE(state.pagePicture, rows);
+  editor.form.ShowOffPictures();
+  QCOMPARE(state.pageRecord, std::string("SCREENS_MAIN,main_off.png"));
+  QCOMPARE(state.pagePicture, rows);
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
 }
 
 QTEST_MAIN(PageSwitchingTest)
