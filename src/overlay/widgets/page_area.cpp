@@ -194,11 +194,14 @@ void PageArea::paintOn(QPainter& painter, const QRegion& area) const {
   painter.save();
   painter.setClipRegion(area);
   const QRect whole(QPoint(0, 0), pageSize());
-  QRegion pageArea;
-  for (const QRect& r : area) {
+  // The page's opaque picture covers its own view: only what lies around it is filled (a
+  // pixel's margin left for the edges a fractional zoom rounds).
+  const QRegion covered(view_.ToView(whole).adjusted(1, 1, -1, -1));
+  for (const QRect& r : area - covered)
     painter.fillRect(r, palette().color(QPalette::Window));
+  QRegion pageArea;
+  for (const QRect& r : area)
     pageArea += view_.ToPage(r) & whole;
-  }
   refreshPage(pageArea);
   painter.translate(-view_.scroll);
   painter.scale(view_.factor, view_.factor);
