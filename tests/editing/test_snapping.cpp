@@ -10,6 +10,7 @@
 #include "editing/selection.h"
 #include "editing_fixture.h"
 #include "overlay/selection_handles.h"
+#include "page_pointer.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/shell_fixture.h"
 
@@ -55,14 +56,6 @@ struct SnapSkin : EditSkin {
 
 std::string Working(const EditorState& state) {
   return ElementMarkup(state.document.WorkingRoot());
-}
-
-// One pointer event over the middle of a page pixel, at the panel's zoom and scroll.
-void Pointer(PageArea* panel, QEvent::Type type, const QPoint& page,
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const QPointF at =
-      (QPointF(page) + QPointF(0.5, 0.5)) * panel->zoom() - QPointF(panel->scrollOffset());
-  SendLeftButtonEvent(panel, type, at, modifiers);
 }
 
 }  // namespace
