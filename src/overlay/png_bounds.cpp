@@ -19,9 +19,9 @@ constexpr qint64 kChunkHeaderSize = 8;  // length and type; the CRC follows the 
 constexpr qint64 kCrcSize = 4;
 constexpr qint64 kHeaderDataSize = 13;
 // Compressed image data up to this size is read whole: deflate packs at most 1032 bytes into
-// one, so it inflates to no more than the rows of a picture of 4096 x 4096 pixels, and checking
-// every such picture would cost the opens more than it could save.
-constexpr quint64 kLargestDataReadWhole = 64 * 1024;
+// one, so it inflates to no more than about 260 MB, a few tenths of a second's work, while
+// checking every such picture (most of a skin's) would cost each open an inflate more.
+constexpr quint64 kLargestDataReadWhole = 256 * 1024;
 // The compressed data is read, and checked by inflating, in pieces of this size.
 constexpr qint64 kPieceSize = 64 * 1024;
 // The most an uncompressed deflate block holds.

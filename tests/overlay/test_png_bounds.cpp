@@ -75,8 +75,8 @@ class PngBoundsTest : public QObject {
     QTest::newRow("not a picture") << QByteArray("not a picture at all");
     QTest::newRow("no image data") << MakePng({4, 4}, 2).file.left(33);
     QTest::newRow("image data cut short") << MakePng({300, 300}, 0).file.left(200);
-    // About 32 KB inflating to 32 MB: no more work than a large picture's rows.
-    QTest::newRow("extra data too small to matter") << MakePng({4, 4}, 32).file;
+    // About 200 KB inflating to 200 MB: a few tenths of a second's work at the most.
+    QTest::newRow("extra data too small to matter") << MakePng({4, 4}, 200).file;
   }
   void fileIsReadAsItIs() {
     QFETCH(QByteArray, file);
@@ -107,7 +107,7 @@ class PngBoundsTest : public QObject {
     QFETCH(bool, interlaced);
     const PngShape shape{width, height, colourType, depth, interlaced};
     const MadePng plain = MakePng(shape);
-    const MadePng inflating = MakePng(shape, 128);
+    const MadePng inflating = MakePng(shape, 512);
 
     const QByteArray cut = CutOf(inflating.file);
     QVERIFY(!cut.isEmpty());
@@ -124,7 +124,7 @@ class PngBoundsTest : public QObject {
   void pictureTooLargeToReadIsNotChecked() {
     const int limit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(1);
-    const QByteArray cut = CutOf(MakePng({1000, 1000}, 128).file);
+    const QByteArray cut = CutOf(MakePng({1000, 1000}, 512).file);
     QImageReader::setAllocationLimit(limit);
     QCOMPARE(cut, QByteArray());
   }
