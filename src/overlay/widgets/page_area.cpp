@@ -22,6 +22,33 @@ const QColor kMarkColour(0, 150, 255);
 const QColor kOtherMarkColour(120, 200, 255);
 // Snapping guides: a colour that stands out from pages and selection marks.
 const QColor kGuideColour(255, 0, 200);
+// Dashes four pixels long with gaps of two along any row or column of the panel.
+const QBrush& DashBrush() {
+  static const QBrush brush = [] {
+    QImage dashes(6, 6, QImage::Format_ARGB32_Premultiplied);
+    dashes.fill(Qt::transparent);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 6; ++x)
+        if ((x + y) % 6 < 4)
+          dashes.setPixelColor(x, y, kOtherMarkColour);
+    return QBrush(dashes);
+  }();
+  return brush;
+}
+
+// The dashed outline a one-pixel pen would draw around frame, filled side by side with the
+// dash brush: the raster engine fills it far faster than it strokes a dashed pen, and a drag
+// of hundreds of selected objects paints every frame at each step.
+void FillDashedFrame(QPainter& painter, const QRect& frame) {
+  const QBrush& dashes = DashBrush();
+  const int right = frame.left() + frame.width();
+  const int bottom = frame.top() + frame.height();
+  painter.fillRect(QRect(frame.left(), frame.top(), frame.width() + 1, 1), dashes);
+  painter.fillRect(QRect(frame.left(), bottom, frame.width() + 1, 1), dashes);
+  painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height() + 1), dashes);
+  painter.fillRect(QRect(right, frame.top(), 1, frame.height() + 1), dashes);
+}
+
 // A rubber band spanning fewer page pixels than this each way is a click.
 constexpr int kBandThreshold = 3;
 
@@ -224,10 +251,9 @@ void PageArea::paintSelection(QPainter& painter) const {
     return;
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(kOtherMarkColour, 0, Qt::DashLine));
   for (const OverlayObject* other : model_.selection())
     if (other != selected && other->isShown())
-      painter.drawRect(SelectionFrame(view_.ToView(other->bounds.normalized())));
+      FillDashedFrame(painter, SelectionFrame(view_.ToView(other->bounds.normalized())));
   if (!selected->isShown())
     return;
   const QRect objectView = view_.ToView(selected->bounds.normalized());
