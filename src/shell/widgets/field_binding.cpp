@@ -80,6 +80,10 @@ void BindField(CheckField& field, QCheckBox* box, const InputRunner& run) {
   // Where several selected objects differ the box shows its third state, which is no value of
   // the model's: a click from there checks the box and sets the value on all of them.
   field.onShowMixed = [box] {
+    // Setting the third state repaints the box even when it shows it already (each step of a
+    // drag of several shows it again).
+    if (box->checkState() == Qt::PartiallyChecked)
+      return;
     const QSignalBlocker quiet(box);
     box->setCheckState(Qt::PartiallyChecked);
   };
