@@ -50,6 +50,18 @@ OverlayObject* OverlayObject::findOwned(const QString& objectName) const {
   return nullptr;
 }
 
+OverlayObject* OverlayObject::companion(const QString& suffix) const {
+  // Compared in place: a drag of many objects asks for companions at every step, and joining
+  // the name and the suffix would make a string each time.
+  const qsizetype length = name.size() + suffix.size();
+  for (const auto& child : owned_) {
+    const QString& childName = child->name;
+    if (childName.size() == length && childName.startsWith(name) && childName.endsWith(suffix))
+      return child.get();
+  }
+  return nullptr;
+}
+
 void OverlayObject::setText(const QString& text) {
   text_ = text;
   if (isLabel())

@@ -72,7 +72,7 @@ class OverlayObject {
   // The object of that exact name this object owns, or nullptr.
   OverlayObject* findOwned(const QString& objectName) const;
   // A shape's label or record: the owned object named this object's name + suffix.
-  OverlayObject* companion(const QString& suffix) const { return findOwned(name + suffix); }
+  OverlayObject* companion(const QString& suffix) const;
 
   QString name;
   // Shapes and images: the element's name, shown as the tooltip and in the property panel.
