@@ -11,10 +11,13 @@ namespace {
 
 // A box's lines along one axis: its near edge, its centre and its far edge (one past its last
 // pixel, so that boxes side by side share a line).
+std::vector<int> BoxLines(int start, int length) {
+  return {start, start + length / 2, start + length};
+}
+
 void AddLines(std::vector<int>& lines, int start, int length) {
-  lines.push_back(start);
-  lines.push_back(start + length / 2);
-  lines.push_back(start + length);
+  const std::vector<int> box = BoxLines(start, length);
+  lines.insert(lines.end(), box.begin(), box.end());
 }
 
 void SortLines(std::vector<int>& lines) {
@@ -88,6 +91,44 @@ std::vector<int> MovingEdges(int edges, int nearFlag, int farFlag, int start, in
   return moving;
 }
 
+// Where a dragged box stands along each axis: the positions that snap and show guides.
+struct BoxPositions {
+  std::vector<int> across;  // x
+  std::vector<int> down;    // y
+};
+
+// A moved box: its edges and centres.
+BoxPositions MovedBox(const QRect& box) {
+  const QRect r = box.normalized();
+  return {BoxLines(r.left(), r.width()), BoxLines(r.top(), r.height())};
+}
+
+// A resized box: only the edges the resize moves.
+BoxPositions ResizedBox(const QRect& box, int edges) {
+  const QRect r = box.normalized();
+  return {MovingEdges(edges, kLeftEdge, kRightEdge, r.left(), r.width()),
+          MovingEdges(edges, kTopEdge, kBottomEdge, r.top(), r.height())};
+}
+
+QPoint Snap(EditorState& state, const BoxPositions& box,
+            const std::vector<const OverlayObject*>& moving) {
+  const double reach = state.snap.reach;
+  if (reach <= 0)
+    return QPoint();
+  FindLines(state, moving);
+  return QPoint(NearestShift(state.snap.verticalLines, box.across, reach),
+                NearestShift(state.snap.horizontalLines, box.down, reach));
+}
+
+void MarkGuides(EditorState& state, const BoxPositions& box) {
+  DragSnap& snap = state.snap;
+  snap.guides.clear();
+  if (snap.reach <= 0 || !snap.linesFound)
+    return;
+  AddGuides(snap, Qt::Vertical, snap.verticalLines, box.across);
+  AddGuides(snap, Qt::Horizontal, snap.horizontalLines, box.down);
+}
+
 }  // namespace
 
 void ResetSnap(EditorState& state) {
@@ -98,55 +139,19 @@ void ResetSnap(EditorState& state) {
 
 QPoint SnapMove(EditorState& state, const QRect& box,
                 const std::vector<const OverlayObject*>& moving) {
-  const double reach = state.snap.reach;
-  if (reach <= 0)
-    return QPoint();
-  FindLines(state, moving);
-  const QRect r = box.normalized();
-  const int dx = NearestShift(state.snap.verticalLines,
-                              {r.left(), r.left() + r.width() / 2, r.left() + r.width()}, reach);
-  const int dy = NearestShift(state.snap.horizontalLines,
-                              {r.top(), r.top() + r.height() / 2, r.top() + r.height()}, reach);
-  return QPoint(dx, dy);
+  return Snap(state, MovedBox(box), moving);
 }
 
 QPoint SnapEdges(EditorState& state, const QRect& box, int edges, const OverlayObject& moving) {
-  const double reach = state.snap.reach;
-  if (reach <= 0)
-    return QPoint();
-  FindLines(state, {&moving});
-  const QRect r = box.normalized();
-  const int dx =
-      NearestShift(state.snap.verticalLines,
-                   MovingEdges(edges, kLeftEdge, kRightEdge, r.left(), r.width()), reach);
-  const int dy =
-      NearestShift(state.snap.horizontalLines,
-                   MovingEdges(edges, kTopEdge, kBottomEdge, r.top(), r.height()), reach);
-  return QPoint(dx, dy);
+  return Snap(state, ResizedBox(box, edges), {&moving});
 }
 
 void MarkMoveGuides(EditorState& state, const QRect& box) {
-  DragSnap& snap = state.snap;
-  snap.guides.clear();
-  if (snap.reach <= 0 || !snap.linesFound)
-    return;
-  const QRect r = box.normalized();
-  AddGuides(snap, Qt::Vertical, snap.verticalLines,
-            {r.left(), r.left() + r.width() / 2, r.left() + r.width()});
-  AddGuides(snap, Qt::Horizontal, snap.horizontalLines,
-            {r.top(), r.top() + r.height() / 2, r.top() + r.height()});
+  MarkGuides(state, MovedBox(box));
 }
 
 void MarkEdgeGuides(EditorState& state, const QRect& box, int edges) {
-  DragSnap& snap = state.snap;
-  snap.guides.clear();
-  if (snap.reach <= 0 || !snap.linesFound)
-    return;
-  const QRect r = box.normalized();
-  AddGuides(snap, Qt::Vertical, snap.verticalLines,
-            MovingEdges(edges, kLeftEdge, kRightEdge, r.left(), r.width()));
-  AddGuides(snap, Qt::Horizontal, snap.horizontalLines,
-            MovingEdges(edges, kTopEdge, kBottomEdge, r.top(), r.height()));
+  MarkGuides(state, ResizedBox(box, edges));
 }
 
 }  // namespace pavona
