@@ -33,10 +33,6 @@ QPoint EmptyNear(const EditorState& state, const OverlayObject* object) {
   return QPoint(-1, -1);
 }
 
-std::string Working(const EditorState& state) {
-  return ElementMarkup(state.document.WorkingRoot());
-}
-
 // X and Y as the object's element holds them.
 QPoint WrittenPosition(EditorState& state, const OverlayObject* object) {
   const std::string path = object->elementPath.toStdString();

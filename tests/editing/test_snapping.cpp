@@ -54,10 +54,6 @@ struct SnapSkin : EditSkin {
   OverlayObject* a = nullptr;
 };
 
-std::string Working(const EditorState& state) {
-  return ElementMarkup(state.document.WorkingRoot());
-}
-
 }  // namespace
 
 class SnappingTest : public QObject {

@@ -192,6 +192,11 @@ inline void SendLeftButtonEvent(PageArea* area, QEvent::Type type, const QPointF
   QApplication::sendEvent(area, &event);
 }
 
+// The working document's markup, to compare before and after an edit and its undo.
+inline std::string Working(const EditorState& state) {
+  return ElementMarkup(state.document.WorkingRoot());
+}
+
 // The value named name of the element at path in the working document.
 inline std::string Value(EditorState& state, const std::string& path, const std::string& name) {
   return ReadValue(ResolveElementPath(state.document, path), name);

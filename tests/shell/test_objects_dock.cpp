@@ -167,10 +167,6 @@ QColor PageColourAt(PageArea* panel, const QPoint& page) {
   return shown.pixelColor(panel->toPanel(QRect(page, QSize(1, 1))).center());
 }
 
-std::string Working(const EditorState& state) {
-  return ElementMarkup(state.document.WorkingRoot());
-}
-
 // The editor with the layout skin open and the Objects dock shown from the View menu.
 struct DockEditor : ActiveEditor {
   explicit DockEditor(const QString& skinFile) {

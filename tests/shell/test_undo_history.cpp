@@ -32,10 +32,6 @@ void MoveButton(EditorState& state, const std::string& x) {
   Act(state, QStringLiteral("Move BUTTON1"), [&] { Write(state, kButton, "X", x); });
 }
 
-std::string Working(const EditorState& state) {
-  return ElementMarkup(state.document.WorkingRoot());
-}
-
 QByteArray Bytes(const std::string& text) {
   return QByteArray::fromStdString(text);
 }

@@ -30,10 +30,6 @@ const char kLatin1Skin[] =
     "\t\t\t\t</VOLUME>\r\n\t\t\t</BUTTONS>\r\n\t\t\t<PICTUREBOXES/>\r\n"
     "\t\t</MAIN>\r\n\t</SCREENS>\r\n</SKIN>\r\n";
 
-std::string Working(const EditorState& state) {
-  return ElementMarkup(state.document.WorkingRoot());
-}
-
 enum class Action {
   Drag,
   Nudges,
