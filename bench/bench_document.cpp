@@ -14,33 +14,13 @@
 #include "document/skin_document.h"
 #include "document/value_text.h"
 #include "document/xml_file.h"
+#include "pugixml_memory.h"
 #include "sample_skin_client/sample_skin.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using pavona::SkinDocument;
-
-// pugixml's memory, counted so the load can report what the two documents hold.
-std::size_t gHeldBytes = 0;
-
-void* CountedAllocate(std::size_t size) {
-  auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-  if (!block)
-    return nullptr;
-  *block = size;
-  gHeldBytes += size;
-  return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
-}
-
-void CountedDeallocate(void* pointer) {
-  if (!pointer)
-    return;
-  auto* block =
-      reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
-  gHeldBytes -= *block;
-  std::free(block);
-}
 
 // The two sample skins, written once by the sample skin tool into a temporary folder.
 class SampleSkins {
@@ -99,10 +79,10 @@ void LoadSkin(benchmark::State& state) {
   const std::string file = Skins().SkinFile(state.range(0) != 0);
   std::size_t held = 0;
   for (auto _ : state) {
-    const std::size_t before = gHeldBytes;
+    const std::size_t before = gPugixmlBytes;
     SkinDocument document;
     document.Load(file);
-    held = gHeldBytes - before;
+    held = gPugixmlBytes - before;
     benchmark::DoNotOptimize(document.WorkingRoot());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
@@ -229,7 +209,7 @@ BENCHMARK(SaveSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveSkinOverwritingInPlace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  pugi::set_memory_management_functions(CountedAllocate, CountedDeallocate);
+  CountPugixmlMemory();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

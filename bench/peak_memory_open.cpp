@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 
+#include "pugixml_memory.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/main_window.h"
 #include "silent_prompts.h"
@@ -32,31 +33,10 @@ long PeakResidentKilobytes() {
   return -1;
 }
 
-// pugixml's memory, counted (the picture threads do not use pugixml).
-std::atomic<std::size_t> gPugixmlBytes{0};
-
-void* CountedAllocate(std::size_t size) {
-  auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-  if (!block)
-    return nullptr;
-  *block = size;
-  gPugixmlBytes += size;
-  return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
-}
-
-void CountedDeallocate(void* pointer) {
-  if (!pointer)
-    return;
-  auto* block =
-      reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
-  gPugixmlBytes -= *block;
-  std::free(block);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  pugi::set_memory_management_functions(CountedAllocate, CountedDeallocate);
+  CountPugixmlMemory();
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
