@@ -40,7 +40,8 @@ QStringList InstalledFiles() {
                     MetainfoFile(),
                     PngIconFile(48),
                     PngIconFile(256),
-                    SvgIconFile()};
+                    SvgIconFile(),
+                    QStringLiteral("share/doc/pavona/pugixml-license.md")};
   files.sort();
   return files;
 }
@@ -287,9 +288,11 @@ void InstallTest::debianPackageHoldsTheFilesAndNamesTheLibraries() {
   QStringList depends;
   for (const QString& dependency : fields.out.trimmed().split(QStringLiteral(", ")))
     depends << dependency.section(QLatin1Char(' '), 0, 0);
-  for (const char* package : {"libc6", "libstdc++6", "libpugixml1v5", "libqt6core6", "libqt6gui6",
-                              "libqt6widgets6", "qt6-qpa-plugins"})
+  for (const char* package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                              "qt6-qpa-plugins"})
     QVERIFY2(depends.contains(QString::fromLatin1(package)), qPrintable(fields.out));
+  // pugixml is built in.
+  QVERIFY2(!fields.out.contains(QStringLiteral("pugixml")), qPrintable(fields.out));
 }
 
 QTEST_GUILESS_MAIN(InstallTest)
