@@ -102,7 +102,8 @@ void SkinDocument::Report(const DocumentChange& change) {
     observer_(change);
 }
 
-void SkinDocument::Load(const std::string& fileName) {
+void SkinDocument::Load(const std::string& fileName,
+                        const std::function<void(const std::string&)>& bytesRead) {
   const bool workingHolds = loaded_ && workingFileName_ == fileName;
   if (workingHolds && openedFileName_ == fileName)
     return;
@@ -115,7 +116,10 @@ void SkinDocument::Load(const std::string& fileName) {
     source_.FreeSpans();
   ParsedSkin parsed;
   try {
-    parsed = ParseSkinBytes(ReadFileBytes(fileName), fileName);
+    std::string bytes = ReadFileBytes(fileName);
+    if (bytesRead)
+      bytesRead(bytes);
+    parsed = ParseSkinBytes(std::move(bytes), fileName);
   } catch (...) {
     if (spansFreed)
       source_.FindSpansAgain(doc_);

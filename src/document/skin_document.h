@@ -3,6 +3,7 @@
 // the name of the file as last opened or saved (which the window caption shows).
 #pragma once
 
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ class SkinDocument {
   // Loads fileName. A working document that already holds exactly that file is not read
   // again (it keeps its unsaved edits); the file is still read to check it when the opened
   // file was another. All or nothing: when the file cannot be read or parsed, nothing changes
-  // and SkinError is thrown.
-  void Load(const std::string& fileName);
+  // and SkinError is thrown. bytesRead, when given, sees the file's bytes as read, before they
+  // are parsed.
+  void Load(const std::string& fileName,
+            const std::function<void(const std::string&)>& bytesRead = nullptr);
   // Loads bytes as if they had been read from fileName: a copy of another document's working
   // state (SavedBytes), read without touching the disk. All or nothing, as Load.
   void LoadBytes(std::string bytes, const std::string& fileName);

@@ -10,6 +10,12 @@
 
 namespace pavona {
 
+namespace {
+
+constexpr QCryptographicHash::Algorithm kHash = QCryptographicHash::Blake2b_256;
+
+}  // namespace
+
 DiskState ReadDiskState(const QString& fileName) {
   DiskState state;
   // Reading a named pipe would wait for a writer, a device would never end.
@@ -22,13 +28,22 @@ DiskState ReadDiskState(const QString& fileName) {
   QFile file;
   if (!file.open(regular->descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     return state;
-  QCryptographicHash hash(QCryptographicHash::Sha256);
+  QCryptographicHash hash(kHash);
   if (!hash.addData(&file))
     return state;
   state.exists = true;
   state.size = file.size();
   state.modified = QFileInfo(fileName).lastModified();
   state.hash = hash.result();
+  return state;
+}
+
+DiskState DiskStateOfBytes(const QString& fileName, const std::string& bytes) {
+  DiskState state;
+  state.exists = true;
+  state.size = static_cast<qint64>(bytes.size());
+  state.modified = QFileInfo(fileName).lastModified();
+  state.hash = QCryptographicHash::hash(QByteArrayView(bytes.data(), bytes.size()), kHash);
   return state;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <string>
 
 namespace pavona {
 
@@ -12,7 +13,7 @@ struct DiskState {
   bool exists = false;
   qint64 size = 0;
   QDateTime modified;
-  QByteArray hash;  // SHA-256 of the bytes
+  QByteArray hash;  // BLAKE2b-256 of the bytes (a fifth of SHA-256's time on a large skin)
 
   // The same bytes: the time alone does not count, since copying a file back changes it.
   bool SameBytesAs(const DiskState& other) const {
@@ -23,5 +24,7 @@ struct DiskState {
 // Reads the file's size, time and bytes now; a missing or unreadable file, or one that is no
 // regular file (a pipe, a device), does not exist.
 DiskState ReadDiskState(const QString& fileName);
+// The state of fileName when bytes are what was just read from it: it is not read again.
+DiskState DiskStateOfBytes(const QString& fileName, const std::string& bytes);
 
 }  // namespace pavona

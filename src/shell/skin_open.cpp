@@ -22,15 +22,19 @@ OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
   // The pictures are read on the pool while this thread reads the skin file.
   auto reading =
       std::make_unique<StripPicturesReading>(folder, available.screens, available.dialogs, true);
+  OpeningSkin opened;
   if (replacement) {
     state.document = std::move(*replacement);
     state.history.Watch(state.document);
   } else {
-    state.document.Load(fileName);  // the last step that can fail
+    // The last step that can fail. The bytes are fingerprinted as read: reading the file again
+    // would cost as much as the parse, and could see another program's later write.
+    state.document.Load(fileName, [&](const std::string& bytes) {
+      opened.fileOnDisk = DiskStateOfBytes(QString::fromStdString(fileName), bytes);
+    });
   }
   state.history.Clear();
 
-  OpeningSkin opened;
   opened.firstPagePicture = reading->TakeFirstPage();
   opened.thumbnails = std::move(reading);
   if (!opened.firstPagePicture.isNull())

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "session/editor_state.h"
+#include "shell/disk_state.h"
 #include "shell/thumbnail_pictures.h"
 
 namespace pavona {
@@ -26,6 +28,9 @@ struct OpenedSkin {
 // An open whose skin file and first page are in, while the strips' pictures are still read.
 struct OpeningSkin {
   std::unique_ptr<StripPicturesReading> thumbnails;
+  // The state of the skin file's bytes as the open read them; none when a replacement stood
+  // for the file.
+  std::optional<DiskState> fileOnDisk;
   // As OpenedSkin's.
   QString firstPageKey;
   QImage firstPagePicture;

@@ -29,7 +29,25 @@ class DiskStateTest : public QObject {
     const DiskState state = ReadDiskState(file);
     QVERIFY(state.exists);
     QCOMPARE(state.size, qint64{8});
-    QCOMPARE(state.hash, QCryptographicHash::hash("<SKIN/>\n", QCryptographicHash::Sha256));
+    QCOMPARE(state.hash, QCryptographicHash::hash("<SKIN/>\n", QCryptographicHash::Blake2b_256));
+  }
+
+  // An open keeps the state of the bytes it parsed instead of reading the file once more.
+  void theBytesJustReadGiveTheSameState() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("skin.xml");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<SKIN>\r\n</SKIN>");
+    out.close();
+    const DiskState read = ReadDiskState(file);
+    const DiskState given = DiskStateOfBytes(file, "<SKIN>\r\n</SKIN>");
+    QVERIFY(given.exists);
+    QCOMPARE(given.size, read.size);
+    QCOMPARE(given.modified, read.modified);
+    QCOMPARE(given.hash, read.hash);
+    QVERIFY(given.SameBytesAs(read));
+    QVERIFY(!DiskStateOfBytes(file, "<SKIN>\n</SKIN>").SameBytesAs(read));
   }
 
   // Read in a child that may take 256 MB more than the test: a wait on the pipe or an endless

@@ -367,9 +367,11 @@ class MainWindow : public QMainWindow {
   // and true returned, without unsaved changes; a failed save does not go on.
   bool OfferToSaveChanges();
   // The open itself, once the document to show is decided (see OpenSkin). Throws SkinError.
-  void OpenShownSkin(const std::string& skinFile, SkinDocument* replacement);
-  // After an open or a save: what the file on disk holds now, watched for other programs.
-  void RememberSkinFileOnDisk();
+  // Gives the state of the skin file's bytes when it read them.
+  std::optional<DiskState> OpenShownSkin(const std::string& skinFile, SkinDocument* replacement);
+  // After an open or a save: what the file on disk holds now (read, unless the open just read
+  // it), watched for other programs.
+  void RememberSkinFileOnDisk(const std::optional<DiskState>& justRead = std::nullopt);
   void NoticeSkinFileChange();
   // Before writing fileName: when it is the open skin and another program changed it since
   // it was read here, asks whether to overwrite that change (default No).

@@ -52,6 +52,7 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
     return false;
   const std::string skinFile = SkinFileFullName(fileName.toStdString());
   const std::optional<Recovery> recovery = OfferRecovery(QString::fromStdString(skinFile));
+  std::optional<DiskState> fileOnDisk;  // of the bytes the open parsed
   const bool opened = RunGuarded(prompts_, [&] {
     // Once the user has saved or let go of the changes, the skin shows as the file holds it,
     // also when it is the one open; a recovered copy stands in for the file.
@@ -63,24 +64,27 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
       if (recovery)
         LoadRecoveredDocument(fresh, recovery->bytes, skinFile);
       else
-        fresh.Load(skinFile);
+        fresh.Load(skinFile, [&](const std::string& bytes) {
+          fileOnDisk = DiskStateOfBytes(QString::fromStdString(skinFile), bytes);
+        });
       OpenShownSkin(skinFile, &fresh);
     } else {
-      OpenShownSkin(skinFile, nullptr);
+      fileOnDisk = OpenShownSkin(skinFile, nullptr);
     }
   });
   if (!opened)
     return false;
   restoredUnsaved_ = recovery.has_value();
   RememberRecentSkin();
-  RememberSkinFileOnDisk();
+  RememberSkinFileOnDisk(fileOnDisk);
   UpdateModifiedMark();
   if (recovery)
     WriteRecoveryNow();
   return true;
 }
 
-void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replacement) {
+std::optional<DiskState> MainWindow::OpenShownSkin(const std::string& skinFile,
+                                                   SkinDocument* replacement) {
   {
     OpeningSkin opened = StartOpenSkin(state_, skinFile, replacement);
     // The Hide and Lock marks were the skin's that was open.
@@ -127,6 +131,7 @@ void MainWindow::OpenShownSkin(const std::string& skinFile, SkinDocument* replac
     state_.canvas.setSelected(nullptr);
     SyncPanelToSelection();
     FillStrips(std::move(opened.thumbnails));
+    return std::move(opened.fileOnDisk);
   }
 }
 

@@ -77,9 +77,12 @@ void MainWindow::RemoveRecoveryFile() {
   RemoveRecoveryFile(RecoveryFile());
 }
 
-void MainWindow::RememberSkinFileOnDisk() {
+void MainWindow::RememberSkinFileOnDisk(const std::optional<DiskState>& justRead) {
   const QString file = QString::fromStdString(state_.skinFileName);
-  diskState_ = file.isEmpty() ? DiskState() : ReadDiskState(file);
+  if (justRead)
+    diskState_ = *justRead;
+  else
+    diskState_ = file.isEmpty() ? DiskState() : ReadDiskState(file);
   declinedDiskState_ = DiskState();
   if (!skinWatcher_->files().isEmpty())
     skinWatcher_->removePaths(skinWatcher_->files());
