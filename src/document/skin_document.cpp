@@ -81,6 +81,7 @@ SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
   source_ = std::move(other.source_);
   workingFileName_ = std::move(other.workingFileName_);
   openedFileName_ = std::move(other.openedFileName_);
+  textFile_ = std::move(other.textFile_);
   loaded_ = std::exchange(other.loaded_, false);
   observer_ = std::move(other.observer_);
   return *this;
@@ -109,11 +110,12 @@ void SkinDocument::Load(const std::string& fileName,
     return;
 
   // Read and parse everything first so a failure leaves the document as it was.
-  // Another file's parse need not wait beside the spans of an unedited document: they are
-  // found again from its text should the parse fail.
-  const bool spansFreed = loaded_ && !workingHolds && !source_.Edited();
-  if (spansFreed)
-    source_.FreeSpans();
+  // Another file's parse need not wait beside the text and spans of an unedited document read
+  // from a file: should the parse fail, the text is read again from that file, and the spans
+  // found again from it.
+  const bool textAside = loaded_ && !workingHolds && !source_.Edited() && !textFile_.empty();
+  if (textAside)
+    source_.SetTextAside();
   ParsedSkin parsed;
   try {
     std::string bytes = ReadFileBytes(fileName);
@@ -121,20 +123,32 @@ void SkinDocument::Load(const std::string& fileName,
       bytesRead(bytes);
     parsed = ParseSkinBytes(std::move(bytes), fileName);
   } catch (...) {
-    if (spansFreed)
-      source_.FindSpansAgain(doc_);
+    if (textAside)
+      TakeTextBack();
     throw;
   }
   openedFileName_ = fileName;
   if (workingHolds)
     return;
   Adopt(std::move(parsed), fileName);
+  textFile_ = fileName;
+}
+
+void SkinDocument::TakeTextBack() {
+  // A file changed since (or gone) leaves the document without its text: it is then saved
+  // whole in the file's layout, with the same content.
+  try {
+    XmlFileStyle style;
+    source_.TakeTextBack(DecodeXmlText(ReadFileBytes(textFile_), style), doc_);
+  } catch (const std::exception&) {
+  }
 }
 
 void SkinDocument::LoadBytes(std::string bytes, const std::string& fileName) {
   ParsedSkin parsed = ParseSkinBytes(std::move(bytes), fileName);
   openedFileName_ = fileName;
   Adopt(std::move(parsed), fileName);
+  textFile_.clear();  // the text is no file's
 }
 
 void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {

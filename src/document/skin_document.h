@@ -71,11 +71,15 @@ class SkinDocument {
   };
   static ParsedSkin ParseSkinBytes(std::string bytes, const std::string& fileName);
   void Adopt(ParsedSkin parsed, const std::string& fileName);
+  // After a failed load: the text set aside, read again from textFile_.
+  void TakeTextBack();
 
   pugi::xml_document doc_;
   SourceLayout source_;
   std::string workingFileName_;
   std::string openedFileName_;
+  // The file the source text was read from; empty when it came from bytes.
+  std::string textFile_;
   bool loaded_ = false;
   ChangeObserver observer_;
 };

@@ -1,5 +1,8 @@
 #include "document/source_layout.h"
 
+#include <functional>
+#include <string_view>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,6 +27,21 @@ void SourceLayout::Adopt(std::string text, const pugi::xml_document& doc,
 void SourceLayout::FreeSpans() {
   std::vector<SourceSpan>().swap(spans_);
   std::vector<bool>().swap(changed_);
+}
+
+void SourceLayout::SetTextAside() {
+  asideSize_ = text_.size();
+  asideHash_ = std::hash<std::string_view>()(text_);
+  std::string().swap(text_);
+  FreeSpans();
+}
+
+bool SourceLayout::TakeTextBack(std::string text, const pugi::xml_document& doc) {
+  if (text.size() != asideSize_ || std::hash<std::string_view>()(text) != asideHash_)
+    return false;
+  text_ = std::move(text);
+  FindSpansAgain(doc);
+  return true;
 }
 
 void SourceLayout::FindSpansAgain(const pugi::xml_document& doc) {

@@ -43,6 +43,12 @@ class SourceLayout {
   bool Edited() const { return edited_; }
   void FreeSpans();
   void FindSpansAgain(const pugi::xml_document& doc);
+  // An unedited document's text may go for a while too, with its spans; its size and hash are
+  // kept. TakeTextBack takes text (the file read again) when it has that size and hash, and
+  // finds the spans again; else it leaves the document without its text (it is then written
+  // whole in the file's layout) and gives false.
+  void SetTextAside();
+  bool TakeTextBack(std::string text, const pugi::xml_document& doc);
 
   // The heap memory the text, the spans and the marks hold.
   std::size_t MemoryBytes() const {
@@ -72,6 +78,9 @@ class SourceLayout {
   std::size_t SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const;
 
   std::string text_;
+  // Of the text set aside.
+  std::size_t asideSize_ = 0;
+  std::size_t asideHash_ = 0;
   std::vector<SourceSpan> spans_;
   std::vector<bool> changed_;  // by span
   bool edited_ = false;

@@ -77,27 +77,45 @@ class SkinDocumentTest : public QObject {
   }
 
   // A failed load of another file leaves the document saving in its file's own layout, whether
-  // or not it was edited before.
+  // or not it was edited before, and whether it was read from its file or from bytes. An
+  // unedited document's text is read again from its file: when another program changed that
+  // file meanwhile, the document keeps its content and is written whole in the file's layout.
   void failedLoadKeepsTheFileLayout_data() {
     QTest::addColumn<bool>("editedBefore");
-    QTest::newRow("unedited") << false;
-    QTest::newRow("edited") << true;
+    QTest::addColumn<bool>("fromBytes");
+    QTest::addColumn<QByteArray>("fileMeanwhile");  // written over the file unless null
+    QTest::newRow("unedited") << false << false << QByteArray();
+    QTest::newRow("edited") << true << false << QByteArray();
+    QTest::newRow("read from bytes, unedited") << false << true << QByteArray("<OTHER/>");
+    QTest::newRow("edited, its file changed") << true << false << QByteArray("<OTHER/>");
+    QTest::newRow("unedited, its file changed") << false << false << QByteArray("<OTHER/>");
   }
   void failedLoadKeepsTheFileLayout() {
     QFETCH(bool, editedBefore);
+    QFETCH(bool, fromBytes);
+    QFETCH(QByteArray, fileMeanwhile);
     const std::string irregular =
         "<SKIN>\n  <SCREENS>\n   <MAIN>  <X>1</X>\n </MAIN><!-- - --></SCREENS>\n</SKIN>";
     SkinFolder folder;
     const std::string file = folder.write(irregular);
     const std::string broken = folder.write("<SKIN><SCREENS>", "broken.xml");
     SkinDocument document;
-    document.Load(file);
+    if (fromBytes)
+      document.LoadBytes(irregular, file);
+    else
+      document.Load(file);
     if (editedBefore)
       SetMainX(document, "5");
+    if (!fileMeanwhile.isNull())
+      folder.write(fileMeanwhile.toStdString());
     QVERIFY(!ErrorFrom([&] { document.Load(broken); }).isEmpty());
     SetMainX(document, "7");
     std::string expected = irregular;
     expected.replace(expected.find("<X>1"), 4, "<X>7");
+    if (!editedBefore && !fromBytes && !fileMeanwhile.isNull())
+      expected =
+          "<SKIN>\n  <SCREENS>\n    <MAIN>\n      <X>7</X>\n    </MAIN>\n    <!-- - -->\n  "
+          "</SCREENS>\n</SKIN>";
     QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
   }
 
