@@ -15,17 +15,27 @@
 
 using namespace pavona;
 
+namespace {
+
+// The path of a skin.xml holding bytes in dir; empty when it cannot be written.
+QString WrittenSkin(const QTemporaryDir& dir, const QByteArray& bytes) {
+  const QString file = dir.filePath("skin.xml");
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+    return QString();
+  return file;
+}
+
+}  // namespace
+
 class DiskStateTest : public QObject {
   Q_OBJECT
 
  private slots:
   void readsTheBytesOfARegularFile() {
     QTemporaryDir dir;
-    const QString file = dir.filePath("skin.xml");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("<SKIN/>\n");
-    out.close();
+    const QString file = WrittenSkin(dir, "<SKIN/>\n");
+    QVERIFY(!file.isEmpty());
     const DiskState state = ReadDiskState(file);
     QVERIFY(state.exists);
     QCOMPARE(state.size, qint64{8});
@@ -35,11 +45,8 @@ class DiskStateTest : public QObject {
   // An open keeps the state of the bytes it parsed instead of reading the file once more.
   void theBytesJustReadGiveTheSameState() {
     QTemporaryDir dir;
-    const QString file = dir.filePath("skin.xml");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("<SKIN>\r\n</SKIN>");
-    out.close();
+    const QString file = WrittenSkin(dir, "<SKIN>\r\n</SKIN>");
+    QVERIFY(!file.isEmpty());
     const DiskState read = ReadDiskState(file);
     const DiskState given = DiskStateOfBytes(file, "<SKIN>\r\n</SKIN>");
     QVERIFY(given.exists);
