@@ -1,6 +1,7 @@
 #include "overlay/shape_pixels.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pavona {
 
@@ -17,6 +18,20 @@ void ForEachRow(QImage& image, const QRect& area, Apply apply) {
     apply(reinterpret_cast<QRgb*>(row) + area.left(), area.width());
 }
 
+// Two pixels at a time, which runs at memory speed where one at a time does not.
+void InvertRow(QRgb* pixels, int count) {
+  constexpr quint64 kOpaquePair = quint64{kOpaque} << 32 | kOpaque;
+  int n = 0;
+  for (; n + 2 <= count; n += 2) {
+    quint64 pair;
+    std::memcpy(&pair, pixels + n, sizeof pair);
+    pair = ~pair | kOpaquePair;
+    std::memcpy(pixels + n, &pair, sizeof pair);
+  }
+  if (n < count)
+    pixels[n] = ~pixels[n] | kOpaque;
+}
+
 }  // namespace
 
 void InvertPixels(QImage& image, const QRect& box, const QRegion& clip) {
@@ -26,10 +41,7 @@ void InvertPixels(QImage& image, const QRect& box, const QRegion& clip) {
   for (const QRect& part : clip) {
     const QRect within = part & reach;
     if (!within.isEmpty())
-      ForEachRow(image, within, [](QRgb* pixel, int count) {
-        for (QRgb* end = pixel + count; pixel != end; ++pixel)
-          *pixel = ~*pixel | kOpaque;
-      });
+      ForEachRow(image, within, InvertRow);
   }
 }
 
