@@ -46,8 +46,10 @@ void PaintObject(PageTarget& target, const OverlayObject& object, const QColor& 
     case ObjectKind::ObjectLabel:
       // Labels are not transparent: they paint their own background.
       painter.fillRect(r, canvasColour);
-      painter.setFont(object.font());
       painter.setPen(object.textColour.isValid() ? object.textColour : textColour);
+      if (object.textLayout() && object.textLayout()->Draw(painter, r))
+        break;
+      painter.setFont(object.font());
       painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ShownLabelText(object.text()));
       break;
