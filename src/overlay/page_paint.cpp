@@ -75,8 +75,11 @@ void PaintPage(QImage& image, const QPoint& origin, const QRegion& area, const Q
   painter.translate(-origin);
   painter.setClipRegion(area);
   const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture.size());
-  for (const QRect& r : area) {
+  // An opaque picture hides the canvas colour: it is filled in only around it.
+  const QRegion canvasArea = picture.hasAlphaChannel() ? area : area - pictureArea;
+  for (const QRect& r : canvasArea)
     painter.fillRect(r, canvasColour);
+  for (const QRect& r : area) {
     const QRect shown = r & pictureArea;
     if (!shown.isEmpty())
       painter.drawImage(shown, picture, shown.translated(-kPictureLeft, -kPictureTop));

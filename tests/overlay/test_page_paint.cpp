@@ -69,15 +69,20 @@ void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& are
   }
 }
 
-// Paints model both ways onto the same noise and compares.
+// Paints model over picture both ways onto the same noise and compares.
 void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
-                   const OverlayModel& model) {
-  const QImage picture = Noise(size - QSize(0, kPictureTop), 7);
+                   const OverlayModel& model, const QImage& picture) {
   QImage painted = Noise(size, 99);
   QImage expected = painted;
   PaintPage(painted, origin, area, picture, &model, kCanvasColour, kTextColour);
   PaintWithThePainter(expected, origin, area, picture, model);
   QCOMPARE(painted, expected);
+}
+
+// The same over a picture that fills the page below the canvas's strip at its top.
+void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
+                   const OverlayModel& model) {
+  ComparePaints(size, origin, area, model, Noise(size - QSize(0, kPictureTop), 7));
 }
 
 OverlayObject* AddShape(OverlayModel& model, const QRect& bounds) {
@@ -146,6 +151,25 @@ class PagePaintTest : public QObject {
               QFAIL(qPrintable(
                   QString("a shape of %1 x %2 at %3, %4").arg(width).arg(height).arg(x).arg(y)));
           }
+  }
+
+  void pagePictures_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QRegion>("area");
+    QImage translucent = Noise(QSize(30, 20), 3).convertToFormat(QImage::Format_ARGB32);
+    translucent.fill(QColor(0, 0, 255, 100));
+    QTest::newRow("opaque, smaller than the page") << Noise(QSize(30, 20), 3) << kWholePage;
+    QTest::newRow("opaque, larger than the page") << Noise(QSize(60, 50), 3) << kWholePage;
+    QTest::newRow("opaque, cut by the area")
+        << Noise(QSize(30, 20), 3) << (QRegion(0, 0, 10, 34) + QRegion(25, 20, 15, 5));
+    QTest::newRow("translucent") << translucent << kWholePage;
+  }
+  void pagePictures() {
+    QFETCH(QImage, picture);
+    QFETCH(QRegion, area);
+    OverlayModel model;
+    AddShape(model, QRect(20, 15, 15, 10));
+    ComparePaints(kPageSize, QPoint(0, 0), area, model, picture);
   }
 
   void labelsAndPicturesAmongShapes() {
