@@ -18,17 +18,19 @@ void ForEachRow(QImage& image, const QRect& area, Apply apply) {
     apply(reinterpret_cast<QRgb*>(row) + area.left(), area.width());
 }
 
-// Two pixels at a time, which runs at memory speed where one at a time does not.
+// Four pixels at a time (one vector register), which runs at memory speed where one at a
+// time does not.
+using FourPixels = QRgb __attribute__((vector_size(16)));
+
 void InvertRow(QRgb* pixels, int count) {
-  constexpr quint64 kOpaquePair = quint64{kOpaque} << 32 | kOpaque;
   int n = 0;
-  for (; n + 2 <= count; n += 2) {
-    quint64 pair;
-    std::memcpy(&pair, pixels + n, sizeof pair);
-    pair = ~pair | kOpaquePair;
-    std::memcpy(pixels + n, &pair, sizeof pair);
+  for (; n + 4 <= count; n += 4) {
+    FourPixels four;
+    std::memcpy(&four, pixels + n, sizeof four);
+    four = ~four | kOpaque;
+    std::memcpy(pixels + n, &four, sizeof four);
   }
-  if (n < count)
+  for (; n < count; ++n)
     pixels[n] = ~pixels[n] | kOpaque;
 }
 
