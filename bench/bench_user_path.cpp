@@ -1,11 +1,11 @@
 // What the user waits for, through the window's own handlers on the large sample skin: a
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
-// to the largest page with the page painted, beside that page's build alone and its paint alone
-// (the whole page painted afresh through the page area, as the switch paints it), and one drag step
-// of a shape on that page through the page area's mouse events, with the paint; likewise one
-// drag step of 200 selected objects of that page, and the snap search of a drag step there;
-// the switch and a click on that page with the Objects list open and without. Every figure has
-// its CPU time beside its wall time; the run ends with the ratios of one run.
+// to the largest page with the page painted, beside that page's build alone and its paint
+// alone (the whole page painted afresh through the page area, as the switch paints it), and
+// one drag step of a shape on that page through the page area's mouse events, with the paint;
+// likewise one drag step of 200 selected objects of that page, and the snap search of a drag
+// step there; the switch and a click on that page with the Objects list open and without.
+// Every figure has its CPU time beside its wall time; the run ends with the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
