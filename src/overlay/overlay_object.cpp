@@ -81,8 +81,10 @@ void OverlayObject::setPicture(const QImage& picture) {
 
 void OverlayObject::fitLabelToText() {
   sizingDue_ = sizingHolds_ > 0;
-  if (sizingDue_)
+  if (sizingDue_) {
+    textLayout_.reset();  // no longer the text and font the label has
     return;
+  }
   const QString shown = ShownLabelText(text_);
   textLayout_ = LabelLayout::Make(shown, font_);
   const QFontMetrics metrics(font_);

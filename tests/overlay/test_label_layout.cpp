@@ -173,6 +173,20 @@ class LabelLayoutTest : public QObject {
     label.setText(QString());
     QVERIFY(!label.textLayout());
   }
+
+  // While a hold puts off the measuring, the paint draws the label's own text, not the shape
+  // of the text it had.
+  void aHeldLabelHasNoShapeOfItsOldText() {
+    OverlayObject label(ObjectKind::ObjectLabel, nullptr, 1);
+    label.setText("HOTEL");
+    {
+      const OverlayObject::SizingHold hold(label);
+      label.setText("RADIO");
+      QVERIFY(!label.textLayout());
+    }
+    QVERIFY(label.textLayout());
+    QCOMPARE(label.textLayout()->width(), QFontMetrics(label.font()).horizontalAdvance("RADIO"));
+  }
 };
 
 QTEST_MAIN(LabelLayoutTest)
