@@ -1,10 +1,11 @@
 // What the user waits for, through the window's own handlers on the large sample skin: a
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
-// to the largest page with the page painted, beside that page's build alone, and one drag step
-// of a shape on that page through the page area's mouse events, with the paint; likewise one
-// drag step of 200 selected objects of that page, and the snap search of a drag step there;
-// the switch and a click on that page with the Objects list open and without. Every figure has
-// its CPU time beside its wall time; the run ends with the ratios of one run.
+// to the largest page with the page painted, beside that page's build alone and its paint
+// alone (the whole page painted afresh through the page area, as the switch paints it), and
+// one drag step of a shape on that page through the page area's mouse events, with the paint;
+// likewise one drag step of 200 selected objects of that page, and the snap search of a drag
+// step there; the switch and a click on that page with the Objects list open and without.
+// Every figure has its CPU time beside its wall time; the run ends with the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -136,6 +137,17 @@ void SwitchToLargestPage(benchmark::State& bench) {
     bench.ResumeTiming();
   }
   bench.SetLabel(largest.toStdString() + ", with picture and paint");
+}
+
+void PaintLargestPage(benchmark::State& bench) {
+  Window& window = TheWindow();
+  window.SwitchTo(LargestScreen(window.form.state()));
+  PageArea* area = window.form.controls().pageArea;
+  for (auto _ : bench) {
+    area->updatePage(QRegion(QRect(QPoint(0, 0), area->pageSize())));
+    area->repaint();
+  }
+  bench.SetLabel(LargestScreen(window.form.state()).toStdString() + ", the paint alone");
 }
 
 void BuildLargestPage(benchmark::State& bench) {
@@ -336,6 +348,7 @@ BENCHMARK(GlobalFontChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlobalFontUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GroupDragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,5 @@
 #include "check/skin_render.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -44,13 +43,12 @@ QImage PaintShownPage(const EditorState& state, const RenderOptions& options) {
   const QImage& picture = state.pagePicture;
   QImage image(picture.size(), QImage::Format_RGB32);
   {
-    QPainter painter(&image);
-    painter.translate(-kPictureLeft, -kPictureTop);
     std::optional<ShapesHidden> hidden;
     if (!options.editorMarks)
       hidden.emplace(state.canvas);
-    PaintPage(painter, QRegion(QRect(QPoint(kPictureLeft, kPictureTop), picture.size())), picture,
-              &state.canvas, kCanvasColour, kCanvasTextColour);
+    const QPoint origin(kPictureLeft, kPictureTop);
+    PaintPage(image, origin, QRegion(QRect(origin, picture.size())), picture, &state.canvas,
+              kCanvasColour, kCanvasTextColour);
   }
   // Every pixel becomes a square of pixels: the page exactly as the editor shows it, larger.
   if (options.scale > 1)

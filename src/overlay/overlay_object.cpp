@@ -81,10 +81,15 @@ void OverlayObject::setPicture(const QImage& picture) {
 
 void OverlayObject::fitLabelToText() {
   sizingDue_ = sizingHolds_ > 0;
-  if (sizingDue_)
+  if (sizingDue_) {
+    textLayout_.reset();  // no longer the text and font the label has
     return;
+  }
+  const QString shown = ShownLabelText(text_);
+  textLayout_ = LabelLayout::Make(shown, font_);
   const QFontMetrics metrics(font_);
-  bounds.setSize(QSize(metrics.horizontalAdvance(ShownLabelText(text_)), metrics.height()));
+  const int width = textLayout_ ? textLayout_->width() : metrics.horizontalAdvance(shown);
+  bounds.setSize(QSize(width, metrics.height()));
 }
 
 int ClampCoordinate(long long value) {

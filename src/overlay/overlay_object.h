@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "overlay/label_layout.h"
+
 namespace pavona {
 
 enum class ObjectKind {
@@ -104,6 +106,9 @@ class OverlayObject {
   void setText(const QString& text);
   const QFont& font() const { return font_; }
   void setFont(const QFont& font);
+  // Labels: the text shaped when it was measured, for the paint; nullptr where the paint must
+  // shape it itself (see LabelLayout::Make).
+  const LabelLayout* textLayout() const { return textLayout_.get(); }
   QColor textColour;  // labels; invalid: the system's window-text colour
 
   // Holds back a label's sizing while its text and font are set one after the other: the
@@ -134,6 +139,7 @@ class OverlayObject {
   std::vector<std::unique_ptr<OverlayObject>> owned_;
   QString text_;
   QFont font_;
+  std::unique_ptr<LabelLayout> textLayout_;
   QImage picture_;
   bool placed_ = false;  // on the canvas's stacking order
   int sizingHolds_ = 0;

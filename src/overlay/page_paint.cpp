@@ -1,34 +1,55 @@
 #include "overlay/page_paint.h"
 
+#include <QPainter>
+
 #include "overlay/label_text.h"
+#include "overlay/shape_pixels.h"
 
 namespace pavona {
 
-void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
-                        const QColor& textColour) {
+namespace {
+
+// What one paint of a page draws on: the painter for what the toolkit draws, the image's
+// pixels (with the painted area in image pixels) for the shapes.
+struct PageTarget {
+  QPainter& painter;
+  QImage& image;
+  QPoint origin;
+  QRegion imageArea;
+};
+
+// White AND NOT the page: the page shows through inverted; the outline is black.
+void PaintShape(PageTarget& target, const QRect& r) {
+  if (r.isEmpty())
+    return;  // a shape of no or negative size covers nothing
+  const QRect box = r.translated(-target.origin);
+  InvertPixels(target.image, box, target.imageArea);
+  if (DrawFramePixels(target.image, box, target.imageArea))
+    return;
+  QPainter& painter = target.painter;
+  painter.save();
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(r.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+void PaintObject(PageTarget& target, const OverlayObject& object, const QColor& canvasColour,
+                 const QColor& textColour) {
+  QPainter& painter = target.painter;
   const QRect r = object.bounds;
   switch (object.kind()) {
     case ObjectKind::ButtonShape:
-    case ObjectKind::ChannelCopy: {
-      if (r.isEmpty())
-        break;  // a shape of no or negative size covers nothing
-      // White AND NOT destination: the page shows through inverted; the outline is black.
-      painter.save();
-      painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-      painter.fillRect(r, Qt::white);
-      painter.restore();
-      painter.save();
-      painter.setPen(QPen(Qt::black, 1));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(r.adjusted(0, 0, -1, -1));
-      painter.restore();
+    case ObjectKind::ChannelCopy:
+      PaintShape(target, r);
       break;
-    }
     case ObjectKind::ObjectLabel:
       // Labels are not transparent: they paint their own background.
       painter.fillRect(r, canvasColour);
-      painter.setFont(object.font());
       painter.setPen(object.textColour.isValid() ? object.textColour : textColour);
+      if (object.textLayout() && object.textLayout()->Draw(painter, r))
+        break;
+      painter.setFont(object.font());
       painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ShownLabelText(object.text()));
       break;
@@ -45,21 +66,30 @@ void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QC
   }
 }
 
-void PaintPage(QPainter& painter, const QRegion& area, const QImage& picture,
+}  // namespace
+
+void PaintPage(QImage& image, const QPoint& origin, const QRegion& area, const QImage& picture,
                const OverlayModel* model, const QColor& canvasColour, const QColor& textColour) {
-  painter.setClipRegion(area, Qt::IntersectClip);
+  Q_ASSERT(image.format() == QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.translate(-origin);
+  painter.setClipRegion(area);
   const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture.size());
-  for (const QRect& r : area) {
+  // An opaque picture hides the canvas colour: it is filled in only around it.
+  const QRegion canvasArea = picture.hasAlphaChannel() ? area : area - pictureArea;
+  for (const QRect& r : canvasArea)
     painter.fillRect(r, canvasColour);
+  for (const QRect& r : area) {
     const QRect shown = r & pictureArea;
     if (!shown.isEmpty())
       painter.drawImage(shown, picture, shown.translated(-kPictureLeft, -kPictureTop));
   }
   if (!model)
     return;
+  PageTarget target{painter, image, origin, area.translated(-origin) & image.rect()};
   for (const OverlayObject* object : model->StackingOrder())
     if (object->isShown() && area.intersects(object->bounds.normalized()))
-      PaintOverlayObject(painter, *object, canvasColour, textColour);
+      PaintObject(target, *object, canvasColour, textColour);
 }
 
 }  // namespace pavona

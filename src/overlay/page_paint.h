@@ -1,11 +1,10 @@
 // Painting a page as the page area shows it: the picture, then the overlay objects in stacking
-// order. Plain painting on any paint device, so a page can be drawn without a window (and on
-// any thread, into a QImage).
+// order. Plain painting into an image, so a page can be drawn without a window (and on any
+// thread).
 #pragma once
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <QRegion>
 
@@ -22,14 +21,11 @@ inline const QColor kCanvasTextColour(0xE8, 0xEA, 0xED);
 inline constexpr int kPictureLeft = 0;
 inline constexpr int kPictureTop = 4;
 
-// Paints one overlay object as the canvas shows it; labels without a colour of their own use
-// textColour.
-void PaintOverlayObject(QPainter& painter, const OverlayObject& object, const QColor& canvasColour,
-                        const QColor& textColour);
-
-// Paints what lies in area: the canvas colour, the picture at (kPictureLeft, kPictureTop) and
-// every shown placed object of model (none when model is nullptr) that touches area.
-void PaintPage(QPainter& painter, const QRegion& area, const QImage& picture,
+// Paints what lies in area (page pixels) into image, a Format_RGB32 image whose top-left
+// pixel shows the page pixel origin: the canvas colour, the picture at (kPictureLeft,
+// kPictureTop) and every shown placed object of model (none when model is nullptr) that
+// touches area; labels without a colour of their own use textColour.
+void PaintPage(QImage& image, const QPoint& origin, const QRegion& area, const QImage& picture,
                const OverlayModel* model, const QColor& canvasColour, const QColor& textColour);
 
 }  // namespace pavona

@@ -211,8 +211,7 @@ void PageArea::refreshPage(const QRegion& pageArea) const {
   const QRegion paint = stale_ & pageArea;
   if (paint.isEmpty())
     return;
-  QPainter painter(&page_);
-  PaintPage(painter, paint, picture_, &model_, palette().color(QPalette::Window),
+  PaintPage(page_, QPoint(0, 0), paint, picture_, &model_, palette().color(QPalette::Window),
             palette().color(QPalette::WindowText));
   stale_ -= paint;
 }

@@ -17,6 +17,7 @@
 #include "overlay/page_paint.h"
 #include "overlay/page_zoom.h"
 
+class QPainter;
 class QScrollBar;
 
 namespace pavona {

@@ -1,0 +1,74 @@
+#include "overlay/label_layout.h"
+
+#include <QPainter>
+#include <QTextLine>
+#include <QTextOption>
+#include <cmath>
+
+namespace pavona {
+
+namespace {
+
+// A painter on an image lays text out in the direction of the text itself.
+constexpr Qt::LayoutDirection kImageTextDirection = Qt::LayoutDirectionAuto;
+
+// drawText's line of a single-line text is as wide as this, so it never breaks.
+constexpr qreal kUnbrokenLineWidth = 0x01000000;
+
+// Whether drawText draws text as it is measured, on one line, without spaces at its end.
+bool DrawnAsMeasured(const QString& text) {
+  if (text.isEmpty() || text.back().isSpace())
+    return false;
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    // Controls (line breaks, tabs, carriage returns), the separator of length variants,
+    // line and paragraph separators, and the object stand-in.
+    if (code < 0x20 || code == 0x7f || code == 0x9c || code == 0x2028 || code == 0x2029 ||
+        code == 0xfffc)
+      return false;
+  }
+  return true;
+}
+
+bool HasLines(const QFont& font) {
+  return font.underline() || font.overline() || font.strikeOut();
+}
+
+}  // namespace
+
+LabelLayout::LabelLayout(const QString& text, const QFont& font) : layout_(text, font) {
+  QTextOption option(Qt::AlignLeft);
+  option.setTextDirection(kImageTextDirection);
+  layout_.setTextOption(option);
+  layout_.setCacheEnabled(true);
+  layout_.beginLayout();
+  QTextLine line = layout_.createLine();
+  line.setLineWidth(kUnbrokenLineWidth);
+  line.setPosition(QPointF(0, 0));
+  layout_.endLayout();
+  width_ = qRound(line.horizontalAdvance());
+  extent_ = QSizeF(line.naturalTextWidth(), line.ascent() + line.descent());
+}
+
+std::unique_ptr<LabelLayout> LabelLayout::Make(const QString& text, const QFont& font) {
+  if (!DrawnAsMeasured(text) || HasLines(font) || font.pixelSize() <= 0)
+    return nullptr;
+  return std::unique_ptr<LabelLayout>(new LabelLayout(text, font));
+}
+
+bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
+  if (painter.layoutDirection() != kImageTextDirection)
+    return false;
+  const QRectF area(box);
+  const bool cut = !area.contains(QRectF(area.topLeft(), extent_));
+  if (cut) {
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+  }
+  layout_.lineAt(0).draw(&painter, area.topLeft());
+  if (cut)
+    painter.restore();
+  return true;
+}
+
+}  // namespace pavona

@@ -1,0 +1,42 @@
+// A label's text shaped once, when the label is measured, and drawn from that shape: shaping
+// is most of what measuring and drawing a label cost, and a page shows hundreds of labels.
+// The width is exactly what QFontMetrics::horizontalAdvance gives, and the drawing exactly
+// what QPainter::drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text) draws.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+
+class QPainter;
+
+namespace pavona {
+
+class LabelLayout {
+ public:
+  // The shaped text, or nullptr where drawing it would lay out other characters than are
+  // measured (drawText makes line breaks, carriage returns and tabs spaces) or more than a line,
+  // where trailing spaces or a font's lines (underline, strike-out) draw apart from the text,
+  // and for an empty text or a font sized in points.
+  static std::unique_ptr<LabelLayout> Make(const QString& text, const QFont& font);
+
+  // The advance of the whole text, rounded as QFontMetrics rounds it.
+  int width() const { return width_; }
+
+  // Draws the text with its top left at box's, cut to box where the line reaches past it.
+  // Returns false, drawing nothing, when painter lays text out in a set direction rather than
+  // the text's own, as a painter on an image does.
+  bool Draw(QPainter& painter, const QRect& box) const;
+
+ private:
+  LabelLayout(const QString& text, const QFont& font);
+
+  QTextLayout layout_;
+  QSizeF extent_;  // the line's natural width and its height
+  int width_ = 0;
+};
+
+}  // namespace pavona

@@ -1,0 +1,73 @@
+#include "overlay/shape_pixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pavona {
+
+namespace {
+
+constexpr QRgb kOpaque = 0xff000000u;
+
+// Calls apply(pixels, count) for each row of area, which lies within image.
+template <typename Apply>
+void ForEachRow(QImage& image, const QRect& area, Apply apply) {
+  const qsizetype stride = image.bytesPerLine();
+  uchar* row = image.bits() + area.top() * stride;
+  for (int y = area.top(); y <= area.bottom(); ++y, row += stride)
+    apply(reinterpret_cast<QRgb*>(row) + area.left(), area.width());
+}
+
+// Four pixels at a time (one vector register), which runs at memory speed where one at a
+// time does not.
+using FourPixels = QRgb __attribute__((vector_size(16)));
+
+void InvertRow(QRgb* pixels, int count) {
+  int n = 0;
+  for (; n + 4 <= count; n += 4) {
+    FourPixels four;
+    std::memcpy(&four, pixels + n, sizeof four);
+    four = ~four | kOpaque;
+    std::memcpy(pixels + n, &four, sizeof four);
+  }
+  for (; n < count; ++n)
+    pixels[n] = ~pixels[n] | kOpaque;
+}
+
+}  // namespace
+
+void InvertPixels(QImage& image, const QRect& box, const QRegion& clip) {
+  const QRect reach = box & image.rect();
+  if (reach.isEmpty())
+    return;
+  for (const QRect& part : clip) {
+    const QRect within = part & reach;
+    if (!within.isEmpty())
+      ForEachRow(image, within, InvertRow);
+  }
+}
+
+bool DrawFramePixels(QImage& image, const QRect& box, const QRegion& clip) {
+  if (box.isEmpty())
+    return true;
+  if (!image.rect().contains(box))
+    return false;
+  if (box.width() == 1 && box.height() == 1)
+    return true;  // the painter's frame of a single pixel has no length
+  const QRect sides[] = {
+      QRect(box.left(), box.top(), box.width(), 1),
+      QRect(box.left(), box.bottom(), box.width(), 1),
+      QRect(box.left(), box.top(), 1, box.height()),
+      QRect(box.right(), box.top(), 1, box.height()),
+  };
+  for (const QRect& part : clip)
+    for (const QRect& side : sides) {
+      const QRect line = side & part;
+      if (!line.isEmpty())
+        ForEachRow(image, line,
+                   [](QRgb* pixel, int count) { std::fill(pixel, pixel + count, kOpaque); });
+    }
+  return true;
+}
+
+}  // namespace pavona

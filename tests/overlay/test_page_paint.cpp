@@ -1,0 +1,195 @@
+// The page's paint gives the same pixels as the painter's plain drawing of the picture and the
+// objects: shapes written straight into the pixels (inside the page and over its edges, cut by
+// the painted area, of one pixel, empty or negative, at the coordinate limit), labels and
+// pictures among them, at the page area's origin and at the render's.
+#include <QPainter>
+#include <QTest>
+
+#include "overlay/label_text.h"
+#include "overlay/object_names.h"
+#include "overlay/page_paint.h"
+
+using namespace pavona;
+
+namespace {
+
+const QColor kTextColour(200, 210, 220);
+
+// Pixels of many colours, so that a pixel inverted, painted or left alone shows.
+QImage Noise(const QSize& size, quint32 seed) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      line[x] = seed | 0xff000000u;
+    }
+  }
+  return image;
+}
+
+// The page as the painter draws it, object by object, into image.
+void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& area,
+                         const QImage& picture, const OverlayModel& model) {
+  QPainter painter(&image);
+  painter.translate(-origin);
+  painter.setClipRegion(area);
+  const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture.size());
+  for (const QRect& r : area) {
+    painter.fillRect(r, kCanvasColour);
+    const QRect shown = r & pictureArea;
+    if (!shown.isEmpty())
+      painter.drawImage(shown, picture, shown.translated(-kPictureLeft, -kPictureTop));
+  }
+  for (const OverlayObject* object : model.StackingOrder()) {
+    const QRect r = object->bounds;
+    if (!object->isShown() || !area.intersects(r.normalized()))
+      continue;
+    if (object->isShape() && !r.isEmpty()) {
+      painter.save();
+      painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+      painter.fillRect(r, Qt::white);
+      painter.restore();
+      painter.save();
+      painter.setPen(QPen(Qt::black, 1));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(r.adjusted(0, 0, -1, -1));
+      painter.restore();
+    } else if (object->isLabel()) {
+      painter.fillRect(r, kCanvasColour);
+      painter.setFont(object->font());
+      painter.setPen(object->textColour.isValid() ? object->textColour : kTextColour);
+      painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       ShownLabelText(object->text()));
+    } else if (object->isImage()) {
+      if (!object->transparent)
+        painter.fillRect(r, kCanvasColour);
+      painter.drawImage(r.topLeft(), object->picture());
+    }
+  }
+}
+
+// Paints model over picture both ways onto the same noise and compares.
+void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
+                   const OverlayModel& model, const QImage& picture) {
+  QImage painted = Noise(size, 99);
+  QImage expected = painted;
+  PaintPage(painted, origin, area, picture, &model, kCanvasColour, kTextColour);
+  PaintWithThePainter(expected, origin, area, picture, model);
+  QCOMPARE(painted, expected);
+}
+
+// The same over a picture that fills the page below the canvas's strip at its top.
+void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
+                   const OverlayModel& model) {
+  ComparePaints(size, origin, area, model, Noise(size - QSize(0, kPictureTop), 7));
+}
+
+OverlayObject* AddShape(OverlayModel& model, const QRect& bounds) {
+  OverlayObject* shape = model.Create(ObjectKind::ButtonShape, "Screen_1");
+  shape->bounds = bounds;
+  model.Place(shape);
+  return shape;
+}
+
+const QSize kPageSize(40, 34);
+const QRegion kWholePage(0, 0, 40, 34);
+
+}  // namespace
+
+class PagePaintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shapes_data() {
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRegion>("area");
+    QTest::newRow("inside") << QRect(5, 8, 20, 12) << kWholePage;
+    QTest::newRow("one pixel") << QRect(7, 7, 1, 1) << kWholePage;
+    QTest::newRow("one pixel wide") << QRect(7, 3, 1, 9) << kWholePage;
+    QTest::newRow("one pixel high") << QRect(2, 7, 9, 1) << kWholePage;
+    QTest::newRow("two by two") << QRect(7, 7, 2, 2) << kWholePage;
+    QTest::newRow("empty") << QRect(7, 7, 0, 5) << kWholePage;
+    QTest::newRow("negative size") << QRect(20, 20, -8, -6) << kWholePage;
+    QTest::newRow("the whole page") << QRect(0, 0, 40, 34) << kWholePage;
+    QTest::newRow("over the top left edges") << QRect(-5, -3, 12, 10) << kWholePage;
+    QTest::newRow("over the bottom right edges") << QRect(33, 25, 12, 10) << kWholePage;
+    QTest::newRow("around the page") << QRect(-2, -2, 44, 38) << kWholePage;
+    QTest::newRow("beside the page") << QRect(50, 5, 10, 10) << kWholePage;
+    QTest::newRow("cut by an area of two parts")
+        << QRect(3, 3, 30, 20) << (QRegion(0, 0, 12, 34) + QRegion(20, 10, 20, 5));
+    QTest::newRow("area inside the shape") << QRect(3, 3, 30, 20) << QRegion(10, 8, 5, 5);
+    QTest::newRow("area on its frame") << QRect(3, 3, 30, 20) << QRegion(0, 0, 10, 4);
+    QTest::newRow("area beyond the page") << QRect(3, 3, 30, 20) << QRegion(-10, -10, 70, 70);
+    QTest::newRow("at the coordinate limit")
+        << QRect(-kCoordinateLimit, -kCoordinateLimit, kCoordinateLimit + 20, kCoordinateLimit + 15)
+        << kWholePage;
+  }
+  void shapes() {
+    QFETCH(QRect, bounds);
+    QFETCH(QRegion, area);
+    for (const QPoint& origin : {QPoint(0, 0), QPoint(kPictureLeft, kPictureTop)}) {
+      OverlayModel model;
+      AddShape(model, bounds);
+      AddShape(model, bounds.translated(3, 2));  // overlapping: inverted twice
+      ComparePaints(kPageSize, origin, area.translated(origin), model);
+    }
+  }
+
+  // Every shape of up to 5 x 5 pixels at every place in and around a small page.
+  void shapesEverywhere() {
+    const QSize size(12, 10);
+    OverlayModel model;
+    OverlayObject* shape = AddShape(model, QRect());
+    for (int width = 1; width <= 5; ++width)
+      for (int height = 1; height <= 5; ++height)
+        for (int y = -6; y <= size.height(); ++y)
+          for (int x = -6; x <= size.width(); ++x) {
+            shape->bounds = QRect(x, y, width, height);
+            ComparePaints(size, QPoint(0, 0), QRegion(QRect(QPoint(0, 0), size)), model);
+            if (QTest::currentTestFailed())
+              QFAIL(qPrintable(
+                  QString("a shape of %1 x %2 at %3, %4").arg(width).arg(height).arg(x).arg(y)));
+          }
+  }
+
+  void pagePictures_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QRegion>("area");
+    QImage translucent = Noise(QSize(30, 20), 3).convertToFormat(QImage::Format_ARGB32);
+    translucent.fill(QColor(0, 0, 255, 100));
+    QTest::newRow("opaque, smaller than the page") << Noise(QSize(30, 20), 3) << kWholePage;
+    QTest::newRow("opaque, larger than the page") << Noise(QSize(60, 50), 3) << kWholePage;
+    QTest::newRow("opaque, cut by the area")
+        << Noise(QSize(30, 20), 3) << (QRegion(0, 0, 10, 34) + QRegion(25, 20, 15, 5));
+    QTest::newRow("translucent") << translucent << kWholePage;
+  }
+  void pagePictures() {
+    QFETCH(QImage, picture);
+    QFETCH(QRegion, area);
+    OverlayModel model;
+    AddShape(model, QRect(20, 15, 15, 10));
+    ComparePaints(kPageSize, QPoint(0, 0), area, model, picture);
+  }
+
+  void labelsAndPicturesAmongShapes() {
+    OverlayModel model;
+    OverlayObject* shape = AddShape(model, QRect(2, 6, 30, 20));
+    OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "Screen_1" + kLabelSuffix, shape);
+    label->setText("Wg");
+    label->bounds.moveTo(4, 8);
+    model.Place(label);
+    OverlayObject* icon = model.Create(ObjectKind::OverlayImage, "Icon_1");
+    QImage picture(8, 6, QImage::Format_ARGB32);
+    picture.fill(QColor(255, 0, 0, 128));
+    icon->setPicture(picture);
+    icon->bounds.moveTo(20, 20);
+    icon->transparent = true;
+    model.Place(icon);
+    AddShape(model, QRect(18, 18, 15, 12));
+    ComparePaints(kPageSize, QPoint(0, 0), kWholePage, model);
+  }
+};
+
+QTEST_MAIN(PagePaintTest)
+#include "test_page_paint.moc"
