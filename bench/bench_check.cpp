@@ -16,7 +16,6 @@
 #include "check/skin_check.h"
 #include "check/skin_render.h"
 #include "document/file_bytes.h"
-#include "main/large_blocks.h"
 #include "main/tahoma_stand_ins.h"
 #include "overlay/widgets/page_area.h"
 #include "sample_skin_client/sample_skin.h"
@@ -121,7 +120,6 @@ void PrintRatio(const char* what, const RatioReporter::Times& a, const RatioRepo
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);

@@ -14,7 +14,6 @@
 #include "document/skin_document.h"
 #include "document/value_text.h"
 #include "document/xml_file.h"
-#include "main/large_blocks.h"
 #include "pugixml_memory.h"
 #include "sample_skin_client/sample_skin.h"
 
@@ -210,7 +209,6 @@ BENCHMARK(SaveSkin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveSkinOverwritingInPlace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   CountPugixmlMemory();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

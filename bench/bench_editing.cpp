@@ -13,7 +13,6 @@
 #include "editing/field_handlers.h"
 #include "editing/keyboard_nudge.h"
 #include "editing/selection.h"
-#include "main/large_blocks.h"
 #include "overlay/picture_loader.h"
 #include "overlay/widgets/page_area.h"
 #include "pages/page_show.h"
@@ -156,7 +155,6 @@ BENCHMARK(PaintDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   // The canvas widget paints off screen; no window is shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -15,7 +15,6 @@
 
 #include "document/page_catalog.h"
 #include "document/skin_files.h"
-#include "main/large_blocks.h"
 #include "sample_skin_client/sample_skin.h"
 #include "session/available_pages.h"
 #include "shell/widgets/main_window.h"
@@ -134,7 +133,6 @@ BENCHMARK(BM_DecodePicturesTwoThreads)
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);

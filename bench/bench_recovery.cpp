@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "main/large_blocks.h"
 #include "overlay/widgets/page_area.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/main_window.h"
@@ -120,7 +119,6 @@ BENCHMARK(RecoveryWriteAfterAnEdit)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -21,7 +21,6 @@
 
 #include "editing/multi_selection.h"
 #include "editing/snapping.h"
-#include "main/large_blocks.h"
 #include "overlay/page_walk.h"
 #include "overlay/widgets/page_area.h"
 #include "pages/page_show.h"
@@ -359,7 +358,6 @@ BENCHMARK(ListLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);

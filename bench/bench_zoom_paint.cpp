@@ -15,7 +15,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "main/large_blocks.h"
 #include "overlay/widgets/page_area.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/main_window.h"
@@ -134,7 +133,6 @@ BENCHMARK(DragStepAt400)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);

@@ -6,10 +6,7 @@
 
 #include <QGuiApplication>
 
-#include "main/large_blocks.h"
-
 inline int RunGuiBenchmarks(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "main/large_blocks.h"
 #include "shell/widgets/main_window.h"
 #include "silent_prompts.h"
 
@@ -219,7 +218,6 @@ int RunCase(const Case& c, int argc, char** argv, std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   std::printf("%-48s %9s %9s %9s %8s  %s\n", "case", "wall s", "CPU s", "peak MB", "ratio",
               "what the user is told");

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 
-#include "main/large_blocks.h"
 #include "pugixml_memory.h"
 #include "sample_skin_client/sample_skin.h"
 #include "shell/widgets/main_window.h"
@@ -37,7 +36,6 @@ long PeakResidentKilobytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pavona::ReturnLargeBlocksToSystem();  // as the program does
   CountPugixmlMemory();
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,7 +9,6 @@
 
 #include "main/commands.h"
 #include "main/file_size_signal.h"
-#include "main/large_blocks.h"
 #include "main/tahoma_stand_ins.h"
 #include "session/startup_values.h"
 #include "shell/desktop_identity.h"
@@ -18,7 +17,6 @@
 #include "shell/widgets/startup_skin.h"
 
 int main(int argc, char* argv[]) {
-  pavona::ReturnLargeBlocksToSystem();
   pavona::IgnoreFileSizeSignal();
   QCoreApplication::setApplicationName(QString::fromLatin1(pavona::kApplicationTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(PAVONA_VERSION));
