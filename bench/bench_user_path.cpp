@@ -166,6 +166,18 @@ void SendMouse(QWidget* area, QEvent::Type type, QPoint at) {
   QApplication::sendEvent(area, &event);
 }
 
+// A press at grab, then one move a step, back and forth by one pixel (so what is dragged stays
+// where it is over the run), each painted; the release at the end.
+void DragBackAndForth(benchmark::State& bench, QWidget* area, QPoint grab) {
+  SendMouse(area, QEvent::MouseButtonPress, grab);
+  int step = 0;
+  for (auto _ : bench) {
+    SendMouse(area, QEvent::MouseMove, grab + QPoint(++step % 2, 0));
+    area->repaint();
+  }
+  SendMouse(area, QEvent::MouseButtonRelease, grab + QPoint(step % 2, 0));
+}
+
 // Back and forth by one pixel, so the shape stays where it is over the run.
 void DragStepThroughPageArea(benchmark::State& bench) {
   Window& window = TheWindow();
@@ -182,13 +194,7 @@ void DragStepThroughPageArea(benchmark::State& bench) {
   }
   QWidget* area = window.form.controls().pageArea;
   const QPoint grab = shape->bounds.center();
-  SendMouse(area, QEvent::MouseButtonPress, grab);
-  int step = 0;
-  for (auto _ : bench) {
-    SendMouse(area, QEvent::MouseMove, grab + QPoint(++step % 2, 0));
-    area->repaint();
-  }
-  SendMouse(area, QEvent::MouseButtonRelease, grab + QPoint(step % 2, 0));
+  DragBackAndForth(bench, area, grab);
   bench.SetLabel(shape->elementPath.toStdString());
 }
 
@@ -225,13 +231,7 @@ void GroupDragStepThroughPageArea(benchmark::State& bench) {
     return;
   }
   QWidget* area = window.form.controls().pageArea;
-  SendMouse(area, QEvent::MouseButtonPress, grab);
-  int step = 0;
-  for (auto _ : bench) {
-    SendMouse(area, QEvent::MouseMove, grab + QPoint(++step % 2, 0));
-    area->repaint();
-  }
-  SendMouse(area, QEvent::MouseButtonRelease, grab + QPoint(step % 2, 0));
+  DragBackAndForth(bench, area, grab);
   state.canvas.setSelected(nullptr);
   bench.SetLabel(std::to_string(state.canvas.StackingOrder().size()) + " objects");
 }
