@@ -25,7 +25,7 @@ void SourceLayout::Adopt(std::string text, const pugi::xml_document& doc,
 }
 
 void SourceLayout::FreeSpans() {
-  std::vector<SourceSpan>().swap(spans_);
+  SourceSpans().swap(spans_);
   std::vector<bool>().swap(changed_);
 }
 
@@ -125,8 +125,7 @@ namespace {
 // Checks that the nodes walked have the keys of the spans from next on, in order.
 class ReadNodesCheck : public pugi::xml_tree_walker {
  public:
-  ReadNodesCheck(const std::vector<SourceSpan>& spans, std::size_t next)
-      : spans_(spans), next_(next) {}
+  ReadNodesCheck(const SourceSpans& spans, std::size_t next) : spans_(spans), next_(next) {}
   bool for_each(pugi::xml_node& node) override {
     if (next_ + 1 >= spans_.size() ||
         NodeKey(node) != static_cast<std::ptrdiff_t>(spans_[next_].key))
@@ -137,7 +136,7 @@ class ReadNodesCheck : public pugi::xml_tree_walker {
   std::size_t next() const { return next_; }
 
  private:
-  const std::vector<SourceSpan>& spans_;
+  const SourceSpans& spans_;
   std::size_t next_;
 };
 

@@ -81,7 +81,7 @@ class SourceLayout {
   // Of the text set aside.
   std::size_t asideSize_ = 0;
   std::size_t asideHash_ = 0;
-  std::vector<SourceSpan> spans_;
+  SourceSpans spans_;
   std::vector<bool> changed_;  // by span
   bool edited_ = false;
   // The span MarkChanged found last: texts are mostly written in document order.

@@ -72,8 +72,8 @@ std::ptrdiff_t NodeKey(pugi::xml_node node) {
   return node.offset_debug();
 }
 
-std::vector<SourceSpan> FindSourceSpans(const std::string& text, const pugi::xml_document& doc) {
-  std::vector<SourceSpan> spans;
+SourceSpans FindSourceSpans(const std::string& text, const pugi::xml_document& doc) {
+  SourceSpans spans;
   if (text.size() >= std::numeric_limits<std::uint32_t>::max())
     return spans;
   // About one node for each "<": an element has two (start and end tag) and most hold a text.

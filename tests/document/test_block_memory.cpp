@@ -1,0 +1,105 @@
+// The document's large blocks: mapped each on its own and given back whole, small ones from
+// the C heap; pugixml takes all its memory the same way.
+#include <QFile>
+#include <QTest>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "document/block_memory.h"
+#include "document/source_spans.h"
+
+using namespace pavona;
+
+namespace {
+
+// The start addresses of the process's mappings.
+std::vector<std::uintptr_t> MappingStarts() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  std::vector<std::uintptr_t> starts;
+  if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+    return starts;
+  for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine())
+    starts.push_back(line.left(line.indexOf('-')).toULongLong(nullptr, 16));
+  return starts;
+}
+
+// Whether block is the start of a mapping of its own, past the block's header.
+bool StartsAMapping(const void* block) {
+  const auto address = reinterpret_cast<std::uintptr_t>(block) - alignof(std::max_align_t);
+  for (std::uintptr_t start : MappingStarts())
+    if (start == address)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+class BlockMemoryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void blocksAreMappedFromTheirSize_data() {
+    QTest::addColumn<qulonglong>("size");
+    QTest::addColumn<bool>("mapped");
+    QTest::newRow("empty") << qulonglong(0) << false;
+    QTest::newRow("one byte") << qulonglong(1) << false;
+    QTest::newRow("just below") << qulonglong(kMappedBlockBytes - 1) << false;
+    QTest::newRow("at the size") << qulonglong(kMappedBlockBytes) << true;
+    QTest::newRow("a large skin's text") << qulonglong(4 * kMappedBlockBytes + 7) << true;
+  }
+  void blocksAreMappedFromTheirSize() {
+    QFETCH(qulonglong, size);
+    QFETCH(bool, mapped);
+    void* block = AllocateBlock(size);
+    QVERIFY(block);
+    QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t),
+             std::uintptr_t(0));
+    std::memset(block, 0x5a, size);  // all of it is there to write
+    QCOMPARE(StartsAMapping(block), mapped);
+    FreeBlock(block);
+    // A mapped block is given back whole.
+    if (mapped)
+      QVERIFY(!StartsAMapping(block));
+  }
+
+  void tooLargeABlockThrows() {
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, AllocateBlock(static_cast<std::size_t>(-1) - 4));
+    FreeBlock(nullptr);  // nothing to free
+  }
+
+  void pugixmlTakesItsMemoryAsBlocks() {
+    QVERIFY(pugi::get_memory_deallocation_function() == &FreeBlock);
+    // A text past the mapped size: pugixml's copy of it is a mapped block.
+    std::string markup = "<SKIN><A>";
+    markup.append(kMappedBlockBytes, 'x');
+    markup += "</A></SKIN>";
+    pugi::xml_document doc;
+    QVERIFY(doc.load_buffer(markup.data(), markup.size()));
+    const char* value = doc.child("SKIN").child_value("A");
+    QCOMPARE(std::strlen(value), kMappedBlockBytes);
+    // The values stand in pugixml's copy of the text.
+    QVERIFY(StartsAMapping(value - std::strlen("<SKIN><A>")));
+    QVERIFY(doc.child("SKIN").append_child("B").text().set("1"));
+    QCOMPARE(std::string(doc.child("SKIN").child_value("B")), std::string("1"));
+  }
+
+  void spansGrowAcrossTheMappedSize() {
+    SourceSpans spans;
+    const std::size_t count = 2 * kMappedBlockBytes / sizeof(SourceSpan);
+    for (std::size_t i = 0; i < count; ++i) {
+      SourceSpan span;
+      span.key = static_cast<std::uint32_t>(i);
+      spans.push_back(span);
+    }
+    QVERIFY(StartsAMapping(spans.data()));
+    for (std::size_t i = 0; i < count; i += 4099)
+      QCOMPARE(spans[i].key, std::uint32_t(i));
+    SourceSpans().swap(spans);
+  }
+};
+
+QTEST_MAIN(BlockMemoryTest)
+#include "test_block_memory.moc"
