@@ -28,6 +28,12 @@ bool IsBlankText(pugi::xml_node node) {
   return true;
 }
 
+// Before anything changes where node is: its document finds what it keeps of the file.
+void PrepareChange(pugi::xml_node node) {
+  if (const SkinDocument* document = SkinDocument::Holding(node))
+    document->Source().PrepareChange(node);
+}
+
 void Report(const DocumentChange& change) {
   if (SkinDocument* document = SkinDocument::Holding(change.element))
     document->Report(change);
@@ -54,6 +60,7 @@ void SetElementText(pugi::xml_node element, const std::string& text, EmptyText e
   const bool sameForm = !text.empty() || keepNode == hadTextNode || (content && !hadTextNode);
   if (old == text && sameForm)
     return;
+  PrepareChange(element);
   if (!keepNode) {
     while (element.first_child())
       element.remove_child(element.first_child());
@@ -75,6 +82,7 @@ void SetElementText(pugi::xml_node element, const std::string& text, EmptyText e
 pugi::xml_node CreateChildElement(pugi::xml_node parent, const std::string& name) {
   if (!IsCreatableName(name))
     throw SkinError("'" + name + "' is not a valid element name");
+  PrepareChange(parent);
   // The blank content of an empty element was its indentation; it goes once the element
   // holds elements, or it would become text mixed with them.
   const pugi::xml_node only = parent.first_child();
@@ -115,6 +123,7 @@ std::shared_ptr<const DetachedElement> RemoveElement(pugi::xml_node element) {
 
 pugi::xml_node InsertElement(pugi::xml_node parent, pugi::xml_node nextSibling,
                              const DetachedElement& detached) {
+  PrepareChange(parent);
   const pugi::xml_node placed =
       Restore(nextSibling ? parent.insert_copy_before(detached.element(), nextSibling)
                           : parent.append_copy(detached.element()),

@@ -139,7 +139,7 @@ void SkinDocument::TakeTextBack() {
   // whole in the file's layout, with the same content.
   try {
     XmlFileStyle style;
-    source_.TakeTextBack(DecodeXmlText(ReadFileBytes(textFile_), style), doc_);
+    source_.TakeTextBack(DecodeXmlText(ReadFileBytes(textFile_), style));
   } catch (const std::exception&) {
   }
 }
@@ -157,7 +157,7 @@ void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {
     doc_ = std::move(parsed.doc);
     loaded_ = true;
   }
-  source_.Adopt(std::move(parsed.text), doc_, parsed.style);
+  source_.Adopt(std::move(parsed.text), parsed.style);
   workingFileName_ = fileName;
 }
 

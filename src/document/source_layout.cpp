@@ -15,46 +15,50 @@
 
 namespace pavona {
 
-void SourceLayout::Adopt(std::string text, const pugi::xml_document& doc,
-                         const XmlFileStyle& style) {
-  // The old document's text and spans go before the new spans are made.
+void SourceLayout::Adopt(std::string text, const XmlFileStyle& style) {
+  // The old document's text and spans go before the new ones come.
   Clear();
   text_ = std::move(text);
   style_ = style;
-  FindSpansAgain(doc);
-}
-
-void SourceLayout::FreeSpans() {
-  SourceSpans().swap(spans_);
-  std::vector<bool>().swap(changed_);
+  ForgetSpans();
 }
 
 void SourceLayout::SetTextAside() {
   asideSize_ = text_.size();
   asideHash_ = std::hash<std::string_view>()(text_);
   std::string().swap(text_);
-  FreeSpans();
+  SourceSpans().swap(spans_);
+  std::vector<bool>().swap(changed_);
+  spansFound_ = true;  // none while the text is away
 }
 
-bool SourceLayout::TakeTextBack(std::string text, const pugi::xml_document& doc) {
+bool SourceLayout::TakeTextBack(std::string text) {
   if (text.size() != asideSize_ || std::hash<std::string_view>()(text) != asideHash_)
     return false;
   text_ = std::move(text);
-  FindSpansAgain(doc);
+  ForgetSpans();
   return true;
 }
 
-void SourceLayout::FindSpansAgain(const pugi::xml_document& doc) {
-  spans_ = FindSourceSpans(text_, doc);
-  changed_.assign(spans_.size(), false);
+void SourceLayout::ForgetSpans() {
+  SourceSpans().swap(spans_);
+  std::vector<bool>().swap(changed_);
+  spansFound_ = false;
   markHint_ = 0;
   edited_ = false;
 }
 
+void SourceLayout::FindSpans(pugi::xml_node root) const {
+  if (spansFound_)
+    return;
+  spansFound_ = true;
+  spans_ = FindSourceSpans(text_, root);
+  changed_.assign(spans_.size(), false);
+}
+
 void SourceLayout::Clear() {
   text_.clear();
-  FreeSpans();
-  edited_ = false;
+  ForgetSpans();
   restored_.clear();
   style_ = XmlFileStyle();
 }
@@ -75,6 +79,7 @@ SkinError WritesDiffer() {
 }  // namespace
 
 std::string SourceLayout::Render(const pugi::xml_document& doc, Compare compare) const {
+  FindSpans(doc);
   // Without the places of the nodes read (a text the scan could not follow), the whole
   // document is written in the file's layout.
   if (spans_.empty())
@@ -152,6 +157,7 @@ std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const Sourc
 }
 
 void SourceLayout::MarkChanged(pugi::xml_node node) {
+  FindSpans(node.root());  // found by the edit function before the change, as a rule
   edited_ = true;
   for (; node; node = node.parent()) {
     if (node.type() == pugi::node_document)
@@ -170,6 +176,7 @@ void SourceLayout::MarkChanged(pugi::xml_node node) {
 void SourceLayout::RenderElement(pugi::xml_node element, std::string& gap,
                                  std::string& text) const {
   gap.clear();
+  FindSpans(element.root());
   if (spans_.empty()) {
     text = ElementMarkup(element);
     return;

@@ -18,9 +18,9 @@ struct DetachedElement;
 
 class SourceLayout {
  public:
-  // Keeps text (the file decoded to UTF-8, without byte-order mark), which doc was parsed
-  // from just now, and the file's layout.
-  void Adopt(std::string text, const pugi::xml_document& doc, const XmlFileStyle& style);
+  // Keeps text (the file decoded to UTF-8, without byte-order mark), which the document was
+  // parsed from just now, and the file's layout.
+  void Adopt(std::string text, const XmlFileStyle& style);
   void Clear();
 
   const XmlFileStyle& style() const { return style_; }
@@ -35,20 +35,20 @@ class SourceLayout {
   // One element as Render writes it, in UTF-8, and the blanks before it.
   void RenderElement(pugi::xml_node element, std::string& gap, std::string& text) const;
 
+  // Where each node read lies in the text is found when first needed (an edit, a write), from
+  // the document as it was read: every edit function asks for it before it changes anything.
+  void PrepareChange(pugi::xml_node node) const { FindSpans(node.root()); }
   // Something in node, or node itself, changed: it and its ancestors are written anew.
   void MarkChanged(pugi::xml_node node);
 
-  // An unedited document's spans are found again from its text and document exactly as they
-  // were: they may be freed for a while (while another file is parsed) and found again.
+  // An unedited document's text may go for a while (while another file is parsed), with its
+  // spans: they are found again from the text and document exactly as they were. Its size and
+  // hash are kept. TakeTextBack takes text (the file read again) when it has that size and
+  // hash; else it leaves the document without its text (it is then written whole in the file's
+  // layout) and gives false.
   bool Edited() const { return edited_; }
-  void FreeSpans();
-  void FindSpansAgain(const pugi::xml_document& doc);
-  // An unedited document's text may go for a while too, with its spans; its size and hash are
-  // kept. TakeTextBack takes text (the file read again) when it has that size and hash, and
-  // finds the spans again; else it leaves the document without its text (it is then written
-  // whole in the file's layout) and gives false.
   void SetTextAside();
-  bool TakeTextBack(std::string text, const pugi::xml_document& doc);
+  bool TakeTextBack(std::string text);
 
   // The heap memory the text, the spans and the marks hold.
   std::size_t MemoryBytes() const {
@@ -76,13 +76,19 @@ class SourceLayout {
   // of the span after them; else 0. A change made past the edit functions (which mark what
   // they change) adds, removes or replaces nodes: such an element is compared node by node.
   std::size_t SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const;
+  // Finds the spans from the text and root's document unless they were found since the text
+  // came; ForgetSpans has them found again when next needed.
+  void FindSpans(pugi::xml_node root) const;
+  void ForgetSpans();
 
   std::string text_;
   // Of the text set aside.
   std::size_t asideSize_ = 0;
   std::size_t asideHash_ = 0;
-  SourceSpans spans_;
-  std::vector<bool> changed_;  // by span
+  // Found when first needed: they belong to the text as much as to the document.
+  mutable SourceSpans spans_;
+  mutable std::vector<bool> changed_;  // by span
+  mutable bool spansFound_ = false;
   bool edited_ = false;
   // The span MarkChanged found last: texts are mostly written in document order.
   std::size_t markHint_ = 0;

@@ -72,7 +72,7 @@ std::ptrdiff_t NodeKey(pugi::xml_node node) {
   return node.offset_debug();
 }
 
-SourceSpans FindSourceSpans(const std::string& text, const pugi::xml_document& doc) {
+SourceSpans FindSourceSpans(const std::string& text, pugi::xml_node root) {
   SourceSpans spans;
   if (text.size() >= std::numeric_limits<std::uint32_t>::max())
     return spans;
@@ -98,7 +98,7 @@ SourceSpans FindSourceSpans(const std::string& text, const pugi::xml_document& d
     pos = end + 1;
   };
 
-  pugi::xml_node node = doc.first_child();
+  pugi::xml_node node = root.first_child();
   while (node && ok) {
     const std::ptrdiff_t key = NodeKey(node);
     if (key < 0 || static_cast<std::size_t>(key) < pos) {
@@ -145,7 +145,7 @@ SourceSpans FindSourceSpans(const std::string& text, const pugi::xml_document& d
       pos = end;
     }
     // Next in document order, closing the elements walked out of.
-    while (ok && !node.next_sibling() && node.parent() != doc) {
+    while (ok && !node.next_sibling() && node.parent() != root) {
       node = node.parent();
       close();
     }

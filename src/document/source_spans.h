@@ -35,10 +35,10 @@ struct SourceSpan {
 
 using SourceSpans = std::vector<SourceSpan, BlockAllocator<SourceSpan>>;
 
-// The spans of every node of doc in document order (which is ascending key order), and one
-// for the document itself at the end; empty when the text does not match the document, or is
-// too large for 32-bit offsets.
-SourceSpans FindSourceSpans(const std::string& text, const pugi::xml_document& doc);
+// The spans of every node of root's document in document order (which is ascending key
+// order), and one for the document itself at the end; empty when the text does not match the
+// document, or is too large for 32-bit offsets.
+SourceSpans FindSourceSpans(const std::string& text, pugi::xml_node root);
 
 // The offset that identifies node in a document as parsed; -1 for a node made later.
 std::ptrdiff_t NodeKey(pugi::xml_node node);

@@ -111,6 +111,21 @@ class SourceLayoutTest : public QObject {
     QCOMPARE(Bytes(folder_.read()), original);
   }
 
+  // Where each node lies in the text is found at the first edit, not at the load: an open
+  // that changes nothing does not wait for it.
+  void placesAreFoundAtTheFirstEdit_data() { corpus(); }
+  void placesAreFoundAtTheFirstEdit() {
+    SkinDocument document;
+    QByteArray original;
+    LoadCorpus(document, original);
+    const SourceLayout& source = document.Source();
+    QCOMPARE(source.MemoryBytes(), source.text().capacity());
+    ReadValue(FirstNamed(document, "X").parent(), "X");
+    QCOMPARE(source.MemoryBytes(), source.text().capacity());
+    WriteValue(FirstNamed(document, "X").parent(), "X", "11");
+    QVERIFY(source.MemoryBytes() > source.text().capacity());
+  }
+
   void editedValueChangesOnlyItsLine_data() { corpus(); }
   void editedValueChangesOnlyItsLine() {
     SkinDocument document;
