@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 
@@ -218,6 +219,28 @@ class ObjectsDockTest : public QObject {
     QCOMPARE(ShownRows(editor.dock()), rows);
     editor.dock().filterBox()->clear();
     QCOMPARE(ShownRows(editor.dock()).size(), qsizetype(std::size(kLayout)));
+  }
+
+  // The clear button comes once the box takes the focus (its icon is not loaded while the
+  // window starts), shows with text, and clears the box.
+  void filterOffersItsClearButton() {
+    ActiveEditor editor;
+    editor.open(skinFile);
+    ObjectsDock& dock = *editor.c().objectsDock;
+    QLineEdit* filter = dock.filterBox();
+    editor.c().objectsAction->trigger();
+    QTRY_VERIFY(dock.isVisible());
+    dock.activateWindow();
+    filter->setFocus();
+    QTRY_VERIFY(filter->hasFocus());
+    QVERIFY(filter->isClearButtonEnabled());
+    QTest::keyClicks(filter, "PLAY");
+    auto* clear = filter->findChild<QToolButton*>();
+    QVERIFY(clear);
+    QTRY_VERIFY(clear->isVisible());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(filter->text().isEmpty());
+    QTRY_COMPARE(ShownRows(dock).size(), qsizetype(std::size(kLayout)));
   }
 
   // A click on a name selects the object as a press on the page would, Ctrl adds or takes

@@ -35,7 +35,9 @@ ObjectsDock::ObjectsDock(QWidget* parent)
   filter_ = new QLineEdit(client);
   filter_->setObjectName(QStringLiteral("ObjectsFilter"));
   filter_->setPlaceholderText(QStringLiteral("Find an object by name"));
-  filter_->setClearButtonEnabled(true);
+  // The clear button's icon comes from the icon theme, which takes milliseconds to load: it is
+  // asked for when the box is first used, not while the window starts.
+  filter_->installEventFilter(this);
   layout->addWidget(filter_);
 
   // A group shows when an object below it matches; groups themselves have no name to match.
@@ -64,6 +66,9 @@ ObjectsDock::ObjectsDock(QWidget* parent)
   resize(320, 560);
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // Text that came without the box's focus offers its clear button too.
+    if (!text.isEmpty())
+      filter_->setClearButtonEnabled(true);
     proxy_->setFilterFixedString(text);
     view_->expandAll();
     ShowSelection(std::vector<std::uint64_t>(selected_));  // rows shown again are marked again
@@ -75,6 +80,8 @@ void ObjectsDock::ExpandAll() {
 }
 
 bool ObjectsDock::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_ && event->type() == QEvent::FocusIn)
+    filter_->setClearButtonEnabled(true);
   if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
     const auto& press = static_cast<const QMouseEvent&>(*event);
     const QModelIndex index = view_->indexAt(press.position().toPoint());
