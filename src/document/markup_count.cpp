@@ -1,20 +1,41 @@
 #include "document/markup_count.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "document/skin_error.h"
 
 namespace pavona {
 
+std::size_t CountByte(std::string_view text, char c) {
+  // Eight bytes at a time: a file's tags are counted at every open, and byte by byte that took
+  // a millisecond for each 3 MB.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fu;
+  const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t differs = word ^ pattern;  // a zero byte where c is
+    // The top bit of each byte that is zero, exactly (no carry runs between bytes).
+    const std::uint64_t zero = ~(((differs & kLow7) + kLow7) | differs | kLow7);
+    // One in each such byte; the product sums the bytes into the top one.
+    count += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
+  }
+  for (; at < text.size(); ++at)
+    count += text[at] == c;
+  return count;
+}
+
 void CheckMarkupCount(const std::string& text, const std::string& what) {
-  // Jumps from tag to tag, and stops at the first one too many.
+  // Counted a block at a time, stopping at the block that holds one too many.
+  constexpr std::size_t kBlock = 1 << 16;
   std::size_t tags = 0;
-  const char* const end = text.data() + text.size();
-  for (const char* at = text.data(); at < end; ++at) {
-    at = static_cast<const char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
-    if (!at)
-      break;
-    if (++tags > kMaxMarkupTags)
+  for (std::size_t at = 0; at < text.size(); at += kBlock) {
+    tags += CountByte(std::string_view(text).substr(at, kBlock), '<');
+    if (tags > kMaxMarkupTags)
       throw SkinError("It holds more than the " + std::to_string(kMaxMarkupTags) + " tags " + what +
                       " may hold");
   }

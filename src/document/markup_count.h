@@ -4,11 +4,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace pavona {
 
 // Eight times the tags of the large sample skin, which is larger than any real one.
 inline constexpr std::size_t kMaxMarkupTags = 2'000'000;
+
+// How many bytes of text are c.
+std::size_t CountByte(std::string_view text, char c);
 
 // Throws SkinError "It holds more than the 2000000 tags <what> may hold" when text holds
 // more than kMaxMarkupTags tags (each element, comment or declaration starts with a "<").

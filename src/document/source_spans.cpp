@@ -1,6 +1,7 @@
 #include "document/source_spans.h"
 
-#include <algorithm>
+#include "document/markup_count.h"
+
 #include <cstring>
 #include <limits>
 
@@ -77,7 +78,7 @@ SourceSpans FindSourceSpans(const std::string& text, pugi::xml_node root) {
   if (text.size() >= std::numeric_limits<std::uint32_t>::max())
     return spans;
   // About one node for each "<": an element has two (start and end tag) and most hold a text.
-  spans.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) + 1);
+  spans.reserve(CountByte(text, '<') + 1);
   const auto u32 = [](std::size_t v) { return static_cast<std::uint32_t>(v); };
   std::vector<std::size_t> open;  // span indices of the elements being walked
   std::size_t pos = 0;
