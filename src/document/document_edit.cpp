@@ -28,23 +28,26 @@ bool IsBlankText(pugi::xml_node node) {
   return true;
 }
 
-// Before anything changes where node is: its document finds what it keeps of the file.
-void PrepareChange(pugi::xml_node node) {
-  if (const SkinDocument* document = SkinDocument::Holding(node))
+// The document node is in (none for a node of no loaded document), which finds what it keeps
+// of the file before anything there changes. Found once for each change, which reports to it.
+SkinDocument* PrepareChange(pugi::xml_node node) {
+  SkinDocument* document = SkinDocument::Holding(node);
+  if (document)
     document->Source().PrepareChange(node);
+  return document;
 }
 
-void Report(const DocumentChange& change) {
-  if (SkinDocument* document = SkinDocument::Holding(change.element))
+void Report(SkinDocument* document, const DocumentChange& change) {
+  if (document)
     document->Report(change);
 }
 
 // gap: the blanks before the element it takes the place of, if any.
-pugi::xml_node Restore(pugi::xml_node placed, const DetachedElement& detached,
-                       const std::string& gap = std::string()) {
+pugi::xml_node Restore(SkinDocument* document, pugi::xml_node placed,
+                       const DetachedElement& detached, const std::string& gap = std::string()) {
   if (!placed)
     throw SkinError(std::string("Cannot insert the element <") + detached.element().name() + ">");
-  if (SkinDocument* document = SkinDocument::Holding(placed))
+  if (document)
     document->Source().RememberRestored(placed, detached, gap);
   return placed;
 }
@@ -60,7 +63,7 @@ void SetElementText(pugi::xml_node element, const std::string& text, EmptyText e
   const bool sameForm = !text.empty() || keepNode == hadTextNode || (content && !hadTextNode);
   if (old == text && sameForm)
     return;
-  PrepareChange(element);
+  SkinDocument* document = PrepareChange(element);
   if (!keepNode) {
     while (element.first_child())
       element.remove_child(element.first_child());
@@ -76,13 +79,13 @@ void SetElementText(pugi::xml_node element, const std::string& text, EmptyText e
   change.newText = text;
   change.hadTextNode = hadTextNode;
   change.hasTextNode = keepNode;
-  Report(change);
+  Report(document, change);
 }
 
 pugi::xml_node CreateChildElement(pugi::xml_node parent, const std::string& name) {
   if (!IsCreatableName(name))
     throw SkinError("'" + name + "' is not a valid element name");
-  PrepareChange(parent);
+  SkinDocument* document = PrepareChange(parent);
   // The blank content of an empty element was its indentation; it goes once the element
   // holds elements, or it would become text mixed with them.
   const pugi::xml_node only = parent.first_child();
@@ -94,7 +97,7 @@ pugi::xml_node CreateChildElement(pugi::xml_node parent, const std::string& name
   DocumentChange change;
   change.kind = DocumentChange::Kind::ElementCreated;
   change.element = child;
-  Report(change);
+  Report(document, change);
   return child;
 }
 
@@ -117,36 +120,39 @@ std::shared_ptr<const DetachedElement> RemoveElement(pugi::xml_node element) {
   change.element = change.parent;
   change.detached = detached;
   change.parent.remove_child(element);
-  Report(change);
+  Report(SkinDocument::Holding(change.parent), change);
   return detached;
 }
 
 pugi::xml_node InsertElement(pugi::xml_node parent, pugi::xml_node nextSibling,
                              const DetachedElement& detached) {
-  PrepareChange(parent);
+  SkinDocument* document = PrepareChange(parent);
   const pugi::xml_node placed =
-      Restore(nextSibling ? parent.insert_copy_before(detached.element(), nextSibling)
+      Restore(document,
+              nextSibling ? parent.insert_copy_before(detached.element(), nextSibling)
                           : parent.append_copy(detached.element()),
               detached);
   DocumentChange change;
   change.kind = DocumentChange::Kind::ElementCreated;
   change.element = placed;
-  Report(change);
+  Report(document, change);
   return placed;
 }
 
 pugi::xml_node SwapElement(pugi::xml_node element, const DetachedElement& replacement) {
   std::shared_ptr<const DetachedElement> old = DetachCopy(element);
+  SkinDocument* document = SkinDocument::Holding(element);
   pugi::xml_node parent = element.parent();
-  const pugi::xml_node placed = Restore(parent.insert_copy_before(replacement.element(), element),
-                                        replacement, old->sourceGap);
+  const pugi::xml_node placed =
+      Restore(document, parent.insert_copy_before(replacement.element(), element), replacement,
+              old->sourceGap);
   parent.remove_child(element);
   DocumentChange change;
   change.kind = DocumentChange::Kind::ElementReplaced;
   change.element = placed;
   change.parent = parent;
   change.detached = old;
-  Report(change);
+  Report(document, change);
   return placed;
 }
 

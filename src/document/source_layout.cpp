@@ -1,10 +1,9 @@
 #include "document/source_layout.h"
 
-#include <functional>
-#include <string_view>
-
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 
 #include "document/skin_error.h"
 
@@ -27,8 +26,7 @@ void SourceLayout::SetTextAside() {
   asideSize_ = text_.size();
   asideHash_ = std::hash<std::string_view>()(text_);
   std::string().swap(text_);
-  SourceSpans().swap(spans_);
-  std::vector<bool>().swap(changed_);
+  ForgetSpans();
   spansFound_ = true;  // none while the text is away
 }
 
@@ -48,11 +46,11 @@ void SourceLayout::ForgetSpans() {
   edited_ = false;
 }
 
-void SourceLayout::FindSpans(pugi::xml_node root) const {
+void SourceLayout::FindSpans(pugi::xml_node node) const {
   if (spansFound_)
     return;
   spansFound_ = true;
-  spans_ = FindSourceSpans(text_, root);
+  spans_ = FindSourceSpans(text_, node.root());
   changed_.assign(spans_.size(), false);
 }
 
@@ -157,7 +155,7 @@ std::size_t SourceLayout::SpanAfterReadNodes(pugi::xml_node element, const Sourc
 }
 
 void SourceLayout::MarkChanged(pugi::xml_node node) {
-  FindSpans(node.root());  // found by the edit function before the change, as a rule
+  FindSpans(node);  // found by the edit function before the change, as a rule
   edited_ = true;
   for (; node; node = node.parent()) {
     if (node.type() == pugi::node_document)
@@ -176,7 +174,7 @@ void SourceLayout::MarkChanged(pugi::xml_node node) {
 void SourceLayout::RenderElement(pugi::xml_node element, std::string& gap,
                                  std::string& text) const {
   gap.clear();
-  FindSpans(element.root());
+  FindSpans(element);
   if (spans_.empty()) {
     text = ElementMarkup(element);
     return;

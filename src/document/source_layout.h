@@ -37,7 +37,7 @@ class SourceLayout {
 
   // Where each node read lies in the text is found when first needed (an edit, a write), from
   // the document as it was read: every edit function asks for it before it changes anything.
-  void PrepareChange(pugi::xml_node node) const { FindSpans(node.root()); }
+  void PrepareChange(pugi::xml_node node) const { FindSpans(node); }
   // Something in node, or node itself, changed: it and its ancestors are written anew.
   void MarkChanged(pugi::xml_node node);
 
@@ -76,9 +76,9 @@ class SourceLayout {
   // of the span after them; else 0. A change made past the edit functions (which mark what
   // they change) adds, removes or replaces nodes: such an element is compared node by node.
   std::size_t SpanAfterReadNodes(pugi::xml_node element, const SourceSpan& span) const;
-  // Finds the spans from the text and root's document unless they were found since the text
-  // came; ForgetSpans has them found again when next needed.
-  void FindSpans(pugi::xml_node root) const;
+  // Finds the spans from the text and the document node is in, unless they were found since
+  // the text came; ForgetSpans has them found again when next needed.
+  void FindSpans(pugi::xml_node node) const;
   void ForgetSpans();
 
   std::string text_;

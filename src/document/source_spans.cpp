@@ -1,9 +1,9 @@
 #include "document/source_spans.h"
 
-#include "document/markup_count.h"
-
 #include <cstring>
 #include <limits>
+
+#include "document/markup_count.h"
 
 namespace pavona {
 

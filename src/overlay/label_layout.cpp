@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
-#include <cmath>
 
 namespace pavona {
 
