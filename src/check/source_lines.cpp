@@ -4,7 +4,7 @@
 
 namespace pavona {
 
-SourceLines::SourceLines(const std::string& text) {
+SourceLines::SourceLines(std::string_view text) {
   lineStarts_.push_back(0);
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
     lineStarts_.push_back(at + 1);

@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/skin_document.h"
@@ -12,7 +13,7 @@ namespace pavona {
 class SourceLines {
  public:
   // The text the document was parsed from.
-  explicit SourceLines(const std::string& text);
+  explicit SourceLines(std::string_view text);
   // The line (from 1) of node's start tag; a node made after the parse (a value a build
   // created) is placed at its nearest parsed ancestor. 0 when none was parsed.
   int LineOf(pugi::xml_node node) const;

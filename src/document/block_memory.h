@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace pavona {
 
@@ -36,5 +37,8 @@ template <typename T, typename U>
 bool operator!=(const BlockAllocator<T>&, const BlockAllocator<U>&) {
   return false;
 }
+
+// A skin file's text, read straight into such blocks and kept beside its document.
+using BlockText = std::basic_string<char, std::char_traits<char>, BlockAllocator<char>>;
 
 }  // namespace pavona

@@ -4,8 +4,12 @@
 
 namespace pavona {
 
-std::string ReadFileBytes(const std::string& fileName) {
-  return ReadRegularFile(fileName, kMaxSkinFileBytes, "a skin file");
+template <typename Bytes>
+Bytes ReadFileBytes(const std::string& fileName) {
+  return ReadRegularFile<Bytes>(fileName, kMaxSkinFileBytes, "a skin file");
 }
+
+template std::string ReadFileBytes<std::string>(const std::string&);
+template BlockText ReadFileBytes<BlockText>(const std::string&);
 
 }  // namespace pavona

@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "document/block_memory.h"
+
 namespace pavona {
 
 // Throws SkinError "Cannot open file "<name>". <reason>" or "Cannot read file ...".
-std::string ReadFileBytes(const std::string& fileName);
+// Bytes is std::string or BlockText.
+template <typename Bytes = std::string>
+Bytes ReadFileBytes(const std::string& fileName);
 
 }  // namespace pavona

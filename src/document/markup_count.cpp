@@ -29,7 +29,7 @@ std::size_t CountByte(std::string_view text, char c) {
   return count;
 }
 
-void CheckMarkupCount(const std::string& text, const std::string& what) {
+void CheckMarkupCount(std::string_view text, const std::string& what) {
   // Counted a block at a time, stopping at the block that holds one too many.
   constexpr std::size_t kBlock = 1 << 16;
   std::size_t tags = 0;

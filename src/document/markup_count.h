@@ -16,6 +16,6 @@ std::size_t CountByte(std::string_view text, char c);
 
 // Throws SkinError "It holds more than the 2000000 tags <what> may hold" when text holds
 // more than kMaxMarkupTags tags (each element, comment or declaration starts with a "<").
-void CheckMarkupCount(const std::string& text, const std::string& what);
+void CheckMarkupCount(std::string_view text, const std::string& what);
 
 }  // namespace pavona

@@ -52,8 +52,9 @@ RegularFile::~RegularFile() {
   ::close(fd_);
 }
 
-std::string ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
-                            const std::string& what) {
+template <typename Bytes>
+Bytes ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
+                      const std::string& what) {
   const RegularFile file(fileName);
   const auto tooLarge = [&](const std::string& size) {
     return SkinError("Cannot open file \"" + fileName + "\". It is " + size + ", more than the " +
@@ -63,7 +64,7 @@ std::string ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
     throw tooLarge(ByteCountText(file.size()));
   // Read straight into a string of the file's size; a file that grows meanwhile is read on,
   // up to the limit.
-  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+  Bytes bytes(static_cast<std::size_t>(file.size()), '\0');
   std::size_t done = 0;
   char more[4096];
   for (;;) {
@@ -86,6 +87,11 @@ std::string ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
   bytes.resize(done);
   return bytes;
 }
+
+template std::string ReadRegularFile<std::string>(const std::string&, std::uint64_t,
+                                                  const std::string&);
+template BlockText ReadRegularFile<BlockText>(const std::string&, std::uint64_t,
+                                              const std::string&);
 
 std::string FileKindName(unsigned mode) {
   switch (mode & S_IFMT) {

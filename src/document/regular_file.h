@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/block_memory.h"
+
 namespace pavona {
 
 // The largest skin file ReadFileBytes reads: far beyond any skin, well below what parsing a
@@ -35,8 +37,9 @@ class RegularFile {
 // before a byte is read, one that grows beyond maxBytes while read is refused then. Throws
 // SkinError as RegularFile, "Cannot open file "<fileName>". It is 300 MB, more than the 256 MB
 // <what> may be" or "Cannot read file "<fileName>". <reason>".
-std::string ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
-                            const std::string& what);
+// Bytes is std::string or BlockText.
+template <typename Bytes = std::string>
+Bytes ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes, const std::string& what);
 
 // "folder", "named pipe (FIFO)", ... for a file that is no regular file (st_mode's type);
 // empty for a regular one.

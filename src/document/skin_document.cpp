@@ -49,7 +49,7 @@ pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
 
 }  // namespace
 
-SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(std::string bytes,
+SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes,
                                                       const std::string& fileName) {
   ParsedSkin parsed;
   try {
@@ -81,7 +81,6 @@ SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
   source_ = std::move(other.source_);
   workingFileName_ = std::move(other.workingFileName_);
   openedFileName_ = std::move(other.openedFileName_);
-  textFile_ = std::move(other.textFile_);
   loaded_ = std::exchange(other.loaded_, false);
   observer_ = std::move(other.observer_);
   return *this;
@@ -104,51 +103,49 @@ void SkinDocument::Report(const DocumentChange& change) {
 }
 
 void SkinDocument::Load(const std::string& fileName,
-                        const std::function<void(const std::string&)>& bytesRead) {
+                        const std::function<void(std::string_view)>& bytesRead) {
   const bool workingHolds = loaded_ && workingFileName_ == fileName;
   if (workingHolds && openedFileName_ == fileName)
     return;
 
   // Read and parse everything first so a failure leaves the document as it was.
-  // Another file's parse need not wait beside the text and spans of an unedited document read
-  // from a file: should the parse fail, the text is read again from that file, and the spans
-  // found again from it.
-  const bool textAside = loaded_ && !workingHolds && !source_.Edited() && !textFile_.empty();
-  if (textAside)
-    source_.SetTextAside();
+  BlockText bytes = ReadFileBytes<BlockText>(fileName);
+  if (bytesRead)
+    bytesRead(bytes);
+  // Another file's parse need not wait beside the tree of an unedited document: should the
+  // parse fail, the tree is parsed again from the text it was parsed from, which stays.
+  const bool treeAside = loaded_ && !workingHolds && !source_.Edited() && !source_.text().empty();
+  if (treeAside)
+    SetTreeAside();
   ParsedSkin parsed;
   try {
-    std::string bytes = ReadFileBytes(fileName);
-    if (bytesRead)
-      bytesRead(bytes);
     parsed = ParseSkinBytes(std::move(bytes), fileName);
   } catch (...) {
-    if (textAside)
-      TakeTextBack();
+    if (treeAside)
+      ParseTreeAgain();
     throw;
   }
   openedFileName_ = fileName;
   if (workingHolds)
     return;
   Adopt(std::move(parsed), fileName);
-  textFile_ = fileName;
 }
 
-void SkinDocument::TakeTextBack() {
-  // A file changed since (or gone) leaves the document without its text: it is then saved
-  // whole in the file's layout, with the same content.
-  try {
-    XmlFileStyle style;
-    source_.TakeTextBack(DecodeXmlText(ReadFileBytes(textFile_), style));
-  } catch (const std::exception&) {
-  }
+void SkinDocument::SetTreeAside() {
+  source_.ForgetNodes();
+  const std::lock_guard<std::mutex> hold(LiveDocumentsLock());  // Holding reads doc_
+  doc_.reset();
 }
 
-void SkinDocument::LoadBytes(std::string bytes, const std::string& fileName) {
-  ParsedSkin parsed = ParseSkinBytes(std::move(bytes), fileName);
+void SkinDocument::ParseTreeAgain() {
+  // The same text gives the same tree; only the nodes' addresses are new.
+  ParseXmlText(source_.text(), doc_);
+}
+
+void SkinDocument::LoadBytes(std::string_view bytes, const std::string& fileName) {
+  ParsedSkin parsed = ParseSkinBytes(BlockText(bytes.data(), bytes.size()), fileName);
   openedFileName_ = fileName;
   Adopt(std::move(parsed), fileName);
-  textFile_.clear();  // the text is no file's
 }
 
 void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {

@@ -29,10 +29,10 @@ class SkinDocument {
   // and SkinError is thrown. bytesRead, when given, sees the file's bytes as read, before they
   // are parsed.
   void Load(const std::string& fileName,
-            const std::function<void(const std::string&)>& bytesRead = nullptr);
+            const std::function<void(std::string_view)>& bytesRead = nullptr);
   // Loads bytes as if they had been read from fileName: a copy of another document's working
   // state (SavedBytes), read without touching the disk. All or nothing, as Load.
-  void LoadBytes(std::string bytes, const std::string& fileName);
+  void LoadBytes(std::string_view bytes, const std::string& fileName);
 
   // Writes the working document to fileName, changing only the bytes of what was edited; the
   // opened file is then fileName. On failure nothing changes and SkinError is thrown.
@@ -66,20 +66,20 @@ class SkinDocument {
  private:
   struct ParsedSkin {
     XmlFileStyle style;
-    std::string text;
+    BlockText text;
     pugi::xml_document doc;
   };
-  static ParsedSkin ParseSkinBytes(std::string bytes, const std::string& fileName);
+  static ParsedSkin ParseSkinBytes(BlockText bytes, const std::string& fileName);
   void Adopt(ParsedSkin parsed, const std::string& fileName);
-  // After a failed load: the text set aside, read again from textFile_.
-  void TakeTextBack();
+  // While another file is parsed, an unedited document's tree goes; should that parse fail,
+  // it is parsed again from the document's text.
+  void SetTreeAside();
+  void ParseTreeAgain();
 
   pugi::xml_document doc_;
   SourceLayout source_;
   std::string workingFileName_;
   std::string openedFileName_;
-  // The file the source text was read from; empty when it came from bytes.
-  std::string textFile_;
   bool loaded_ = false;
   ChangeObserver observer_;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
-#include <string_view>
 
 #include "document/skin_error.h"
 
@@ -14,7 +12,7 @@
 
 namespace pavona {
 
-void SourceLayout::Adopt(std::string text, const XmlFileStyle& style) {
+void SourceLayout::Adopt(BlockText text, const XmlFileStyle& style) {
   // The old document's text and spans go before the new ones come.
   Clear();
   text_ = std::move(text);
@@ -22,20 +20,9 @@ void SourceLayout::Adopt(std::string text, const XmlFileStyle& style) {
   ForgetSpans();
 }
 
-void SourceLayout::SetTextAside() {
-  asideSize_ = text_.size();
-  asideHash_ = std::hash<std::string_view>()(text_);
-  std::string().swap(text_);
+void SourceLayout::ForgetNodes() {
   ForgetSpans();
-  spansFound_ = true;  // none while the text is away
-}
-
-bool SourceLayout::TakeTextBack(std::string text) {
-  if (text.size() != asideSize_ || std::hash<std::string_view>()(text) != asideHash_)
-    return false;
-  text_ = std::move(text);
-  ForgetSpans();
-  return true;
+  restored_.clear();
 }
 
 void SourceLayout::ForgetSpans() {

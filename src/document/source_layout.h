@@ -6,9 +6,11 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "document/block_memory.h"
 #include "document/source_spans.h"
 #include "document/xml_style.h"
 
@@ -20,12 +22,12 @@ class SourceLayout {
  public:
   // Keeps text (the file decoded to UTF-8, without byte-order mark), which the document was
   // parsed from just now, and the file's layout.
-  void Adopt(std::string text, const XmlFileStyle& style);
+  void Adopt(BlockText text, const XmlFileStyle& style);
   void Clear();
 
   const XmlFileStyle& style() const { return style_; }
   // The text as read; a node's offset_debug counts into it.
-  const std::string& text() const { return text_; }
+  const BlockText& text() const { return text_; }
 
   // The file's bytes for doc as it is now. An element nothing inside has changed since the
   // load (MarkChanged) is copied whole; with CompareAll every node is compared with the text
@@ -41,14 +43,11 @@ class SourceLayout {
   // Something in node, or node itself, changed: it and its ancestors are written anew.
   void MarkChanged(pugi::xml_node node);
 
-  // An unedited document's text may go for a while (while another file is parsed), with its
-  // spans: they are found again from the text and document exactly as they were. Its size and
-  // hash are kept. TakeTextBack takes text (the file read again) when it has that size and
-  // hash; else it leaves the document without its text (it is then written whole in the file's
-  // layout) and gives false.
+  // Whether anything changed since the text came.
   bool Edited() const { return edited_; }
-  void SetTextAside();
-  bool TakeTextBack(std::string text);
+  // The document's nodes went, to be parsed again from the same text: what is kept by node
+  // (the spans, the elements put back) goes with them.
+  void ForgetNodes();
 
   // The heap memory the text, the spans and the marks hold.
   std::size_t MemoryBytes() const {
@@ -81,10 +80,7 @@ class SourceLayout {
   void FindSpans(pugi::xml_node node) const;
   void ForgetSpans();
 
-  std::string text_;
-  // Of the text set aside.
-  std::size_t asideSize_ = 0;
-  std::size_t asideHash_ = 0;
+  BlockText text_;
   // Found when first needed: they belong to the text as much as to the document.
   mutable SourceSpans spans_;
   mutable std::vector<bool> changed_;  // by span

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kNone = std::string::npos;
 
 // Past the ">" of the start tag whose name begins at at; quoted attribute values may hold ">".
-std::size_t StartTagEnd(const std::string& text, std::size_t at) {
+std::size_t StartTagEnd(std::string_view text, std::size_t at) {
   char quote = 0;
   for (std::size_t i = at; i < text.size(); ++i) {
     const char c = text[i];
@@ -28,13 +28,13 @@ std::size_t StartTagEnd(const std::string& text, std::size_t at) {
   return kNone;
 }
 
-std::size_t PastMarker(const std::string& text, std::size_t at, const char* marker) {
+std::size_t PastMarker(std::string_view text, std::size_t at, const char* marker) {
   const std::size_t found = text.find(marker, at);
   return found == kNone ? kNone : found + std::strlen(marker);
 }
 
 // begin and end of a node that is not an element, from its key; false when they do not fit.
-bool LeafBounds(const std::string& text, pugi::xml_node node, std::size_t key, std::size_t& begin,
+bool LeafBounds(std::string_view text, pugi::xml_node node, std::size_t key, std::size_t& begin,
                 std::size_t& end) {
   switch (node.type()) {
     case pugi::node_pcdata:
@@ -73,7 +73,7 @@ std::ptrdiff_t NodeKey(pugi::xml_node node) {
   return node.offset_debug();
 }
 
-SourceSpans FindSourceSpans(const std::string& text, pugi::xml_node root) {
+SourceSpans FindSourceSpans(std::string_view text, pugi::xml_node root) {
   SourceSpans spans;
   if (text.size() >= std::numeric_limits<std::uint32_t>::max())
     return spans;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/block_memory.h"
@@ -26,7 +27,7 @@ struct SourceSpan {
 
   std::size_t begin() const { return key - beginBack; }
   // Elements: the start of the end tag (tagEnd when self-closing); the document: its end.
-  std::size_t ContentEnd(const std::string& text) const {
+  std::size_t ContentEnd(std::string_view text) const {
     if (wholeDocument)
       return end;
     return selfClosing ? tagEnd : text.rfind('<', end - 1);
@@ -38,7 +39,7 @@ using SourceSpans = std::vector<SourceSpan, BlockAllocator<SourceSpan>>;
 // The spans of every node of root's document in document order (which is ascending key
 // order), and one for the document itself at the end; empty when the text does not match the
 // document, or is too large for 32-bit offsets.
-SourceSpans FindSourceSpans(const std::string& text, pugi::xml_node root);
+SourceSpans FindSourceSpans(std::string_view text, pugi::xml_node root);
 
 // The offset that identifies node in a document as parsed; -1 for a node made later.
 std::ptrdiff_t NodeKey(pugi::xml_node node);

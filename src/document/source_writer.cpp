@@ -60,12 +60,12 @@ void AppendStartTag(std::string& out, pugi::xml_node node, bool empty) {
 }
 
 // The line end whose last character is at, or whose first is: "\r\n", "\n" or "\r".
-std::string LineEndAt(const std::string& text, std::size_t at) {
+std::string LineEndAt(std::string_view text, std::size_t at) {
   if (text[at] == '\n' && at > 0 && text[at - 1] == '\r')
     return "\r\n";
   if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
     return "\r\n";
-  return text.substr(at, 1);
+  return std::string(1, text[at]);
 }
 
 // The text of the one text node that markup (an element holding it) parses to.
@@ -105,13 +105,12 @@ const SourceSpan* SourceWriter::SpanOf(pugi::xml_node node) {
 }
 
 bool SourceWriter::TextUnchanged(pugi::xml_node node, const SourceSpan& span) const {
-  const char* source = text().data() + span.begin();
-  const std::size_t length = span.end - span.begin();
-  if (node.type() == pugi::node_pcdata && !std::memchr(source, '&', length) &&
-      !std::memchr(source, '\r', length))
-    return std::strlen(node.value()) == length && std::memcmp(node.value(), source, length) == 0;
+  const std::string_view source = text().substr(span.begin(), span.end - span.begin());
+  if (node.type() == pugi::node_pcdata && !std::memchr(source.data(), '&', source.size()) &&
+      !std::memchr(source.data(), '\r', source.size()))
+    return source == node.value();
   // References and line ends are compared as the parser read them.
-  return ParsedText("<a>" + text().substr(span.begin(), length) + "</a>") == node.value();
+  return ParsedText("<a>" + std::string(source) + "</a>") == node.value();
 }
 
 bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) const {
@@ -131,7 +130,7 @@ bool SourceWriter::TagUnchanged(pugi::xml_node node, const SourceSpan& span) con
   if (!sourceAttributes && !node.first_attribute())
     return true;
   // Rare: compare the attributes as the parser reads the source tag.
-  std::string tag = text().substr(span.begin(), span.tagEnd - span.begin());
+  std::string tag(text().substr(span.begin(), span.tagEnd - span.begin()));
   if (!span.selfClosing)
     tag += std::string("</") + name + ">";
   pugi::xml_document doc;
@@ -154,7 +153,7 @@ std::string SourceWriter::IndentBefore(std::size_t begin) const {
   std::size_t start = begin;
   while (start > 0 && IsBlank(text()[start - 1]))
     --start;
-  return text().substr(start, begin - start);
+  return std::string(text().substr(start, begin - start));
 }
 
 // New children take the indentation of their first original sibling element and the line end
@@ -344,10 +343,9 @@ void SourceWriter::LeaveFrame(Frame& frame) {
   }
   const SourceSpan& span = *frame.span;
   const std::size_t contentEnd = span.ContentEnd(text());
-  const char* trailing = text().data() + span.trailStart;
-  const std::size_t trailingLength = contentEnd - span.trailStart;
-  if (breakBeforeEnd && !std::memchr(trailing, '\n', trailingLength) &&
-      !std::memchr(trailing, '\r', trailingLength))
+  const std::string_view trailing = text().substr(span.trailStart, contentEnd - span.trailStart);
+  if (breakBeforeEnd && !std::memchr(trailing.data(), '\n', trailing.size()) &&
+      !std::memchr(trailing.data(), '\r', trailing.size()))
     Out() += frame.eol + IndentOf(frame);
   else
     Copy(span.trailStart, contentEnd);

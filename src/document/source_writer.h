@@ -54,7 +54,7 @@ class SourceWriter {
 
   const SourceLayout& layout_;
   const bool compareAll_;
-  const std::string& text() const { return layout_.text_; }
+  std::string_view text() const { return layout_.text_; }
   std::vector<Frame> frames_;
   std::string out_;
   std::size_t pendingFrom_ = 0, pendingTo_ = 0;

@@ -71,7 +71,7 @@ int CodePageByte(char32_t c, XmlEncoding encoding) {
 
 // UTF-16 to UTF-8. A lone surrogate is kept as its own three bytes (as the reverse does),
 // so even a damaged file comes back as it was.
-std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   const auto unit = [&](std::size_t i) -> char32_t {
     const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
     const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
@@ -118,7 +118,7 @@ std::string Utf8ToUtf16(const std::string& utf8, bool bigEndian) {
 
 }  // namespace
 
-XmlEncoding ByteOrderEncoding(std::string& text, bool& byteOrderMark) {
+XmlEncoding ByteOrderEncoding(std::string_view text, std::size_t& markBytes) {
   const auto starts = [&](const char* prefix, std::size_t length) {
     return text.compare(0, length, prefix, length) == 0;
   };
@@ -137,8 +137,7 @@ XmlEncoding ByteOrderEncoding(std::string& text, bool& byteOrderMark) {
   } else if (starts("\0<", 2)) {
     encoding = XmlEncoding::Utf16Be;
   }
-  byteOrderMark = mark > 0;
-  text.erase(0, mark);
+  markBytes = mark;
   return encoding;
 }
 
@@ -158,7 +157,7 @@ bool IsUnicode(XmlEncoding encoding) {
          encoding == XmlEncoding::Utf16Be;
 }
 
-std::string DecodeToUtf8(const std::string& bytes, XmlEncoding encoding) {
+std::string DecodeToUtf8(std::string_view bytes, XmlEncoding encoding) {
   if (encoding == XmlEncoding::Utf16Le || encoding == XmlEncoding::Utf16Be)
     return Utf16ToUtf8(bytes, encoding == XmlEncoding::Utf16Be);
   std::string out;

@@ -15,7 +15,7 @@ const unsigned kXmlParseOptions =
 
 namespace {
 
-std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
+std::size_t LineOfOffset(std::string_view text, std::size_t offset) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i)
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
@@ -23,7 +23,7 @@ std::size_t LineOfOffset(const std::string& text, std::size_t offset) {
   return line;
 }
 
-SkinError UnclosedDeclarationError(const std::string& text, std::size_t declaration) {
+SkinError UnclosedDeclarationError(std::string_view text, std::size_t declaration) {
   return SkinError("The XML declaration does not end with \"?>\" at line " +
                    std::to_string(LineOfOffset(text, declaration)));
 }
@@ -80,16 +80,34 @@ std::string PrintNodes(const pugi::xml_document& doc, const XmlFileStyle& style)
 
 }  // namespace
 
-std::string DecodeXmlText(std::string bytes, XmlFileStyle& style) {
-  std::string text = std::move(bytes);
-  style.encoding = ByteOrderEncoding(text, style.byteOrderMark);
+namespace {
+
+template <typename Text>
+Text DecodeText(Text bytes, XmlFileStyle& style) {
+  Text text = std::move(bytes);
+  std::size_t mark = 0;
+  style.encoding = ByteOrderEncoding(text, mark);
+  style.byteOrderMark = mark > 0;
+  text.erase(0, mark);
   if (style.encoding == XmlEncoding::Utf8)
     style.encoding = DeclaredEncoding(text);
   // pugixml knows no windows-1252, so every other encoding is converted here, around it.
-  if (style.encoding != XmlEncoding::Utf8)
-    text = DecodeToUtf8(text, style.encoding);
+  if (style.encoding != XmlEncoding::Utf8) {
+    const std::string decoded = DecodeToUtf8(text, style.encoding);
+    text.assign(decoded.data(), decoded.size());
+  }
   DetectLayout(text, style);
   return text;
+}
+
+}  // namespace
+
+std::string DecodeXmlText(std::string bytes, XmlFileStyle& style) {
+  return DecodeText(std::move(bytes), style);
+}
+
+BlockText DecodeXmlText(BlockText bytes, XmlFileStyle& style) {
+  return DecodeText(std::move(bytes), style);
 }
 
 std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {
@@ -100,7 +118,7 @@ std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {
   return bytes;
 }
 
-void ParseXmlText(const std::string& text, pugi::xml_document& doc) {
+void ParseXmlText(std::string_view text, pugi::xml_document& doc) {
   // The one at the start is looked for first: the markup it takes in may fail the parse.
   if (const std::size_t declaration = UnclosedDeclaration(text); declaration != std::string::npos)
     throw UnclosedDeclarationError(text, declaration);

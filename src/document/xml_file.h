@@ -3,6 +3,9 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
+
+#include "document/block_memory.h"
 
 #include "document/file_bytes.h"
 #include "document/xml_style.h"
@@ -23,12 +26,13 @@ extern const unsigned kXmlParseOptions;
 
 // The file's text in UTF-8 without byte-order mark; style gets its encoding and layout.
 std::string DecodeXmlText(std::string bytes, XmlFileStyle& style);
+BlockText DecodeXmlText(BlockText bytes, XmlFileStyle& style);
 // UTF-8 text back to the file's encoding, with its byte-order mark.
 std::string EncodeXmlText(std::string text, const XmlFileStyle& style);
 
 // Parses decoded text into doc. Throws SkinError with the parser's message and the line; doc
 // is then empty.
-void ParseXmlText(const std::string& text, pugi::xml_document& doc);
+void ParseXmlText(std::string_view text, pugi::xml_document& doc);
 // DecodeXmlText and ParseXmlText.
 XmlFileStyle ParseXmlBytes(const std::string& bytes, pugi::xml_document& doc);
 // As ParseXmlBytes; the messages name the file.

@@ -9,13 +9,13 @@ namespace pavona {
 
 namespace {
 
-bool StartsWith(const std::string& text, std::size_t at, const char* prefix) {
+bool StartsWith(std::string_view text, std::size_t at, const char* prefix) {
   return text.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
 // Offset of the root element's start tag, past the declaration, comments, processing
 // instructions and the document type; text.size() when there is none.
-std::size_t RootStart(const std::string& text) {
+std::size_t RootStart(std::string_view text) {
   std::size_t at = 0;
   while ((at = text.find('<', at)) != std::string::npos) {
     std::size_t end;
@@ -42,13 +42,13 @@ std::size_t RootStart(const std::string& text) {
 }
 
 // Past the end of the markup that starts at at with marker, or npos.
-std::size_t PastEnd(const std::string& text, std::size_t at, const char* marker) {
+std::size_t PastEnd(std::string_view text, std::size_t at, const char* marker) {
   const std::size_t found = text.find(marker, at);
   return found == std::string::npos ? found : found + std::char_traits<char>::length(marker);
 }
 
 // Past the ">" of the start tag at at; quoted attribute values may hold ">".
-std::size_t PastStartTag(const std::string& text, std::size_t at) {
+std::size_t PastStartTag(std::string_view text, std::size_t at) {
   char quote = 0;
   for (std::size_t i = at; i < text.size(); ++i) {
     if (quote) {
@@ -63,7 +63,7 @@ std::size_t PastStartTag(const std::string& text, std::size_t at) {
 }
 
 // The blanks before at when nothing else stands before it on its line; npos otherwise.
-std::size_t LineIndentBefore(const std::string& text, std::size_t at) {
+std::size_t LineIndentBefore(std::string_view text, std::size_t at) {
   std::size_t start = at;
   while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t'))
     --start;
@@ -76,7 +76,7 @@ std::size_t LineIndentBefore(const std::string& text, std::size_t at) {
 // tag may be nested deeper than one level (its parent on a line with text before it), and its
 // whole indentation taken as the unit would indent every new line too far. One line pushed far
 // to the right is no unit for the whole file either. Empty when no line gives one.
-std::string IndentUnit(const std::string& text, std::size_t root) {
+std::string IndentUnit(std::string_view text, std::size_t root) {
   constexpr std::size_t kUnknown = std::string::npos;
   // For each element open at the scan: its line's indentation, or kUnknown when its start tag
   // does not start its line. The root counts as not indented when text stands before it.
@@ -90,7 +90,7 @@ std::string IndentUnit(const std::string& text, std::size_t root) {
     const std::size_t parent = open.size() >= levels ? open[open.size() - levels] : kUnknown;
     if (indent != kUnknown && parent != kUnknown && indent > parent &&
         indent - parent <= kLongestIndentUnit)
-      return text.substr(at - indent + parent, indent - parent);
+      return std::string(text.substr(at - indent + parent, indent - parent));
     std::size_t next;
     if (StartsWith(text, at, "<!--")) {
       next = PastEnd(text, at, "-->");
@@ -118,29 +118,29 @@ std::string IndentUnit(const std::string& text, std::size_t root) {
 }
 
 // Where the declaration starts: at the start, or after blank lines.
-std::size_t DeclarationStart(const std::string& text) {
+std::size_t DeclarationStart(std::string_view text) {
   const std::size_t at = text.find_first_not_of(" \t\r\n");
   return at != std::string::npos && StartsWith(text, at, "<?xml") ? at : std::string::npos;
 }
 
-std::string DeclarationText(const std::string& text) {
+std::string DeclarationText(std::string_view text) {
   const std::size_t at = DeclarationStart(text);
   if (at == std::string::npos)
     return std::string();
   // It ends at its first ">": the parser ends "<?xml />" at the "/>", so what follows names no
   // encoding.
   const std::size_t end = text.find('>', at);
-  return text.substr(at, end == std::string::npos ? end : end - at);
+  return std::string(text.substr(at, end == std::string::npos ? end : end - at));
 }
 
-bool DeclarationUsesSingleQuotes(const std::string& text) {
+bool DeclarationUsesSingleQuotes(std::string_view text) {
   const std::string declaration = DeclarationText(text);
   return declaration.find('\'') != std::string::npos && declaration.find('"') == std::string::npos;
 }
 
 }  // namespace
 
-XmlEncoding DeclaredEncoding(const std::string& text) {
+XmlEncoding DeclaredEncoding(std::string_view text) {
   const std::string declaration = LowerAscii(DeclarationText(text));
   const auto at = declaration.find("encoding");
   if (at == std::string::npos)
@@ -157,7 +157,7 @@ XmlEncoding DeclaredEncoding(const std::string& text) {
   return XmlEncoding::Utf8;
 }
 
-bool DeclarationEndsItself(const std::string& text, std::size_t at) {
+bool DeclarationEndsItself(std::string_view text, std::size_t at) {
   char quote = 0;
   for (std::size_t i = at; i < text.size(); ++i) {
     const char c = text[i];
@@ -171,12 +171,12 @@ bool DeclarationEndsItself(const std::string& text, std::size_t at) {
   return false;
 }
 
-std::size_t UnclosedDeclaration(const std::string& text) {
+std::size_t UnclosedDeclaration(std::string_view text) {
   const std::size_t at = DeclarationStart(text);
   return at == std::string::npos || DeclarationEndsItself(text, at) ? std::string::npos : at;
 }
 
-void DetectLayout(const std::string& text, XmlFileStyle& style) {
+void DetectLayout(std::string_view text, XmlFileStyle& style) {
   if (text.find("\r\n") != std::string::npos)
     style.lineEnding = "\r\n";
   else if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)

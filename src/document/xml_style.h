@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace pavona {
 
@@ -22,22 +23,22 @@ struct XmlFileStyle {
 
 // The encoding the XML declaration names (it may follow blank lines); UTF-8 when there is
 // none or it names another.
-XmlEncoding DeclaredEncoding(const std::string& text);
+XmlEncoding DeclaredEncoding(std::string_view text);
 
 // Whether the XML declaration whose "<?" is at at ends with its own "?>": its first ">" follows
 // a "?" outside a quoted value. The parser takes any other (as "<?xml />") on to the next "?>"
 // in the file, through whatever markup lies between, so the file cannot be read as it is
 // written.
-bool DeclarationEndsItself(const std::string& text, std::size_t at);
+bool DeclarationEndsItself(std::string_view text, std::size_t at);
 
 // Where the XML declaration at the start of text starts when it does not end itself, or npos.
-std::size_t UnclosedDeclaration(const std::string& text);
+std::size_t UnclosedDeclaration(std::string_view text);
 
 // The longest indentation taken as the unit new elements are indented by.
 constexpr std::size_t kLongestIndentUnit = 8;
 
 // Line ending, indentation, quoting and the final line ending of text (without byte-order
 // mark); encoding and byte-order mark are left as they are in style.
-void DetectLayout(const std::string& text, XmlFileStyle& style);
+void DetectLayout(std::string_view text, XmlFileStyle& style);
 
 }  // namespace pavona

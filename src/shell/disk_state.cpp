@@ -38,7 +38,7 @@ DiskState ReadDiskState(const QString& fileName) {
   return state;
 }
 
-DiskState DiskStateOfBytes(const QString& fileName, const std::string& bytes) {
+DiskState DiskStateOfBytes(const QString& fileName, std::string_view bytes) {
   DiskState state;
   state.exists = true;
   state.size = static_cast<qint64>(bytes.size());

@@ -25,6 +25,6 @@ struct DiskState {
 // regular file (a pipe, a device), does not exist.
 DiskState ReadDiskState(const QString& fileName);
 // The state of fileName when bytes are what was just read from it: it is not read again.
-DiskState DiskStateOfBytes(const QString& fileName, const std::string& bytes);
+DiskState DiskStateOfBytes(const QString& fileName, std::string_view bytes);
 
 }  // namespace pavona

@@ -29,7 +29,7 @@ OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
   } else {
     // The last step that can fail. The bytes are fingerprinted as read: reading the file again
     // would cost as much as the parse, and could see another program's later write.
-    state.document.Load(fileName, [&](const std::string& bytes) {
+    state.document.Load(fileName, [&](std::string_view bytes) {
       opened.fileOnDisk = DiskStateOfBytes(QString::fromStdString(fileName), bytes);
     });
   }

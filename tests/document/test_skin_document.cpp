@@ -78,8 +78,8 @@ class SkinDocumentTest : public QObject {
 
   // A failed load of another file leaves the document saving in its file's own layout, whether
   // or not it was edited before, and whether it was read from its file or from bytes. An
-  // unedited document's text is read again from its file: when another program changed that
-  // file meanwhile, the document keeps its content and is written whole in the file's layout.
+  // unedited document's tree is parsed again from the text it was read from, so a file
+  // another program changed meanwhile makes no difference.
   void failedLoadKeepsTheFileLayout_data() {
     QTest::addColumn<bool>("editedBefore");
     QTest::addColumn<bool>("fromBytes");
@@ -112,10 +112,6 @@ class SkinDocumentTest : public QObject {
     SetMainX(document, "7");
     std::string expected = irregular;
     expected.replace(expected.find("<X>1"), 4, "<X>7");
-    if (!editedBefore && !fromBytes && !fileMeanwhile.isNull())
-      expected =
-          "<SKIN>\n  <SCREENS>\n    <MAIN>\n      <X>7</X>\n    </MAIN>\n    <!-- - -->\n  "
-          "</SCREENS>\n</SKIN>";
     QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
   }
 

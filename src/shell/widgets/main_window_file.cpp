@@ -64,7 +64,7 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
       if (recovery)
         LoadRecoveredDocument(fresh, recovery->bytes, skinFile);
       else
-        fresh.Load(skinFile, [&](const std::string& bytes) {
+        fresh.Load(skinFile, [&](std::string_view bytes) {
           fileOnDisk = DiskStateOfBytes(QString::fromStdString(skinFile), bytes);
         });
       OpenShownSkin(skinFile, &fresh);
