@@ -29,6 +29,22 @@ std::size_t CountByte(std::string_view text, char c) {
   return count;
 }
 
+std::size_t FindText(std::string_view text, std::string_view what, std::size_t from) {
+  if (what.empty())
+    return from <= text.size() ? from : std::string_view::npos;
+  while (from < text.size() && what.size() <= text.size() - from) {
+    const std::size_t candidates = text.size() - what.size() + 1 - from;
+    const void* first = std::memchr(text.data() + from, what.front(), candidates);
+    if (!first)
+      break;
+    from = static_cast<std::size_t>(static_cast<const char*>(first) - text.data());
+    if (std::memcmp(text.data() + from + 1, what.data() + 1, what.size() - 1) == 0)
+      return from;
+    ++from;
+  }
+  return std::string_view::npos;
+}
+
 void CheckMarkupCount(std::string_view text, const std::string& what) {
   // Counted a block at a time, stopping at the block that holds one too many.
   constexpr std::size_t kBlock = 1 << 16;

@@ -29,7 +29,7 @@ std::size_t StartTagEnd(std::string_view text, std::size_t at) {
 }
 
 std::size_t PastMarker(std::string_view text, std::size_t at, const char* marker) {
-  const std::size_t found = text.find(marker, at);
+  const std::size_t found = FindText(text, marker, at);
   return found == kNone ? kNone : found + std::strlen(marker);
 }
 

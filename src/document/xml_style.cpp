@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/markup_count.h"
 #include "document/value_text.h"
 
 namespace pavona {
@@ -20,9 +21,9 @@ std::size_t RootStart(std::string_view text) {
   while ((at = text.find('<', at)) != std::string::npos) {
     std::size_t end;
     if (StartsWith(text, at, "<?")) {
-      end = text.find("?>", at);
+      end = FindText(text, "?>", at);
     } else if (StartsWith(text, at, "<!--")) {
-      end = text.find("-->", at);
+      end = FindText(text, "-->", at);
     } else if (StartsWith(text, at, "<!")) {
       end = text.find('>', at);
       // Only a "[" before that ">" opens an internal subset; looking further would scan the
@@ -30,7 +31,7 @@ std::size_t RootStart(std::string_view text) {
       const auto stop = end == std::string::npos ? text.end() : text.begin() + end;
       const auto subset = std::find(text.begin() + at, stop, '[');
       if (subset != stop)
-        end = text.find("]>", subset - text.begin());
+        end = FindText(text, "]>", subset - text.begin());
     } else {
       return at;
     }
@@ -43,7 +44,7 @@ std::size_t RootStart(std::string_view text) {
 
 // Past the end of the markup that starts at at with marker, or npos.
 std::size_t PastEnd(std::string_view text, std::size_t at, const char* marker) {
-  const std::size_t found = text.find(marker, at);
+  const std::size_t found = FindText(text, marker, at);
   return found == std::string::npos ? found : found + std::char_traits<char>::length(marker);
 }
 
@@ -177,7 +178,7 @@ std::size_t UnclosedDeclaration(std::string_view text) {
 }
 
 void DetectLayout(std::string_view text, XmlFileStyle& style) {
-  if (text.find("\r\n") != std::string::npos)
+  if (FindText(text, "\r\n") != std::string::npos)
     style.lineEnding = "\r\n";
   else if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
     style.lineEnding = "\r";
@@ -194,8 +195,8 @@ void DetectLayout(std::string_view text, XmlFileStyle& style) {
 
   // Indented when a tag inside the root starts a line.
   style.indented = false;
-  for (std::size_t line = text.find(eol, root); line != std::string::npos && !style.indented;
-       line = text.find(eol, line)) {
+  for (std::size_t line = FindText(text, eol, root); line != std::string::npos && !style.indented;
+       line = FindText(text, eol, line)) {
     line += eol.size();
     const std::size_t first = text.find_first_not_of(" \t", line);
     style.indented = first != std::string::npos && text[first] == '<';

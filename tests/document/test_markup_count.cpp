@@ -47,6 +47,29 @@ class MarkupCountTest : public QObject {
     }
   }
 
+  // Finds what std::string finds, from every start: needles at the ends, overlapping
+  // candidates, a needle longer than what is left, and the empty needle.
+  void findsWhatStringFinds_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("what");
+    QTest::newRow("line end") << QByteArray("<A>\r\r\n<B/>\r\n") << QByteArray("\r\n");
+    QTest::newRow("at both ends") << QByteArray("-->x-->") << QByteArray("-->");
+    QTest::newRow("overlapping candidates") << QByteArray("]]]]>") << QByteArray("]]>");
+    QTest::newRow("missing") << QByteArray("<!-- - -- ->") << QByteArray("-->");
+    QTest::newRow("longer than the text") << QByteArray("?") << QByteArray("?>");
+    QTest::newRow("one byte") << QByteArray("a<b") << QByteArray("<");
+    QTest::newRow("empty needle") << QByteArray("ab") << QByteArray();
+    QTest::newRow("empty text") << QByteArray() << QByteArray("?>");
+  }
+  void findsWhatStringFinds() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, what);
+    const std::string haystack = text.toStdString();
+    const std::string needle = what.toStdString();
+    for (std::size_t from = 0; from <= haystack.size() + 1; ++from)
+      QCOMPARE(FindText(haystack, needle, from), haystack.find(needle, from));
+  }
+
   void boundsTheTags_data() {
     QTest::addColumn<qint64>("tags");
     QTest::addColumn<bool>("refused");
