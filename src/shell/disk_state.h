@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace pavona {
 
