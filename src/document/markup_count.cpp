@@ -50,7 +50,7 @@ void CheckMarkupCount(std::string_view text, const std::string& what) {
   constexpr std::size_t kBlock = 1 << 16;
   std::size_t tags = 0;
   for (std::size_t at = 0; at < text.size(); at += kBlock) {
-    tags += CountByte(std::string_view(text).substr(at, kBlock), '<');
+    tags += CountByte(text.substr(at, kBlock), '<');
     if (tags > kMaxMarkupTags)
       throw SkinError("It holds more than the " + std::to_string(kMaxMarkupTags) + " tags " + what +
                       " may hold");

@@ -1,5 +1,6 @@
-// A bound on how much markup a file may hold. The parser takes about 60 bytes for each element,
-// so 256 MB of empty elements would need 4 GB: the tags are counted before parsing.
+// A bound on how much markup a file may hold, and the fast scans over a file's text it and the
+// layout detection use. The parser takes about 60 bytes for each element, so 256 MB of empty
+// elements would need 4 GB: the tags are counted before parsing.
 #pragma once
 
 #include <cstddef>

@@ -17,7 +17,6 @@ void SourceLayout::Adopt(BlockText text, const XmlFileStyle& style) {
   Clear();
   text_ = std::move(text);
   style_ = style;
-  ForgetSpans();
 }
 
 void SourceLayout::ForgetNodes() {
@@ -43,8 +42,7 @@ void SourceLayout::FindSpans(pugi::xml_node node) const {
 
 void SourceLayout::Clear() {
   text_.clear();
-  ForgetSpans();
-  restored_.clear();
+  ForgetNodes();
   style_ = XmlFileStyle();
 }
 

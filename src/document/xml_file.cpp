@@ -78,10 +78,6 @@ std::string PrintNodes(const pugi::xml_document& doc, const XmlFileStyle& style)
   return writer.out;
 }
 
-}  // namespace
-
-namespace {
-
 template <typename Text>
 Text DecodeText(Text bytes, XmlFileStyle& style) {
   Text text = std::move(bytes);
