@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <array>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <pugixml.hpp>
 
@@ -13,6 +15,63 @@ namespace {
 // Before every block: the size of its mapping, or 0 for a block from the C heap. The header
 // keeps the block aligned as malloc's are.
 constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
+
+// The last mappings freed, kept for the next blocks that fit them. Reading and parsing a skin
+// takes two blocks of the file's size (its text and pugixml's copy); in fresh mappings every
+// page of them is faulted in anew at each open. A reopen frees the old blocks just before it
+// asks for the new ones, so keeping them adds nothing to its peak. (Marking their pages free
+// to the system on the way in made each open slower by more than the faults they spare.)
+class KeptMappings {
+ public:
+  // A kept mapping of at least total bytes but not twice that, or null.
+  void* Take(std::size_t total, std::size_t& mapped) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    std::size_t best = count_;
+    for (std::size_t i = 0; i < count_; ++i)
+      if (kept_[i].length >= total && kept_[i].length / 2 < total &&
+          (best == count_ || kept_[i].length < kept_[best].length))
+        best = i;
+    if (best == count_)
+      return nullptr;
+    const Mapping taken = kept_[best];
+    for (std::size_t i = best + 1; i < count_; ++i)
+      kept_[i - 1] = kept_[i];
+    --count_;
+    mapped = taken.length;
+    return taken.start;
+  }
+
+  // Keeps the mapping, giving back the one kept longest when all places are taken.
+  void Keep(void* start, std::size_t length) {
+    Mapping oldest{};
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      if (count_ == kept_.size()) {
+        oldest = kept_[0];
+        for (std::size_t i = 1; i < count_; ++i)
+          kept_[i - 1] = kept_[i];
+        --count_;
+      }
+      kept_[count_++] = Mapping{start, length};
+    }
+    if (oldest.start)
+      ::munmap(oldest.start, oldest.length);
+  }
+
+ private:
+  struct Mapping {
+    void* start;
+    std::size_t length;
+  };
+  std::mutex lock_;
+  std::array<Mapping, 2> kept_{};
+  std::size_t count_ = 0;
+};
+
+KeptMappings& Kept() {
+  static KeptMappings* kept = new KeptMappings;  // never destroyed: blocks outlive statics
+  return *kept;
+}
 
 void* AllocateForPugixml(std::size_t size) {
   try {
@@ -36,10 +95,13 @@ void* AllocateBlock(std::size_t size) {
   void* start = nullptr;
   std::size_t mapped = 0;
   if (size >= kMappedBlockBytes) {
-    start = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    mapped = total;
-    if (start == MAP_FAILED)
-      start = nullptr;
+    start = Kept().Take(total, mapped);
+    if (!start) {
+      start = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      mapped = total;
+      if (start == MAP_FAILED)
+        start = nullptr;
+    }
   } else {
     start = std::malloc(total);
   }
@@ -55,7 +117,7 @@ void FreeBlock(void* block) {
   void* start = static_cast<char*>(block) - kHeaderBytes;
   const std::size_t mapped = *static_cast<const std::size_t*>(start);
   if (mapped)
-    ::munmap(start, mapped);
+    Kept().Keep(start, mapped);
   else
     std::free(start);
 }

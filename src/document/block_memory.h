@@ -1,8 +1,9 @@
-// Memory for the document's large blocks: pugixml's copy of the text and the spans, each
-// megabytes on a large skin. Such a block is mapped from the system on its own and given back
-// whole when freed. From the C heap, a freed block of that size raises the heap's own limit for
-// mapping, so the next skin's blocks came from the heap between smaller live ones, and the
-// process's peak grew with every reopen.
+// Memory for the document's large blocks: the skin file's text, pugixml's copy of it and the
+// spans, each megabytes on a large skin. Such a block is mapped from the system on its own; the
+// last two freed are kept for the next blocks that fit them, and older ones are given back
+// whole. From the C heap, a freed block of that size raises the heap's own limit for mapping,
+// so the next skin's blocks came from the heap between smaller live ones, and the process's
+// peak grew with every reopen.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,9 @@
-// The document's large blocks: mapped each on its own and given back whole, small ones from
-// the C heap; pugixml takes all its memory the same way.
+// The document's large blocks: mapped each on its own, the last two freed kept for the next
+// blocks that fit them and older ones given back whole; small ones from the C heap; pugixml
+// takes all its memory the same way.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTest>
 #include <cstdint>
@@ -35,6 +39,22 @@ bool StartsAMapping(const void* block) {
   return false;
 }
 
+// Whether the page that holds address is mapped: mincore fails on a page that is not.
+bool IsMapped(const void* address) {
+  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto page = reinterpret_cast<std::uintptr_t>(address) / pageSize * pageSize;
+  unsigned char resident = 0;
+  return ::mincore(reinterpret_cast<void*>(page), 1, &resident) == 0;
+}
+
+// Frees a fresh block of size and another: they are then the two blocks kept.
+void KeepTwoFreshBlocks(std::size_t size) {
+  void* first = AllocateBlock(size);
+  void* second = AllocateBlock(size);
+  FreeBlock(first);
+  FreeBlock(second);
+}
+
 }  // namespace
 
 class BlockMemoryTest : public QObject {
@@ -60,9 +80,39 @@ class BlockMemoryTest : public QObject {
     std::memset(block, 0x5a, size);  // all of it is there to write
     QCOMPARE(StartsAMapping(block), mapped);
     FreeBlock(block);
-    // A mapped block is given back whole.
-    if (mapped)
-      QVERIFY(!StartsAMapping(block));
+  }
+
+  void freedMappingsServeTheNextBlocks() {
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    KeepTwoFreshBlocks(9 * kMegabyte);  // whatever earlier tests left is given back
+    // A freed mapping serves the next block that fits it, if that block is more than half of it.
+    void* text = AllocateBlock(4 * kMegabyte + 7);
+    FreeBlock(text);
+    void* sameSize = AllocateBlock(4 * kMegabyte + 7);
+    QCOMPARE(sameSize, text);
+    FreeBlock(sameSize);
+    void* justAbove = AllocateBlock(2 * kMegabyte + 4);
+    QCOMPARE(justAbove, text);
+    std::memset(justAbove, 0x5a, 2 * kMegabyte + 4);
+    FreeBlock(justAbove);
+    void* half = AllocateBlock(2 * kMegabyte - 64);
+    QVERIFY(half != text);
+    void* larger = AllocateBlock(4 * kMegabyte + 8 * 1024);
+    QVERIFY(larger != text);
+    QVERIFY(IsMapped(text));
+    // The two freed last are kept; the one kept longest is given back whole.
+    FreeBlock(half);
+    FreeBlock(larger);
+    QVERIFY(!IsMapped(text));
+    QVERIFY(IsMapped(half));
+    QVERIFY(IsMapped(larger));
+    // Of the kept ones, the smallest that fits serves.
+    void* fits = AllocateBlock(2 * kMegabyte + 8 * 1024);
+    QCOMPARE(fits, larger);
+    FreeBlock(fits);
+    KeepTwoFreshBlocks(9 * kMegabyte);
+    QVERIFY(!IsMapped(half));
+    QVERIFY(!IsMapped(larger));
   }
 
   void tooLargeABlockThrows() {
