@@ -1,5 +1,6 @@
 #include "overlay/label_layout.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -55,11 +56,27 @@ std::unique_ptr<LabelLayout> LabelLayout::Make(const QString& text, const QFont&
   return std::unique_ptr<LabelLayout>(new LabelLayout(text, font));
 }
 
+bool LabelLayout::Cut(const QRectF& box) const {
+  return !box.contains(QRectF(box.topLeft(), extent_));
+}
+
+bool LabelLayout::InkWithin(const QRectF& box) const {
+  QRectF ink;
+  for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+      ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+  }
+  return box.contains(ink.translated(box.topLeft()).adjusted(-1, -1, 1, 1));
+}
+
 bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
   if (painter.layoutDirection() != kImageTextDirection)
     return false;
   const QRectF area(box);
-  const bool cut = !area.contains(QRectF(area.topLeft(), extent_));
+  const bool cut = Cut(area);
   if (cut) {
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
@@ -68,6 +85,13 @@ bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
   if (cut)
     painter.restore();
   return true;
+}
+
+bool LabelLayout::DrawsWithin(const QPainter& painter, const QRect& box) const {
+  if (painter.layoutDirection() != kImageTextDirection)
+    return false;
+  const QRectF area(box);
+  return Cut(area) || InkWithin(area);
 }
 
 }  // namespace pavona

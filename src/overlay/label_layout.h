@@ -31,8 +31,17 @@ class LabelLayout {
   // the text's own, as a painter on an image does.
   bool Draw(QPainter& painter, const QRect& box) const;
 
+  // Whether Draw would draw on painter at box, and nothing outside box: the line is cut to
+  // box, or its glyphs lie inside it.
+  bool DrawsWithin(const QPainter& painter, const QRect& box) const;
+
  private:
   LabelLayout(const QString& text, const QFont& font);
+  // Whether the line reaches past box: drawn there, it is cut to box.
+  bool Cut(const QRectF& box) const;
+  // Whether the glyphs' ink lies inside box with a pixel to spare on every side (antialiasing,
+  // glyphs placed between pixels).
+  bool InkWithin(const QRectF& box) const;
 
   QTextLayout layout_;
   QSizeF extent_;  // the line's natural width and its height

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "overlay/covered_labels.h"
+#include "overlay/label_layout.h"
 #include "overlay/label_text.h"
 #include "overlay/shape_pixels.h"
 
@@ -87,9 +89,18 @@ void PaintPage(QImage& image, const QPoint& origin, const QRegion& area, const Q
   if (!model)
     return;
   PageTarget target{painter, image, origin, area.translated(-origin) & image.rect()};
-  for (const OverlayObject* object : model->StackingOrder())
-    if (object->isShown() && area.intersects(object->bounds.normalized()))
-      PaintObject(target, *object, canvasColour, textColour);
+  const std::vector<OverlayObject*>& order = model->StackingOrder();
+  const std::vector<bool> covered = LabelsUnderLaterBoxes(order, area, canvasColour);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const OverlayObject& object = *order[i];
+    if (!object.isShown() || !area.intersects(object.bounds.normalized()))
+      continue;
+    // A label under a later box is painted over whole, unless its text reaches out of its box.
+    if (covered[i] && object.textLayout() &&
+        object.textLayout()->DrawsWithin(painter, object.bounds))
+      continue;
+    PaintObject(target, object, canvasColour, textColour);
+  }
 }
 
 }  // namespace pavona

@@ -288,8 +288,8 @@ void InstallTest::debianPackageHoldsTheFilesAndNamesTheLibraries() {
   QStringList depends;
   for (const QString& dependency : fields.out.trimmed().split(QStringLiteral(", ")))
     depends << dependency.section(QLatin1Char(' '), 0, 0);
-  for (const char* package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                              "qt6-qpa-plugins"})
+  for (const char* package :
+       {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"})
     QVERIFY2(depends.contains(QString::fromLatin1(package)), qPrintable(fields.out));
   // pugixml is built in.
   QVERIFY2(!fields.out.contains(QStringLiteral("pugixml")), qPrintable(fields.out));

@@ -2,7 +2,7 @@
 // exactly what the painter's drawText draws at the label's box: Latin text with kerning and
 // ligatures, combining marks, right-to-left and mixed scripts, characters from other fonts,
 // italic overhangs, letter spacing and boxes narrower than the text; the texts drawText would
-// change or break are left to it.
+// change or break are left to it. Where it says it draws only within a box, it does.
 #include <QPainter>
 #include <QTest>
 
@@ -41,6 +41,16 @@ QImage DrawnByThePainter(const QString& text, const QFont& font, const QRect& bo
   painter.setPen(kText);
   painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   return image;
+}
+
+// Whether image, drawn with box 20 pixels in from its top left, is the background around box.
+bool UntouchedAround(const QImage& image, const QRect& box) {
+  const QRect inside(QPoint(20, 20), box.size());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (!inside.contains(x, y) && image.pixel(x, y) != kBackground.rgb())
+        return false;
+  return true;
 }
 
 QImage DrawnFromTheLayout(const LabelLayout& layout, const QRect& box) {
@@ -108,7 +118,46 @@ class LabelLayoutTest : public QObject {
       const QImage drawn = DrawnFromTheLayout(*layout, box);
       QVERIFY(!drawn.isNull());
       QCOMPARE(drawn, DrawnByThePainter(text, font, box));
+      QImage image(1, 1, QImage::Format_RGB32);
+      QPainter painter(&image);
+      if (layout->DrawsWithin(painter, box))
+        QVERIFY(UntouchedAround(drawn, box));
     }
+  }
+
+  // Texts whose glyphs reach out of their own box, one well inside, and lines cut to the box.
+  void tellsWhetherItDrawsWithinItsBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QMargins>("room");
+    QTest::addColumn<bool>("within");
+    QTest::newRow("room around") << "HOTEL" << false << QMargins(3, 0, 3, 0) << true;
+    QTest::newRow("italic overhang, the line cut")
+        << "jjj fff" << true << QMargins(0, 0, 1, 1) << true;
+    QTest::newRow("a glyph reaching left of its advance")
+        << "jolly" << false << QMargins(0, 0, 1, 1) << false;
+    QTest::newRow("the line cut at the right")
+        << "HOTEL" << false << QMargins(0, 0, -20, 0) << true;
+    QTest::newRow("the line cut at the bottom")
+        << "gjpqy" << false << QMargins(3, 0, 3, -4) << true;
+  }
+  void tellsWhetherItDrawsWithinItsBox() {
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
+    QFETCH(QMargins, room);
+    QFETCH(bool, within);
+    const QFont font = LabelFont(40, false, italic, 0);
+    const std::unique_ptr<LabelLayout> layout = LabelLayout::Make(text, font);
+    QVERIFY(layout);
+    const QRect measured(QPoint(5, 5), QSize(layout->width(), QFontMetrics(font).height()));
+    const QRect box = measured.marginsAdded(room);
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QCOMPARE(layout->DrawsWithin(painter, box), within);
+    // Those that say they reach out do.
+    QCOMPARE(UntouchedAround(DrawnFromTheLayout(*layout, box), box), within);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(!layout->DrawsWithin(painter, box));
   }
 
   void leavesToThePainterWhatItWouldChange_data() {

@@ -1,7 +1,8 @@
 // The page's paint gives the same pixels as the painter's plain drawing of the picture and the
 // objects: shapes written straight into the pixels (inside the page and over its edges, cut by
 // the painted area, of one pixel, empty or negative, at the coordinate limit), labels and
-// pictures among them, at the page area's origin and at the render's.
+// pictures among them, at the page area's origin and at the render's; labels stacked under
+// others of the same box, which the paint leaves out where that changes no pixel.
 #include <QPainter>
 #include <QTest>
 
@@ -94,6 +95,24 @@ OverlayObject* AddShape(OverlayModel& model, const QRect& bounds) {
 
 const QSize kPageSize(40, 34);
 const QRegion kWholePage(0, 0, 40, 34);
+
+// What lies over a label in the stacked-labels cases.
+enum class Over { Label, HiddenLabel, OpaquePicture, TransparentPicture, ShapeThenLabel };
+
+OverlayObject* AddLabel(OverlayModel& model, const QString& text, const QRect& box,
+                        bool italic = false) {
+  OverlayObject* label = model.Create(ObjectKind::ObjectLabel, "Screen_1" + kLabelSuffix);
+  label->setText(text);
+  if (italic) {
+    QFont font = label->font();
+    font.setItalic(true);
+    font.setPixelSize(24);
+    label->setFont(font);
+  }
+  label->bounds = box;
+  model.Place(label);
+  return label;
+}
 
 }  // namespace
 
@@ -188,6 +207,63 @@ class PagePaintTest : public QObject {
     model.Place(icon);
     AddShape(model, QRect(18, 18, 15, 12));
     ComparePaints(kPageSize, QPoint(0, 0), kWholePage, model);
+  }
+
+  void labelsUnderLaterBoxes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<QRegion>("area");
+    const QRect box(12, 10, 60, 30);
+    const QRegion whole(0, 0, 120, 60);
+    QTest::newRow("under a label") << "Wg" << false << box << int(Over::Label) << whole;
+    QTest::newRow("under a hidden label")
+        << "Wg" << false << box << int(Over::HiddenLabel) << whole;
+    QTest::newRow("under an opaque picture")
+        << "Wg" << false << box << int(Over::OpaquePicture) << whole;
+    QTest::newRow("under a transparent picture")
+        << "Wg" << false << box << int(Over::TransparentPicture) << whole;
+    QTest::newRow("a shape between") << "Wg" << false << box << int(Over::ShapeThenLabel) << whole;
+    QTest::newRow("its line cut to the box")
+        << "WWWWWWWWWW" << false << box << int(Over::Label) << whole;
+    QTest::newRow("its glyphs reaching out of the box")
+        << "jjj fff" << true << QRect(12, 10, 75, 29) << int(Over::Label) << whole;
+    QTest::newRow("the area cut through it") << "Wg" << false << box << int(Over::Label)
+                                             << QRegion(0, 0, 30, 60) + QRegion(50, 20, 70, 5);
+  }
+  void labelsUnderLaterBoxes() {
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
+    QFETCH(QRect, box);
+    QFETCH(int, over);
+    QFETCH(QRegion, area);
+    OverlayModel model;
+    AddLabel(model, text, box, italic);
+    switch (static_cast<Over>(over)) {
+      case Over::Label:
+        AddLabel(model, "AB", box);
+        break;
+      case Over::HiddenLabel:
+        AddLabel(model, "AB", box)->hidden = true;
+        break;
+      case Over::OpaquePicture:
+      case Over::TransparentPicture: {
+        OverlayObject* icon = model.Create(ObjectKind::OverlayImage, "Icon_1");
+        QImage picture(box.size(), QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 0, 128));
+        icon->setPicture(picture);
+        icon->bounds.moveTo(box.topLeft());
+        icon->transparent = static_cast<Over>(over) == Over::TransparentPicture;
+        model.Place(icon);
+        break;
+      }
+      case Over::ShapeThenLabel:
+        AddShape(model, box.adjusted(-5, 8, 5, 8));
+        AddLabel(model, "AB", box);
+        break;
+    }
+    ComparePaints(QSize(120, 60), QPoint(0, 0), area, model);
   }
 };
 

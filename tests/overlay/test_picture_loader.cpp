@@ -13,9 +13,9 @@
 
 #include "document/skin_error.h"
 #include "overlay/picture_loader.h"
-#include "support/limited_child.h"
 #include "support/cpu_time_limit.h"
 #include "support/inflating_png.h"
+#include "support/limited_child.h"
 
 using namespace pavona;
 
