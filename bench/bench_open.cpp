@@ -1,6 +1,7 @@
 // File, Open of the sample skin up to its first page shown (argument 0; the large variant is
 // argument 1), beside the bare decoding of the pictures that open reads, on one thread and on
-// two, in the same run. The run ends with the ratios of the open to each for each skin.
+// two, in the same run, their repetitions interleaved at random. The run ends with the ratios of
+// the medians of the open to each for each skin.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -135,6 +136,7 @@ BENCHMARK(BM_DecodePicturesTwoThreads)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  argv = WithInterleavedRepetitions(argc, argv, 7);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;

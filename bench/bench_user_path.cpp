@@ -5,7 +5,8 @@
 // one drag step of a shape on that page through the page area's mouse events, with the paint;
 // likewise one drag step of 200 selected objects of that page, and the snap search of a drag
 // step there; the switch and a click on that page with the Objects list open and without.
-// Every figure has its CPU time beside its wall time; the run ends with the ratios of one run.
+// Every figure has its CPU time beside its wall time; the run ends with the ratios of one run,
+// of medians of repetitions interleaved at random.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -360,6 +361,7 @@ BENCHMARK(ListLargestPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  argv = WithInterleavedRepetitions(argc, argv, 7);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
