@@ -6,6 +6,7 @@
 
 #include "overlay/picture_loader.h"
 #include "session/available_pages.h"
+#include "shell/picture_halving.h"
 
 namespace pavona {
 
@@ -57,7 +58,30 @@ std::vector<std::string> StripPictures::Failures() const {
 }
 
 QImage ThumbnailOf(const QImage& picture, const QSize& box) {
-  return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QSize size = picture.size().scaled(box, Qt::KeepAspectRatio);
+  size = size.expandedTo(QSize(1, 1));
+  // Smooth scaling averages each pixel into its target's with weights, a picture's whole size
+  // at each open; halving first while eight times the target or more does most of that
+  // averaging at a fraction of the cost, and the smooth scaling of the rest keeps its quality.
+  // An odd side would stretch the halved picture by half a pixel.
+  const auto halvingPays = [&size](const QImage& image) {
+    return image.width() >= 8 * size.width() && image.height() >= 8 * size.height() &&
+           image.width() % 2 == 0 && image.height() % 2 == 0;
+  };
+  // The smooth scaling works in these formats (the last converted to the second) and gives
+  // the picture's own format back.
+  const QImage::Format format = picture.format();
+  if (!halvingPays(picture) ||
+      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+       format != QImage::Format_ARGB32))
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage shrunk = format == QImage::Format_ARGB32
+                      ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                      : picture;
+  while (halvingPays(shrunk))
+    shrunk = HalvedPicture(shrunk);
+  return shrunk.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .convertToFormat(format);
 }
 
 StripPicturesReading::StripPicturesReading(const std::string& skinFolder, const PageList& screens,
