@@ -121,6 +121,7 @@ class PictureHalvingTest : public QObject {
     QTest::newRow("one pixel") << QSize(1, 1) << int(QImage::Format_RGB32);
     QTest::newRow("one column") << QSize(1, 6) << int(QImage::Format_RGB32);
     QTest::newRow("one row") << QSize(9, 1) << int(QImage::Format_RGB32);
+    QTest::newRow("wide, odd") << QSize(23, 4) << int(QImage::Format_RGB32);
     QTest::newRow("premultiplied, odd") << QSize(5, 7) << int(QImage::Format_ARGB32_Premultiplied);
   }
   void averagesEachTwoByTwo() {
