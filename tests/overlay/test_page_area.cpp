@@ -111,6 +111,23 @@ class PageAreaTest : public QObject {
     QCOMPARE(image.pixelColor(100, 1), canvas.canvasColour());
   }
 
+  // Each change of the model shows at the next paint of the panel, however many come between
+  // two paints.
+  void modelChangesRepaintThePage() {
+    Canvas canvas;
+    const QImage before = canvas.panel.grab().toImage();
+    QCOMPARE(before.pixelColor(OnPanel(30, 30)), kPage);
+    canvas.shape("Screen_1", QRect(OnPanel(20, 20), QSize(40, 30)));
+    canvas.shape("Screen_2", QRect(OnPanel(100, 20), QSize(40, 30)));
+    const QImage two = canvas.panel.grab().toImage();
+    QCOMPARE(two.pixelColor(OnPanel(30, 30)), kInverted);
+    QCOMPARE(two.pixelColor(OnPanel(110, 30)), kInverted);
+    canvas.shape("Screen_3", QRect(OnPanel(20, 80), QSize(40, 30)));
+    const QImage three = canvas.panel.grab().toImage();
+    QCOMPARE(three.pixelColor(OnPanel(30, 90)), kInverted);
+    QCOMPARE(three.pixelColor(OnPanel(110, 30)), kInverted);
+  }
+
   void shapesStackInOrder() {
     Canvas canvas;
     canvas.shape("Screen_1", QRect(OnPanel(20, 20), QSize(40, 30)));

@@ -79,8 +79,13 @@ PageArea::PageArea(OverlayModel& model, QWidget* parent)
       update();
     });
   }
+  // A page's build changes the model once for each of its hundreds of objects: after the
+  // first, the whole page is already stale and its paint asked for.
   model_.onChanged = [this] {
+    if (wholePageAsked_)
+      return;
     stale_ = QRegion(QRect(QPoint(0, 0), pageSize()));
+    wholePageAsked_ = true;
     update();
   };
 }
@@ -203,6 +208,7 @@ void PageArea::resizeEvent(QResizeEvent* event) {
 }
 
 void PageArea::refreshPage(const QRegion& pageArea) const {
+  wholePageAsked_ = false;
   const QSize size = pageSize();
   if (page_.size() != size) {
     page_ = QImage(size, QImage::Format_RGB32);

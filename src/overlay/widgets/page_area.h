@@ -131,6 +131,9 @@ class PageArea : public QWidget {
   // The page at 100%, and the part of it to paint again before it is shown.
   mutable QImage page_;
   mutable QRegion stale_;
+  // Since the last paint, a change of the model made the whole page stale and asked for its
+  // paint.
+  mutable bool wholePageAsked_ = false;
   PageView view_;
   QScrollBar* across_ = nullptr;
   QScrollBar* down_ = nullptr;
