@@ -1,7 +1,8 @@
 // Building the overlay objects of a page, as showing it does, every Object Box kind on: the
 // sample skin's largest page (argument 0), the same page of the large variant (argument 1) and
-// of the large variant scaled 16 times (argument 16); then the Radio page holding N buttons
-// side by side, and holding N objects nested one inside the other.
+// of the large variant scaled 8 times (argument 8, 1.8 million tags: near the most a skin file
+// may hold); then the Radio page holding N buttons side by side, and holding N objects nested
+// one inside the other.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -84,7 +85,7 @@ void BuildLargestPage(benchmark::State& bench) {
   bench.SetItemsProcessed(static_cast<int64_t>(bench.iterations() * page.entries));
 }
 
-BENCHMARK(BuildLargestPage)->Arg(0)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestPage)->Arg(0)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The Radio page of a skin.xml written from text, shown as a page switch shows it.
 void BuildRadioPage(benchmark::State& bench, const QByteArray& skinXml) {

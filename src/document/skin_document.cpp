@@ -190,9 +190,19 @@ std::vector<std::string> SplitElementPath(const std::string& path) {
 
 pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path) {
   pugi::xml_node current = document.WorkingRoot();
-  for (const std::string& name : SplitElementPath(path))
+  // The names as SplitElementPath gives them, one at a time in one string: a page's build
+  // resolves a path for every value it reads.
+  std::string name;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = path.find('_', start);
+    name.assign(path, start, bar == std::string::npos ? std::string::npos : bar - start);
+    name = UpperAscii(std::move(name));
     current = ChildCreating(current, name);
-  return current;
+    if (bar == std::string::npos)
+      return current;
+    start = bar + 1;
+  }
 }
 
 std::string ReadValue(pugi::xml_node element, const std::string& name) {
