@@ -19,10 +19,12 @@ namespace {
 
 using namespace pavona;
 
+// Alt is held: snapping would pull a step of a pixel or two back to where the shape lay, and
+// the drag would change nothing.
 void SendMouse(PageArea* area, QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent event(type, QPointF(at), QPointF(area->mapToGlobal(at)), button, held,
-                    Qt::NoModifier);
+                    Qt::AltModifier);
   QApplication::sendEvent(area, &event);
 }
 
