@@ -45,6 +45,11 @@ std::size_t FindText(std::string_view text, std::string_view what, std::size_t f
   return std::string_view::npos;
 }
 
+std::size_t PastText(std::string_view text, std::string_view what, std::size_t from) {
+  const std::size_t found = FindText(text, what, from);
+  return found == std::string_view::npos ? found : found + what.size();
+}
+
 void CheckMarkupCount(std::string_view text, const std::string& what) {
   // Counted a block at a time, stopping at the block that holds one too many.
   constexpr std::size_t kBlock = 1 << 16;

@@ -18,6 +18,8 @@ std::size_t CountByte(std::string_view text, char c);
 // text.find(what, from), each candidate found with memchr: std::string_view's own find steps
 // through a file's text one byte at a time.
 std::size_t FindText(std::string_view text, std::string_view what, std::size_t from = 0);
+// Just past the first what at or after from, or npos.
+std::size_t PastText(std::string_view text, std::string_view what, std::size_t from);
 
 // Throws SkinError "It holds more than the 2000000 tags <what> may hold" when text holds
 // more than kMaxMarkupTags tags (each element, comment or declaration starts with a "<").

@@ -40,6 +40,23 @@ SkinError NotSingleText(const std::string& name) {
   return SkinError("The element <" + name + "> holds more than a single text");
 }
 
+// Calls take with each name of path ("SCREENS_MAIN": "SCREENS", then "MAIN"), upper-cased, in
+// one string.
+template <typename Take>
+void ForEachPathName(const std::string& path, Take take) {
+  std::string name;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = path.find('_', start);
+    name.assign(path, start, bar == std::string::npos ? std::string::npos : bar - start);
+    name = UpperAscii(std::move(name));
+    take(name);
+    if (bar == std::string::npos)
+      return;
+    start = bar + 1;
+  }
+}
+
 pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
   if (name.empty())
     throw SkinError("An element name cannot be empty");
@@ -177,32 +194,16 @@ pugi::xml_node SkinDocument::WorkingRoot() const {
 
 std::vector<std::string> SplitElementPath(const std::string& path) {
   std::vector<std::string> names;
-  std::size_t start = 0;
-  for (;;) {
-    const auto bar = path.find('_', start);
-    names.push_back(UpperAscii(path.substr(start, bar - start)));
-    if (bar == std::string::npos)
-      break;
-    start = bar + 1;
-  }
+  ForEachPathName(path, [&names](const std::string& name) { names.push_back(name); });
   return names;
 }
 
 pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path) {
   pugi::xml_node current = document.WorkingRoot();
-  // The names as SplitElementPath gives them, one at a time in one string: a page's build
-  // resolves a path for every value it reads.
-  std::string name;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t bar = path.find('_', start);
-    name.assign(path, start, bar == std::string::npos ? std::string::npos : bar - start);
-    name = UpperAscii(std::move(name));
-    current = ChildCreating(current, name);
-    if (bar == std::string::npos)
-      return current;
-    start = bar + 1;
-  }
+  // No vector of names: a page's build resolves a path for every value it reads.
+  ForEachPathName(path,
+                  [&current](const std::string& name) { current = ChildCreating(current, name); });
+  return current;
 }
 
 std::string ReadValue(pugi::xml_node element, const std::string& name) {

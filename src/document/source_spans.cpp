@@ -28,11 +28,6 @@ std::size_t StartTagEnd(std::string_view text, std::size_t at) {
   return kNone;
 }
 
-std::size_t PastMarker(std::string_view text, std::size_t at, const char* marker) {
-  const std::size_t found = FindText(text, marker, at);
-  return found == kNone ? kNone : found + std::strlen(marker);
-}
-
 // begin and end of a node that is not an element, from its key; false when they do not fit.
 bool LeafBounds(std::string_view text, pugi::xml_node node, std::size_t key, std::size_t& begin,
                 std::size_t& end) {
@@ -45,17 +40,17 @@ bool LeafBounds(std::string_view text, pugi::xml_node node, std::size_t key, std
       return true;
     case pugi::node_cdata:
       begin = key - 9;
-      end = PastMarker(text, key, "]]>");
+      end = PastText(text, "]]>", key);
       return key >= 9 && text.compare(begin, 9, "<![CDATA[") == 0 && end != kNone;
     case pugi::node_comment:
       begin = key - 4;
-      end = PastMarker(text, key, "-->");
+      end = PastText(text, "-->", key);
       return key >= 4 && text.compare(begin, 4, "<!--") == 0 && end != kNone;
     case pugi::node_pi:
     case pugi::node_declaration:
       // A declaration that ends otherwise is refused when the file is read.
       begin = key - 2;
-      end = PastMarker(text, key, "?>");
+      end = PastText(text, "?>", key);
       return key >= 2 && text.compare(begin, 2, "<?") == 0 && end != kNone;
     case pugi::node_doctype:
       // The parser ends the value at the closing ">", which it overwrote; nothing converts it.

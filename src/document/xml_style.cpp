@@ -42,12 +42,6 @@ std::size_t RootStart(std::string_view text) {
   return text.size();
 }
 
-// Past the end of the markup that starts at at with marker, or npos.
-std::size_t PastEnd(std::string_view text, std::size_t at, const char* marker) {
-  const std::size_t found = FindText(text, marker, at);
-  return found == std::string::npos ? found : found + std::char_traits<char>::length(marker);
-}
-
 // Past the ">" of the start tag at at; quoted attribute values may hold ">".
 std::size_t PastStartTag(std::string_view text, std::size_t at) {
   char quote = 0;
@@ -94,19 +88,19 @@ std::string IndentUnit(std::string_view text, std::size_t root) {
       return std::string(text.substr(at - indent + parent, indent - parent));
     std::size_t next;
     if (StartsWith(text, at, "<!--")) {
-      next = PastEnd(text, at, "-->");
+      next = PastText(text, "-->", at);
     } else if (StartsWith(text, at, "<![CDATA[")) {
-      next = PastEnd(text, at, "]]>");
+      next = PastText(text, "]]>", at);
     } else if (StartsWith(text, at, "<?")) {
-      next = PastEnd(text, at, "?>");
+      next = PastText(text, "?>", at);
     } else if (StartsWith(text, at, "<!")) {
-      next = PastEnd(text, at, ">");
+      next = PastText(text, ">", at);
     } else if (endTag) {
       if (!open.empty())
         open.pop_back();
       if (open.empty())
         break;  // past the root
-      next = PastEnd(text, at, ">");
+      next = PastText(text, ">", at);
     } else {
       next = PastStartTag(text, at);
       const bool selfClosing = next != kUnknown && text[next - 2] == '/';

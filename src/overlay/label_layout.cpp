@@ -61,15 +61,17 @@ bool LabelLayout::Cut(const QRectF& box) const {
 }
 
 bool LabelLayout::InkWithin(const QRectF& box) const {
-  QRectF ink;
-  for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns()) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-      ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
-  }
-  return box.contains(ink.translated(box.topLeft()).adjusted(-1, -1, 1, 1));
+  // Found at the first paint that asks, not at the build: most labels never need it.
+  std::call_once(inkFound_, [this] {
+    for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        ink_ |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+  });
+  return box.contains(ink_.translated(box.topLeft()).adjusted(-1, -1, 1, 1));
 }
 
 bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <mutex>
 
 class QPainter;
 
@@ -46,6 +47,9 @@ class LabelLayout {
   QTextLayout layout_;
   QSizeF extent_;  // the line's natural width and its height
   int width_ = 0;
+  // The glyphs' ink, from the line's top left.
+  mutable std::once_flag inkFound_;
+  mutable QRectF ink_;
 };
 
 }  // namespace pavona

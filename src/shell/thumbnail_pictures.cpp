@@ -58,8 +58,7 @@ std::vector<std::string> StripPictures::Failures() const {
 }
 
 QImage ThumbnailOf(const QImage& picture, const QSize& box) {
-  QSize size = picture.size().scaled(box, Qt::KeepAspectRatio);
-  size = size.expandedTo(QSize(1, 1));
+  const QSize size = picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
   // Smooth scaling averages each pixel into its target's with weights, a picture's whole size
   // at each open; halving first while eight times the target or more does most of that
   // averaging at a fraction of the cost, and the smooth scaling of the rest keeps its quality.

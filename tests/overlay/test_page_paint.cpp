@@ -9,25 +9,13 @@
 #include "overlay/label_text.h"
 #include "overlay/object_names.h"
 #include "overlay/page_paint.h"
+#include "support/noise_picture.h"
 
 using namespace pavona;
 
 namespace {
 
 const QColor kTextColour(200, 210, 220);
-
-// Pixels of many colours, so that a pixel inverted, painted or left alone shows.
-QImage Noise(const QSize& size, quint32 seed) {
-  QImage image(size, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      line[x] = seed | 0xff000000u;
-    }
-  }
-  return image;
-}
 
 // The page as the painter draws it, object by object, into image.
 void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& area,
@@ -73,7 +61,7 @@ void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& are
 // Paints model over picture both ways onto the same noise and compares.
 void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
                    const OverlayModel& model, const QImage& picture) {
-  QImage painted = Noise(size, 99);
+  QImage painted = NoisePicture(size, 99);
   QImage expected = painted;
   PaintPage(painted, origin, area, picture, &model, kCanvasColour, kTextColour);
   PaintWithThePainter(expected, origin, area, picture, model);
@@ -83,7 +71,7 @@ void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
 // The same over a picture that fills the page below the canvas's strip at its top.
 void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
                    const OverlayModel& model) {
-  ComparePaints(size, origin, area, model, Noise(size - QSize(0, kPictureTop), 7));
+  ComparePaints(size, origin, area, model, NoisePicture(size - QSize(0, kPictureTop), 7));
 }
 
 OverlayObject* AddShape(OverlayModel& model, const QRect& bounds) {
@@ -175,12 +163,12 @@ class PagePaintTest : public QObject {
   void pagePictures_data() {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QRegion>("area");
-    QImage translucent = Noise(QSize(30, 20), 3).convertToFormat(QImage::Format_ARGB32);
+    QImage translucent = NoisePicture(QSize(30, 20), 3).convertToFormat(QImage::Format_ARGB32);
     translucent.fill(QColor(0, 0, 255, 100));
-    QTest::newRow("opaque, smaller than the page") << Noise(QSize(30, 20), 3) << kWholePage;
-    QTest::newRow("opaque, larger than the page") << Noise(QSize(60, 50), 3) << kWholePage;
+    QTest::newRow("opaque, smaller than the page") << NoisePicture(QSize(30, 20), 3) << kWholePage;
+    QTest::newRow("opaque, larger than the page") << NoisePicture(QSize(60, 50), 3) << kWholePage;
     QTest::newRow("opaque, cut by the area")
-        << Noise(QSize(30, 20), 3) << (QRegion(0, 0, 10, 34) + QRegion(25, 20, 15, 5));
+        << NoisePicture(QSize(30, 20), 3) << (QRegion(0, 0, 10, 34) + QRegion(25, 20, 15, 5));
     QTest::newRow("translucent") << translucent << kWholePage;
   }
   void pagePictures() {

@@ -8,22 +8,11 @@
 
 #include "shell/picture_halving.h"
 #include "shell/thumbnail_pictures.h"
+#include "support/noise_picture.h"
 
 using namespace pavona;
 
 namespace {
-
-QImage Noise(const QSize& size, QImage::Format format, quint32 seed) {
-  QImage image(size, format);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      line[x] = format == QImage::Format_RGB32 ? (seed | 0xff000000u) : qPremultiply(seed);
-    }
-  }
-  return image;
-}
 
 // The average of one channel (shift) over the two by two at (x, y), edges counted twice.
 int ChannelAverage(const QImage& image, int x, int y, int shift) {
@@ -127,7 +116,7 @@ class PictureHalvingTest : public QObject {
   void averagesEachTwoByTwo() {
     QFETCH(QSize, size);
     QFETCH(int, format);
-    const QImage picture = Noise(size, static_cast<QImage::Format>(format), 17);
+    const QImage picture = NoisePicture(size, 17, static_cast<QImage::Format>(format));
     const QImage halved = HalvedPicture(picture);
     QCOMPARE(halved.format(), picture.format());
     QCOMPARE(halved.size(), QSize((size.width() + 1) / 2, (size.height() + 1) / 2));
