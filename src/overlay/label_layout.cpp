@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
+#include <algorithm>
 
 namespace pavona {
 
@@ -14,6 +15,26 @@ constexpr Qt::LayoutDirection kImageTextDirection = Qt::LayoutDirectionAuto;
 
 // drawText's line of a single-line text is as wide as this, so it never breaks.
 constexpr qreal kUnbrokenLineWidth = 0x01000000;
+
+// How far past the glyphs' outlines the ink is looked for, and the largest area looked at.
+constexpr int kProbeRoom = 2;
+constexpr qint64 kLargestProbe = 4 << 20;
+
+// The bounds of image's pixels that are not black; null when all are.
+QRect TouchedPixels(const QImage& image) {
+  int left = image.width(), right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (row[x] & RGB_MASK) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = top < 0 ? y : top;
+        bottom = y;
+      }
+  }
+  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 // Whether drawText draws text as it is measured, on one line, without spaces at its end.
 bool DrawnAsMeasured(const QString& text) {
@@ -60,18 +81,37 @@ bool LabelLayout::Cut(const QRectF& box) const {
   return !box.contains(QRectF(box.topLeft(), extent_));
 }
 
-bool LabelLayout::InkWithin(const QRectF& box) const {
-  // Found at the first paint that asks, not at the build: most labels never need it.
+QRect LabelLayout::PixelInk() const {
+  // Found at the first paint that asks, not at the build: most labels never need it. The
+  // glyphs' outlines bound the ink but for antialiasing and placement between pixels, so the
+  // line is drawn, white on black, with room around them, and the touched pixels are read.
   std::call_once(inkFound_, [this] {
-    for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns()) {
+    const QTextLine line = layout_.lineAt(0);
+    QRectF outlines;
+    for (const QGlyphRun& run : line.glyphRuns()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-        ink_ |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        outlines |= font.boundingRect(glyphs[i]).translated(positions[i]);
     }
+    const QRect probed =
+        outlines.toAlignedRect().adjusted(-kProbeRoom, -kProbeRoom, kProbeRoom, kProbeRoom);
+    if (outlines.isEmpty() || qint64(probed.width()) * probed.height() > kLargestProbe)
+      return;
+    QImage probe(probed.size(), QImage::Format_RGB32);
+    probe.fill(Qt::black);
+    {
+      QPainter painter(&probe);
+      painter.setPen(Qt::white);
+      line.draw(&painter, -QPointF(probed.topLeft()));
+    }
+    const QRect touched = TouchedPixels(probe);
+    // Ink on the probe's edge may go on beyond it: the outlines did not bound it.
+    if (!touched.isNull() && probe.rect().adjusted(1, 1, -1, -1).contains(touched))
+      ink_ = touched.translated(probed.topLeft());
   });
-  return box.contains(ink_.translated(box.topLeft()).adjusted(-1, -1, 1, 1));
+  return ink_;
 }
 
 bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
@@ -92,8 +132,26 @@ bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
 bool LabelLayout::DrawsWithin(const QPainter& painter, const QRect& box) const {
   if (painter.layoutDirection() != kImageTextDirection)
     return false;
-  const QRectF area(box);
-  return Cut(area) || InkWithin(area);
+  if (Cut(QRectF(box)))
+    return true;
+  const QRect ink = PixelInk();
+  return !ink.isNull() && QRect(QPoint(0, 0), box.size()).contains(ink);
+}
+
+QImage LabelLayout::KeptPixels(const QColor& pen, const QColor& background,
+                               const QSize& box) const {
+  const std::lock_guard<std::mutex> lock(keptLock_);
+  if (kept_.size() != box || keptPen_ != pen || keptBackground_ != background)
+    return QImage();
+  return kept_;
+}
+
+void LabelLayout::KeepPixels(const QColor& pen, const QColor& background,
+                             const QImage& pixels) const {
+  const std::lock_guard<std::mutex> lock(keptLock_);
+  keptPen_ = pen;
+  keptBackground_ = background;
+  kept_ = pixels;
 }
 
 }  // namespace pavona

@@ -4,7 +4,9 @@
 // what QPainter::drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text) draws.
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSizeF>
 #include <QString>
@@ -36,20 +38,30 @@ class LabelLayout {
   // box, or its glyphs lie inside it.
   bool DrawsWithin(const QPainter& painter, const QRect& box) const;
 
+  // The pixels of one paint of the label, kept for the next (the page's paint keeps those of a
+  // label it drew whole, within its box, on an opaque background): its box of pixels.size()
+  // filled with background and the text drawn in pen. Null where none are kept for these.
+  QImage KeptPixels(const QColor& pen, const QColor& background, const QSize& box) const;
+  void KeepPixels(const QColor& pen, const QColor& background, const QImage& pixels) const;
+
  private:
   LabelLayout(const QString& text, const QFont& font);
   // Whether the line reaches past box: drawn there, it is cut to box.
   bool Cut(const QRectF& box) const;
-  // Whether the glyphs' ink lies inside box with a pixel to spare on every side (antialiasing,
-  // glyphs placed between pixels).
-  bool InkWithin(const QRectF& box) const;
+  // The pixels the line's glyphs touch when drawn with its top left on a pixel's, from there;
+  // null where that could not be found.
+  QRect PixelInk() const;
 
   QTextLayout layout_;
   QSizeF extent_;  // the line's natural width and its height
   int width_ = 0;
-  // The glyphs' ink, from the line's top left.
   mutable std::once_flag inkFound_;
-  mutable QRectF ink_;
+  mutable QRect ink_;
+  // One paint's pixels: labels that share this layout are mostly painted alike.
+  mutable std::mutex keptLock_;
+  mutable QColor keptPen_;
+  mutable QColor keptBackground_;
+  mutable QImage kept_;
 };
 
 }  // namespace pavona

@@ -7,6 +7,7 @@ namespace pavona {
 OverlayObject* OverlayModel::Create(ObjectKind kind, const QString& name, OverlayObject* owner) {
   auto object = std::make_unique<OverlayObject>(kind, owner, nextId_++);
   object->name = name;
+  object->layouts_ = &layouts_;
   OverlayObject* raw = object.get();
   (owner ? owner->owned_ : canvasOwned_).push_back(std::move(object));
   live_[raw->id()] = raw;
@@ -68,6 +69,7 @@ void OverlayModel::Clear() {
   live_.clear();
   selection_.clear();
   canvasOwned_.clear();
+  layouts_.NextRound();
   NotifyChanged();
 }
 

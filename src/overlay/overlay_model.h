@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "overlay/label_layout_cache.h"
 #include "overlay/overlay_object.h"
 
 namespace pavona {
@@ -84,6 +85,8 @@ class OverlayModel {
   void SetMarks(OverlayObject& object, Marks marks);
   void TakeMarks(OverlayObject& object) const;
 
+  // Before the objects: they hold its layouts, and are destroyed first.
+  LabelLayoutCache layouts_;
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;
   std::unordered_map<std::uint64_t, OverlayObject*> live_;

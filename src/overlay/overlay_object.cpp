@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "overlay/label_layout_cache.h"
 #include "overlay/label_text.h"
 
 namespace pavona {
@@ -86,7 +87,7 @@ void OverlayObject::fitLabelToText() {
     return;
   }
   const QString shown = ShownLabelText(text_);
-  textLayout_ = LabelLayout::Make(shown, font_);
+  textLayout_ = layouts_ ? layouts_->Find(shown, font_) : LabelLayout::Make(shown, font_);
   const QFontMetrics metrics(font_);
   const int width = textLayout_ ? textLayout_->width() : metrics.horizontalAdvance(shown);
   bounds.setSize(QSize(width, metrics.height()));

@@ -53,6 +53,7 @@ inline constexpr MouseBindings kMenuPictureBindings{
     MouseHandler::PressObject, MouseHandler::DragImage, MouseHandler::EndMenuDrag};
 
 class OverlayModel;
+class LabelLayoutCache;
 
 class OverlayObject {
  public:
@@ -139,7 +140,8 @@ class OverlayObject {
   std::vector<std::unique_ptr<OverlayObject>> owned_;
   QString text_;
   QFont font_;
-  std::unique_ptr<LabelLayout> textLayout_;
+  std::shared_ptr<const LabelLayout> textLayout_;
+  LabelLayoutCache* layouts_ = nullptr;  // the model's, where labels find their layouts
   QImage picture_;
   bool placed_ = false;  // on the canvas's stacking order
   int sizingHolds_ = 0;

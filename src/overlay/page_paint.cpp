@@ -25,7 +25,9 @@ void PaintShape(PageTarget& target, const QRect& r) {
   if (r.isEmpty())
     return;  // a shape of no or negative size covers nothing
   const QRect box = r.translated(-target.origin);
-  InvertPixels(target.image, box, target.imageArea);
+  // A frame drawn into the pixels covers the box's edge: only its inside needs inverting.
+  const bool framedInPixels = target.image.rect().contains(box) && box.size() != QSize(1, 1);
+  InvertPixels(target.image, framedInPixels ? box.adjusted(1, 1, -1, -1) : box, target.imageArea);
   if (DrawFramePixels(target.image, box, target.imageArea))
     return;
   QPainter& painter = target.painter;
@@ -34,6 +36,42 @@ void PaintShape(PageTarget& target, const QRect& r) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(r.adjusted(0, 0, -1, -1));
   painter.restore();
+}
+
+bool WhollyIn(const QRegion& area, const QRect& box) {
+  for (const QRect& part : area)
+    if (part.contains(box))
+      return true;
+  return false;
+}
+
+// Labels are not transparent: they paint their own background. A label whose text stays in its
+// box, on an opaque background, has pixels that hang on its layout, colours and box size alone:
+// those of a paint that drew it whole are kept for the next paint of a label alike.
+void PaintLabel(PageTarget& target, const OverlayObject& object, const QColor& canvasColour,
+                const QColor& pen) {
+  QPainter& painter = target.painter;
+  const QRect r = object.bounds;
+  const LabelLayout* layout = object.textLayout();
+  const bool keepable = layout && canvasColour.alpha() == 255 && layout->DrawsWithin(painter, r);
+  if (keepable) {
+    const QImage kept = layout->KeptPixels(pen, canvasColour, r.size());
+    if (!kept.isNull()) {
+      painter.drawImage(r.topLeft(), kept);
+      return;
+    }
+  }
+  painter.fillRect(r, canvasColour);
+  painter.setPen(pen);
+  if (layout && layout->Draw(painter, r)) {
+    const QRect box = r.translated(-target.origin);
+    if (keepable && WhollyIn(target.imageArea, box))
+      layout->KeepPixels(pen, canvasColour, target.image.copy(box));
+    return;
+  }
+  painter.setFont(object.font());
+  painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   ShownLabelText(object.text()));
 }
 
 void PaintObject(PageTarget& target, const OverlayObject& object, const QColor& canvasColour,
@@ -46,14 +84,8 @@ void PaintObject(PageTarget& target, const OverlayObject& object, const QColor& 
       PaintShape(target, r);
       break;
     case ObjectKind::ObjectLabel:
-      // Labels are not transparent: they paint their own background.
-      painter.fillRect(r, canvasColour);
-      painter.setPen(object.textColour.isValid() ? object.textColour : textColour);
-      if (object.textLayout() && object.textLayout()->Draw(painter, r))
-        break;
-      painter.setFont(object.font());
-      painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       ShownLabelText(object.text()));
+      PaintLabel(target, object, canvasColour,
+                 object.textColour.isValid() ? object.textColour : textColour);
       break;
     case ObjectKind::OverlayImage:
       // An opaque picture (the menu) hides the page: its transparent parts show the canvas.

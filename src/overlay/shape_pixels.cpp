@@ -18,17 +18,25 @@ void ForEachRow(QImage& image, const QRect& area, Apply apply) {
     apply(reinterpret_cast<QRgb*>(row) + area.left(), area.width());
 }
 
-// Four pixels at a time (one vector register), which runs at memory speed where one at a
-// time does not.
+// Eight pixels at a time (one AVX2 register, or two SSE2 ones where the processor has no
+// AVX2), which runs at memory speed where one at a time does not.
+using EightPixels = QRgb __attribute__((vector_size(32)));
 using FourPixels = QRgb __attribute__((vector_size(16)));
 
-void InvertRow(QRgb* pixels, int count) {
+__attribute__((target_clones("avx2", "default"))) void InvertRow(QRgb* pixels, int count) {
   int n = 0;
-  for (; n + 4 <= count; n += 4) {
+  for (; n + 8 <= count; n += 8) {
+    EightPixels eight;
+    std::memcpy(&eight, pixels + n, sizeof eight);
+    eight = ~eight | kOpaque;
+    std::memcpy(pixels + n, &eight, sizeof eight);
+  }
+  if (n + 4 <= count) {
     FourPixels four;
     std::memcpy(&four, pixels + n, sizeof four);
     four = ~four | kOpaque;
     std::memcpy(pixels + n, &four, sizeof four);
+    n += 4;
   }
   for (; n < count; ++n)
     pixels[n] = ~pixels[n] | kOpaque;

@@ -2,7 +2,7 @@
 // exactly what the painter's drawText draws at the label's box: Latin text with kerning and
 // ligatures, combining marks, right-to-left and mixed scripts, characters from other fonts,
 // italic overhangs, letter spacing and boxes narrower than the text; the texts drawText would
-// change or break are left to it. Where it says it draws only within a box, it does.
+// change or break are left to it. It says it draws only within a box exactly when it does.
 #include <QPainter>
 #include <QTest>
 
@@ -120,8 +120,7 @@ class LabelLayoutTest : public QObject {
       QCOMPARE(drawn, DrawnByThePainter(text, font, box));
       QImage image(1, 1, QImage::Format_RGB32);
       QPainter painter(&image);
-      if (layout->DrawsWithin(painter, box))
-        QVERIFY(UntouchedAround(drawn, box));
+      QCOMPARE(layout->DrawsWithin(painter, box), UntouchedAround(drawn, box));
     }
   }
 

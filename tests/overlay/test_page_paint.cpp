@@ -2,10 +2,12 @@
 // objects: shapes written straight into the pixels (inside the page and over its edges, cut by
 // the painted area, of one pixel, empty or negative, at the coordinate limit), labels and
 // pictures among them, at the page area's origin and at the render's; labels stacked under
-// others of the same box, which the paint leaves out where that changes no pixel.
+// others of the same box, which the paint leaves out where that changes no pixel; labels drawn
+// from the pixels kept from an earlier paint of them.
 #include <QPainter>
 #include <QTest>
 
+#include "overlay/label_layout.h"
 #include "overlay/label_text.h"
 #include "overlay/object_names.h"
 #include "overlay/page_paint.h"
@@ -19,13 +21,14 @@ const QColor kTextColour(200, 210, 220);
 
 // The page as the painter draws it, object by object, into image.
 void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& area,
-                         const QImage& picture, const OverlayModel& model) {
+                         const QImage& picture, const OverlayModel& model,
+                         const QColor& canvasColour) {
   QPainter painter(&image);
   painter.translate(-origin);
   painter.setClipRegion(area);
   const QRect pictureArea(QPoint(kPictureLeft, kPictureTop), picture.size());
   for (const QRect& r : area) {
-    painter.fillRect(r, kCanvasColour);
+    painter.fillRect(r, canvasColour);
     const QRect shown = r & pictureArea;
     if (!shown.isEmpty())
       painter.drawImage(shown, picture, shown.translated(-kPictureLeft, -kPictureTop));
@@ -45,14 +48,14 @@ void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& are
       painter.drawRect(r.adjusted(0, 0, -1, -1));
       painter.restore();
     } else if (object->isLabel()) {
-      painter.fillRect(r, kCanvasColour);
+      painter.fillRect(r, canvasColour);
       painter.setFont(object->font());
       painter.setPen(object->textColour.isValid() ? object->textColour : kTextColour);
       painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ShownLabelText(object->text()));
     } else if (object->isImage()) {
       if (!object->transparent)
-        painter.fillRect(r, kCanvasColour);
+        painter.fillRect(r, canvasColour);
       painter.drawImage(r.topLeft(), object->picture());
     }
   }
@@ -60,11 +63,12 @@ void PaintWithThePainter(QImage& image, const QPoint& origin, const QRegion& are
 
 // Paints model over picture both ways onto the same noise and compares.
 void ComparePaints(const QSize& size, const QPoint& origin, const QRegion& area,
-                   const OverlayModel& model, const QImage& picture) {
+                   const OverlayModel& model, const QImage& picture,
+                   const QColor& canvasColour = kCanvasColour) {
   QImage painted = NoisePicture(size, 99);
   QImage expected = painted;
-  PaintPage(painted, origin, area, picture, &model, kCanvasColour, kTextColour);
-  PaintWithThePainter(expected, origin, area, picture, model);
+  PaintPage(painted, origin, area, picture, &model, canvasColour, kTextColour);
+  PaintWithThePainter(expected, origin, area, picture, model, canvasColour);
   QCOMPARE(painted, expected);
 }
 
@@ -83,6 +87,9 @@ OverlayObject* AddShape(OverlayModel& model, const QRect& bounds) {
 
 const QSize kPageSize(40, 34);
 const QRegion kWholePage(0, 0, 40, 34);
+
+// What changes between the two paints of the kept-pixels cases.
+enum class Between { Nothing, Moved, Recoloured, Resized, AnotherAlike };
 
 // What lies over a label in the stacked-labels cases.
 enum class Over { Label, HiddenLabel, OpaquePicture, TransparentPicture, ShapeThenLabel };
@@ -252,6 +259,78 @@ class PagePaintTest : public QObject {
         break;
     }
     ComparePaints(QSize(120, 60), QPoint(0, 0), area, model);
+  }
+
+  // A label painted whole keeps its pixels, and the next paint of it, or of a label alike,
+  // draws them: the same pixels as drawing it again, wherever it lies, in whatever colours.
+  void keptLabelPixels_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QRegion>("firstArea");
+    QTest::addColumn<QColor>("canvas");
+    QTest::addColumn<int>("between");
+    QTest::addColumn<bool>("kept");
+    const QRegion whole(0, 0, 120, 60);
+    const QColor canvas = kCanvasColour;
+    const QColor translucent(0x2B, 0x2D, 0x31, 120);
+    const QRect box(12, 10, 60, 30);
+    QTest::newRow("painted again")
+        << "Wg" << false << box << whole << canvas << int(Between::Nothing) << true;
+    QTest::newRow("moved by an odd step")
+        << "Wg" << false << box << whole << canvas << int(Between::Moved) << true;
+    QTest::newRow("its colour changed")
+        << "Wg" << false << box << whole << canvas << int(Between::Recoloured) << true;
+    QTest::newRow("its box made larger")
+        << "Wg" << false << box << whole << canvas << int(Between::Resized) << true;
+    QTest::newRow("another label alike, in another colour")
+        << "Wg" << false << box << whole << canvas << int(Between::AnotherAlike) << true;
+    QTest::newRow("its line cut to the box") << "WWWWWWWWWW" << false << QRect(12, 10, 40, 30)
+                                             << whole << canvas << int(Between::Moved) << true;
+    QTest::newRow("first painted in part") << "Wg" << false << box << QRegion(0, 0, 20, 60)
+                                           << canvas << int(Between::Nothing) << false;
+    QTest::newRow("its glyphs reaching out of the box")
+        << "jjj fff" << true << QRect(12, 10, 75, 29) << whole << canvas << int(Between::Moved)
+        << false;
+    QTest::newRow("on a translucent canvas colour")
+        << "Wg" << false << box << whole << translucent << int(Between::Nothing) << false;
+  }
+  void keptLabelPixels() {
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
+    QFETCH(QRect, box);
+    QFETCH(QRegion, firstArea);
+    QFETCH(QColor, canvas);
+    QFETCH(int, between);
+    QFETCH(bool, kept);
+    const QImage picture = NoisePicture(QSize(120, 60 - kPictureTop), 7);
+    OverlayModel model;
+    OverlayObject* label = AddLabel(model, text, box, italic);
+    label->textColour = QColor(250, 200, 40);
+    ComparePaints(QSize(120, 60), QPoint(0, 0), firstArea, model, picture, canvas);
+    const LabelLayout* layout = label->textLayout();
+    QVERIFY(layout);
+    QCOMPARE(!layout->KeptPixels(label->textColour, canvas, label->bounds.size()).isNull(), kept);
+    switch (static_cast<Between>(between)) {
+      case Between::Nothing:
+        break;
+      case Between::Moved:
+        label->bounds.translate(7, 3);
+        break;
+      case Between::Recoloured:
+        label->textColour = QColor(20, 250, 90);
+        break;
+      case Between::Resized:
+        label->bounds.adjust(0, 0, 5, 2);
+        break;
+      case Between::AnotherAlike: {
+        OverlayObject* alike = AddLabel(model, text, QRect(50, 30, 60, 30), italic);
+        alike->bounds.setSize(label->bounds.size());
+        QCOMPARE(alike->textLayout(), layout);
+        break;
+      }
+    }
+    ComparePaints(QSize(120, 60), QPoint(0, 0), QRegion(0, 0, 120, 60), model, picture, canvas);
   }
 };
 
