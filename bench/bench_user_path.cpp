@@ -1,7 +1,8 @@
 // What the user waits for, through the window's own handlers on the large sample skin: a
 // global font change of the whole skin with its page shown again, its undo and redo, a switch
 // to the largest page with the page painted, beside that page's build alone and its paint
-// alone (the whole page painted afresh through the page area, as the switch paints it), and
+// alone (the whole page painted afresh through the page area, as the switch paints it), the
+// switch and the build again as on a first visit (no label layouts or pixels kept), and
 // one drag step of a shape on that page through the page area's mouse events, with the paint;
 // likewise one drag step of 200 selected objects of that page, and the snap search of a drag
 // step there; the switch and a click on that page with the Objects list open and without.
@@ -139,6 +140,22 @@ void SwitchToLargestPage(benchmark::State& bench) {
   bench.SetLabel(largest.toStdString() + ", with picture and paint");
 }
 
+// The same as on a first visit to the page: none of its labels has a layout kept from an
+// earlier build, nor pixels kept from an earlier paint.
+void SwitchToLargestPageFirstVisit(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const QString largest = LargestScreen(window.form.state());
+  const QString first = PageKeyFor(kScreenKeyPrefix, 0);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    window.SwitchTo(first);
+    window.form.state().canvas.ForgetLabelLayouts();
+    bench.ResumeTiming();
+    window.SwitchTo(largest);
+  }
+  bench.SetLabel(largest.toStdString() + ", a first visit, with picture and paint");
+}
+
 void PaintLargestPage(benchmark::State& bench) {
   Window& window = TheWindow();
   window.SwitchTo(LargestScreen(window.form.state()));
@@ -158,6 +175,21 @@ void BuildLargestPage(benchmark::State& bench) {
   for (auto _ : bench)
     BuildShownPageObjects(state);
   bench.SetLabel(largest.toStdString() + ", the build alone");
+}
+
+void BuildLargestPageFirstVisit(benchmark::State& bench) {
+  Window& window = TheWindow();
+  const QString largest = LargestScreen(window.form.state());
+  window.SwitchTo(largest);
+  EditorState& state = window.form.state();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    ClearPageObjects(state);
+    state.canvas.ForgetLabelLayouts();
+    bench.ResumeTiming();
+    BuildShownPageObjects(state);
+  }
+  bench.SetLabel(largest.toStdString() + ", the build alone, a first visit");
 }
 
 // The user's mouse on the page area: buttons held, sent as the window system sends them.
@@ -349,6 +381,8 @@ BENCHMARK(GlobalFontUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchToLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintLargestPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchToLargestPageFirstVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestPageFirstVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GroupDragStepThroughPageArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -382,6 +416,11 @@ int main(int argc, char** argv) {
     std::printf(
         "Page switch with paint over its build alone: %.2fx wall, %.2fx CPU (target 1.5x)\n",
         page.wall / build.wall, page.cpu / build.cpu);
+  const auto firstVisit = time("SwitchToLargestPageFirstVisit");
+  const auto firstBuild = time("BuildLargestPageFirstVisit");
+  if (firstVisit.wall > 0 && firstBuild.wall > 0)
+    std::printf("The same on a first visit to the page: %.2fx wall, %.2fx CPU\n",
+                firstVisit.wall / firstBuild.wall, firstVisit.cpu / firstBuild.cpu);
   const auto group = time("GroupDragStepThroughPageArea");
   if (group.wall > 0)
     std::printf("Drag step of 200 selected objects: %.3f ms wall, %.3f ms CPU (target 1 ms)\n",

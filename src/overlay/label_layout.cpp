@@ -81,37 +81,42 @@ bool LabelLayout::Cut(const QRectF& box) const {
   return !box.contains(QRectF(box.topLeft(), extent_));
 }
 
-QRect LabelLayout::PixelInk() const {
-  // Found at the first paint that asks, not at the build: most labels never need it. The
-  // glyphs' outlines bound the ink but for antialiasing and placement between pixels, so the
-  // line is drawn, white on black, with room around them, and the touched pixels are read.
-  std::call_once(inkFound_, [this] {
-    const QTextLine line = layout_.lineAt(0);
-    QRectF outlines;
-    for (const QGlyphRun& run : line.glyphRuns()) {
+QRectF LabelLayout::Outlines() const {
+  // Found at the first paint that asks, not at the build: most labels never need them.
+  std::call_once(outlinesFound_, [this] {
+    for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-        outlines |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        outlines_ |= font.boundingRect(glyphs[i]).translated(positions[i]);
     }
+  });
+  return outlines_;
+}
+
+void LabelLayout::ReadInk() const {
+  // The line is drawn white on black, with room around the outlines, and the touched pixels
+  // are read.
+  std::call_once(inkRead_, [this] {
+    const QRectF outlines = Outlines();
     const QRect probed =
         outlines.toAlignedRect().adjusted(-kProbeRoom, -kProbeRoom, kProbeRoom, kProbeRoom);
-    if (outlines.isEmpty() || qint64(probed.width()) * probed.height() > kLargestProbe)
-      return;
-    QImage probe(probed.size(), QImage::Format_RGB32);
-    probe.fill(Qt::black);
-    {
-      QPainter painter(&probe);
-      painter.setPen(Qt::white);
-      line.draw(&painter, -QPointF(probed.topLeft()));
+    if (!outlines.isEmpty() && qint64(probed.width()) * probed.height() <= kLargestProbe) {
+      QImage probe(probed.size(), QImage::Format_RGB32);
+      probe.fill(Qt::black);
+      {
+        QPainter painter(&probe);
+        painter.setPen(Qt::white);
+        layout_.lineAt(0).draw(&painter, -QPointF(probed.topLeft()));
+      }
+      const QRect touched = TouchedPixels(probe);
+      // Ink on the probe's edge may go on beyond it: the outlines did not bound it.
+      if (!touched.isNull() && probe.rect().adjusted(1, 1, -1, -1).contains(touched))
+        ink_ = touched.translated(probed.topLeft());
     }
-    const QRect touched = TouchedPixels(probe);
-    // Ink on the probe's edge may go on beyond it: the outlines did not bound it.
-    if (!touched.isNull() && probe.rect().adjusted(1, 1, -1, -1).contains(touched))
-      ink_ = touched.translated(probed.topLeft());
+    inkKnown_ = true;
   });
-  return ink_;
 }
 
 bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
@@ -124,6 +129,7 @@ bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
     painter.setClipRect(area, Qt::IntersectClip);
   }
   layout_.lineAt(0).draw(&painter, area.topLeft());
+  ++draws_;
   if (cut)
     painter.restore();
   return true;
@@ -132,10 +138,10 @@ bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
 bool LabelLayout::DrawsWithin(const QPainter& painter, const QRect& box) const {
   if (painter.layoutDirection() != kImageTextDirection)
     return false;
-  if (Cut(QRectF(box)))
+  const QRectF area(box);
+  if (Cut(area) || area.contains(Outlines().translated(area.topLeft()).adjusted(-1, -1, 1, 1)))
     return true;
-  const QRect ink = PixelInk();
-  return !ink.isNull() && QRect(QPoint(0, 0), box.size()).contains(ink);
+  return inkKnown_ && !ink_.isNull() && QRect(QPoint(0, 0), box.size()).contains(ink_);
 }
 
 QImage LabelLayout::KeptPixels(const QColor& pen, const QColor& background,

@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -35,8 +36,14 @@ class LabelLayout {
   bool Draw(QPainter& painter, const QRect& box) const;
 
   // Whether Draw would draw on painter at box, and nothing outside box: the line is cut to
-  // box, or its glyphs lie inside it.
+  // box, or its glyphs' outlines lie inside it with a pixel to spare (antialiasing, glyphs
+  // placed between pixels), or, once ReadInk has read them, its drawn pixels do.
   bool DrawsWithin(const QPainter& painter, const QRect& box) const;
+  // Draws the line aside to read which pixels it touches: DrawsWithin then knows exactly. As
+  // dear as a draw, so the page's paint asks only for a label drawn before.
+  void ReadInk() const;
+  // How many times Draw has drawn the text.
+  int draws() const { return draws_; }
 
   // The pixels of one paint of the label, kept for the next (the page's paint keeps those of a
   // label it drew whole, within its box, on an opaque background): its box of pixels.size()
@@ -48,14 +55,19 @@ class LabelLayout {
   LabelLayout(const QString& text, const QFont& font);
   // Whether the line reaches past box: drawn there, it is cut to box.
   bool Cut(const QRectF& box) const;
-  // The pixels the line's glyphs touch when drawn with its top left on a pixel's, from there;
-  // null where that could not be found.
-  QRect PixelInk() const;
+  // The bounds of the glyphs' outlines, from the line's top left.
+  QRectF Outlines() const;
 
   QTextLayout layout_;
   QSizeF extent_;  // the line's natural width and its height
   int width_ = 0;
-  mutable std::once_flag inkFound_;
+  mutable std::atomic<int> draws_{0};
+  mutable std::once_flag outlinesFound_;
+  mutable QRectF outlines_;
+  // The pixels the line touches when drawn with its top left on a pixel's, from there; null
+  // where that could not be read.
+  mutable std::once_flag inkRead_;
+  mutable std::atomic<bool> inkKnown_{false};
   mutable QRect ink_;
   // One paint's pixels: labels that share this layout are mostly painted alike.
   mutable std::mutex keptLock_;

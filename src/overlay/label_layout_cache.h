@@ -24,6 +24,8 @@ class LabelLayoutCache {
   // A new round of asks begins (the page's objects were cleared). Past kKeptLayouts, the
   // layouts nobody asked for in the round that ended are let go; labels that hold one keep it.
   void NextRound();
+  // Lets go of every layout; labels that hold one keep it.
+  void Clear() { entries_.clear(); }
   std::size_t size() const { return static_cast<std::size_t>(entries_.size()); }
 
   static constexpr std::size_t kKeptLayouts = 4096;

@@ -67,6 +67,9 @@ class OverlayModel {
   void setLocked(OverlayObject& object, bool locked);
   // Forgets every mark of every scope (another skin is open); the objects keep theirs.
   void ForgetMarks() { marks_.clear(); }
+  // Lets go of every label layout kept for rebuilds (another skin is open); the labels keep
+  // theirs.
+  void ForgetLabelLayouts() { layouts_.Clear(); }
 
   // Called after objects were created, placed, restacked or destroyed, and by NotifyChanged.
   std::function<void()> onChanged;

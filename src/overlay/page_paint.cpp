@@ -12,7 +12,7 @@ namespace pavona {
 namespace {
 
 // What one paint of a page draws on: the painter for what the toolkit draws, the image's
-// pixels (with the painted area in image pixels) for the shapes.
+// pixels (with the painted area in image pixels) for the shapes and the labels' kept pixels.
 struct PageTarget {
   QPainter& painter;
   QImage& image;
@@ -53,7 +53,8 @@ void PaintLabel(PageTarget& target, const OverlayObject& object, const QColor& c
   QPainter& painter = target.painter;
   const QRect r = object.bounds;
   const LabelLayout* layout = object.textLayout();
-  const bool keepable = layout && canvasColour.alpha() == 255 && layout->DrawsWithin(painter, r);
+  const bool opaque = canvasColour.alpha() == 255;
+  bool keepable = layout && opaque && layout->DrawsWithin(painter, r);
   if (keepable) {
     const QImage kept = layout->KeptPixels(pen, canvasColour, r.size());
     if (!kept.isNull()) {
@@ -64,6 +65,11 @@ void PaintLabel(PageTarget& target, const OverlayObject& object, const QColor& c
   painter.fillRect(r, canvasColour);
   painter.setPen(pen);
   if (layout && layout->Draw(painter, r)) {
+    // Drawn again: worth reading exactly whether its text stays in its box.
+    if (!keepable && opaque && layout->draws() > 1) {
+      layout->ReadInk();
+      keepable = layout->DrawsWithin(painter, r);
+    }
     const QRect box = r.translated(-target.origin);
     if (keepable && WhollyIn(target.imageArea, box))
       layout->KeepPixels(pen, canvasColour, target.image.copy(box));

@@ -2,7 +2,8 @@
 // exactly what the painter's drawText draws at the label's box: Latin text with kerning and
 // ligatures, combining marks, right-to-left and mixed scripts, characters from other fonts,
 // italic overhangs, letter spacing and boxes narrower than the text; the texts drawText would
-// change or break are left to it. It says it draws only within a box exactly when it does.
+// change or break are left to it. Where it says it draws only within a box, it does; once it
+// has read its ink, it says so exactly when it does.
 #include <QPainter>
 #include <QTest>
 
@@ -120,6 +121,10 @@ class LabelLayoutTest : public QObject {
       QCOMPARE(drawn, DrawnByThePainter(text, font, box));
       QImage image(1, 1, QImage::Format_RGB32);
       QPainter painter(&image);
+      // From the outlines it may not know; once it has read its ink it knows exactly.
+      if (layout->DrawsWithin(painter, box))
+        QVERIFY(UntouchedAround(drawn, box));
+      layout->ReadInk();
       QCOMPARE(layout->DrawsWithin(painter, box), UntouchedAround(drawn, box));
     }
   }
@@ -152,6 +157,9 @@ class LabelLayoutTest : public QObject {
     const QRect box = measured.marginsAdded(room);
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
+    // From the outlines alone it says so only where it does.
+    QVERIFY(within || !layout->DrawsWithin(painter, box));
+    layout->ReadInk();
     QCOMPARE(layout->DrawsWithin(painter, box), within);
     // Those that say they reach out do.
     QCOMPARE(UntouchedAround(DrawnFromTheLayout(*layout, box), box), within);

@@ -71,6 +71,11 @@ class LabelLayoutCacheTest : public QObject {
     OverlayObject* rebuilt = AddLabel(model, "Phone", Font(12));
     QCOMPARE(rebuilt->textLayout(), layout);
     QCOMPARE(rebuilt->bounds.width(), layout->width());
+    // Another skin opened: its labels shape their texts afresh.
+    model.ForgetLabelLayouts();
+    const LabelLayout* afresh = AddLabel(model, "Phone", Font(12))->textLayout();
+    QVERIFY(afresh && afresh != layout);
+    QCOMPARE(rebuilt->textLayout(), layout);
   }
 
   void letsGoOfLayoutsNoRoundAskedFor() {

@@ -4,8 +4,10 @@
 // pictures among them, at the page area's origin and at the render's; labels stacked under
 // others of the same box, which the paint leaves out where that changes no pixel; labels drawn
 // from the pixels kept from an earlier paint of them.
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 #include "overlay/label_layout.h"
 #include "overlay/label_text.h"
@@ -270,30 +272,30 @@ class PagePaintTest : public QObject {
     QTest::addColumn<QRegion>("firstArea");
     QTest::addColumn<QColor>("canvas");
     QTest::addColumn<int>("between");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("paintsToKeep");  // 0: never kept
     const QRegion whole(0, 0, 120, 60);
     const QColor canvas = kCanvasColour;
     const QColor translucent(0x2B, 0x2D, 0x31, 120);
     const QRect box(12, 10, 60, 30);
     QTest::newRow("painted again")
-        << "Wg" << false << box << whole << canvas << int(Between::Nothing) << true;
+        << "Wg" << false << box << whole << canvas << int(Between::Nothing) << 2;
     QTest::newRow("moved by an odd step")
-        << "Wg" << false << box << whole << canvas << int(Between::Moved) << true;
+        << "Wg" << false << box << whole << canvas << int(Between::Moved) << 2;
     QTest::newRow("its colour changed")
-        << "Wg" << false << box << whole << canvas << int(Between::Recoloured) << true;
+        << "Wg" << false << box << whole << canvas << int(Between::Recoloured) << 2;
     QTest::newRow("its box made larger")
-        << "Wg" << false << box << whole << canvas << int(Between::Resized) << true;
+        << "Wg" << false << box << whole << canvas << int(Between::Resized) << 2;
     QTest::newRow("another label alike, in another colour")
-        << "Wg" << false << box << whole << canvas << int(Between::AnotherAlike) << true;
+        << "Wg" << false << box << whole << canvas << int(Between::AnotherAlike) << 2;
     QTest::newRow("its line cut to the box") << "WWWWWWWWWW" << false << QRect(12, 10, 40, 30)
-                                             << whole << canvas << int(Between::Moved) << true;
-    QTest::newRow("first painted in part") << "Wg" << false << box << QRegion(0, 0, 20, 60)
-                                           << canvas << int(Between::Nothing) << false;
+                                             << whole << canvas << int(Between::Moved) << 1;
+    QTest::newRow("first painted in part")
+        << "Wg" << false << box << QRegion(0, 0, 20, 60) << canvas << int(Between::Nothing) << 0;
     QTest::newRow("its glyphs reaching out of the box")
         << "jjj fff" << true << QRect(12, 10, 75, 29) << whole << canvas << int(Between::Moved)
-        << false;
+        << 0;
     QTest::newRow("on a translucent canvas colour")
-        << "Wg" << false << box << whole << translucent << int(Between::Nothing) << false;
+        << "Wg" << false << box << whole << translucent << int(Between::Nothing) << 0;
   }
   void keptLabelPixels() {
     QFETCH(QString, text);
@@ -302,15 +304,21 @@ class PagePaintTest : public QObject {
     QFETCH(QRegion, firstArea);
     QFETCH(QColor, canvas);
     QFETCH(int, between);
-    QFETCH(bool, kept);
+    QFETCH(int, paintsToKeep);
     const QImage picture = NoisePicture(QSize(120, 60 - kPictureTop), 7);
     OverlayModel model;
     OverlayObject* label = AddLabel(model, text, box, italic);
+    if (box.isEmpty())
+      label->bounds = QRect(
+          box.topLeft(), QSize(label->textLayout()->width(), QFontMetrics(label->font()).height()));
     label->textColour = QColor(250, 200, 40);
-    ComparePaints(QSize(120, 60), QPoint(0, 0), firstArea, model, picture, canvas);
     const LabelLayout* layout = label->textLayout();
     QVERIFY(layout);
-    QCOMPARE(!layout->KeptPixels(label->textColour, canvas, label->bounds.size()).isNull(), kept);
+    for (int paint = 1; paint <= std::max(paintsToKeep, 1); ++paint) {
+      ComparePaints(QSize(120, 60), QPoint(0, 0), firstArea, model, picture, canvas);
+      QCOMPARE(!layout->KeptPixels(label->textColour, canvas, label->bounds.size()).isNull(),
+               paint == paintsToKeep);
+    }
     switch (static_cast<Between>(between)) {
       case Between::Nothing:
         break;

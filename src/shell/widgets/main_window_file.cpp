@@ -87,8 +87,9 @@ std::optional<DiskState> MainWindow::OpenShownSkin(const std::string& skinFile,
                                                    SkinDocument* replacement) {
   {
     OpeningSkin opened = StartOpenSkin(state_, skinFile, replacement);
-    // The Hide and Lock marks were the skin's that was open.
+    // The Hide and Lock marks, and the labels' layouts, were the skin's that was open.
     state_.canvas.ForgetMarks();
+    state_.canvas.ForgetLabelLayouts();
     // The previous skin's pictures still being read are not wanted any more.
     stripReading_.reset();
     ++stripReadingNumber_;
