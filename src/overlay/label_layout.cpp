@@ -129,7 +129,7 @@ bool LabelLayout::Draw(QPainter& painter, const QRect& box) const {
     painter.setClipRect(area, Qt::IntersectClip);
   }
   layout_.lineAt(0).draw(&painter, area.topLeft());
-  ++draws_;
+  drawn_ = true;
   if (cut)
     painter.restore();
   return true;
@@ -141,6 +141,8 @@ bool LabelLayout::DrawsWithin(const QPainter& painter, const QRect& box) const {
   const QRectF area(box);
   if (Cut(area) || area.contains(Outlines().translated(area.topLeft()).adjusted(-1, -1, 1, 1)))
     return true;
+  if (drawn_)
+    ReadInk();
   return inkKnown_ && !ink_.isNull() && QRect(QPoint(0, 0), box.size()).contains(ink_);
 }
 

@@ -37,13 +37,11 @@ class LabelLayout {
 
   // Whether Draw would draw on painter at box, and nothing outside box: the line is cut to
   // box, or its glyphs' outlines lie inside it with a pixel to spare (antialiasing, glyphs
-  // placed between pixels), or, once ReadInk has read them, its drawn pixels do.
+  // placed between pixels), or, once its ink is read, its drawn pixels do. The ink is read
+  // here for a text drawn before: reading it is as dear as a draw.
   bool DrawsWithin(const QPainter& painter, const QRect& box) const;
-  // Draws the line aside to read which pixels it touches: DrawsWithin then knows exactly. As
-  // dear as a draw, so the page's paint asks only for a label drawn before.
+  // Draws the line aside to read which pixels it touches: DrawsWithin then knows exactly.
   void ReadInk() const;
-  // How many times Draw has drawn the text.
-  int draws() const { return draws_; }
 
   // The pixels of one paint of the label, kept for the next (the page's paint keeps those of a
   // label it drew whole, within its box, on an opaque background): its box of pixels.size()
@@ -61,7 +59,7 @@ class LabelLayout {
   QTextLayout layout_;
   QSizeF extent_;  // the line's natural width and its height
   int width_ = 0;
-  mutable std::atomic<int> draws_{0};
+  mutable std::atomic<bool> drawn_{false};
   mutable std::once_flag outlinesFound_;
   mutable QRectF outlines_;
   // The pixels the line touches when drawn with its top left on a pixel's, from there; null

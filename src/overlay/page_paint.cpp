@@ -24,11 +24,7 @@ struct PageTarget {
 void PaintShape(PageTarget& target, const QRect& r) {
   if (r.isEmpty())
     return;  // a shape of no or negative size covers nothing
-  const QRect box = r.translated(-target.origin);
-  // A frame drawn into the pixels covers the box's edge: only its inside needs inverting.
-  const bool framedInPixels = target.image.rect().contains(box) && box.size() != QSize(1, 1);
-  InvertPixels(target.image, framedInPixels ? box.adjusted(1, 1, -1, -1) : box, target.imageArea);
-  if (DrawFramePixels(target.image, box, target.imageArea))
+  if (PaintShapePixels(target.image, r.translated(-target.origin), target.imageArea))
     return;
   QPainter& painter = target.painter;
   painter.save();
@@ -53,8 +49,7 @@ void PaintLabel(PageTarget& target, const OverlayObject& object, const QColor& c
   QPainter& painter = target.painter;
   const QRect r = object.bounds;
   const LabelLayout* layout = object.textLayout();
-  const bool opaque = canvasColour.alpha() == 255;
-  bool keepable = layout && opaque && layout->DrawsWithin(painter, r);
+  const bool keepable = layout && canvasColour.alpha() == 255 && layout->DrawsWithin(painter, r);
   if (keepable) {
     const QImage kept = layout->KeptPixels(pen, canvasColour, r.size());
     if (!kept.isNull()) {
@@ -65,11 +60,6 @@ void PaintLabel(PageTarget& target, const OverlayObject& object, const QColor& c
   painter.fillRect(r, canvasColour);
   painter.setPen(pen);
   if (layout && layout->Draw(painter, r)) {
-    // Drawn again: worth reading exactly whether its text stays in its box.
-    if (!keepable && opaque && layout->draws() > 1) {
-      layout->ReadInk();
-      keepable = layout->DrawsWithin(painter, r);
-    }
     const QRect box = r.translated(-target.origin);
     if (keepable && WhollyIn(target.imageArea, box))
       layout->KeepPixels(pen, canvasColour, target.image.copy(box));

@@ -42,8 +42,6 @@ __attribute__((target_clones("avx2", "default"))) void InvertRow(QRgb* pixels, i
     pixels[n] = ~pixels[n] | kOpaque;
 }
 
-}  // namespace
-
 void InvertPixels(QImage& image, const QRect& box, const QRegion& clip) {
   const QRect reach = box & image.rect();
   if (reach.isEmpty())
@@ -55,13 +53,8 @@ void InvertPixels(QImage& image, const QRect& box, const QRegion& clip) {
   }
 }
 
-bool DrawFramePixels(QImage& image, const QRect& box, const QRegion& clip) {
-  if (box.isEmpty())
-    return true;
-  if (!image.rect().contains(box))
-    return false;
-  if (box.width() == 1 && box.height() == 1)
-    return true;  // the painter's frame of a single pixel has no length
+// box lies within image and is more than one pixel.
+void DrawFramePixels(QImage& image, const QRect& box, const QRegion& clip) {
   const QRect sides[] = {
       QRect(box.left(), box.top(), box.width(), 1),
       QRect(box.left(), box.bottom(), box.width(), 1),
@@ -75,6 +68,25 @@ bool DrawFramePixels(QImage& image, const QRect& box, const QRegion& clip) {
         ForEachRow(image, line,
                    [](QRgb* pixel, int count) { std::fill(pixel, pixel + count, kOpaque); });
     }
+}
+
+}  // namespace
+
+bool PaintShapePixels(QImage& image, const QRect& box, const QRegion& clip) {
+  if (box.isEmpty())
+    return true;
+  if (!image.rect().contains(box)) {
+    InvertPixels(image, box, clip);
+    return false;
+  }
+  // The painter's frame of a single pixel has no length.
+  if (box.size() == QSize(1, 1)) {
+    InvertPixels(image, box, clip);
+    return true;
+  }
+  // The frame covers the box's edge: only its inside needs inverting.
+  InvertPixels(image, box.adjusted(1, 1, -1, -1), clip);
+  DrawFramePixels(image, box, clip);
   return true;
 }
 

@@ -9,13 +9,12 @@
 
 namespace pavona {
 
-// Inverts the pixels of box that lie within clip (image pixels) and are kept opaque: white
-// AND NOT each pixel, as the raster operation computes it. image must be Format_RGB32.
-void InvertPixels(QImage& image, const QRect& box, const QRegion& clip);
-
-// Draws the black frame the painter draws around box (its outermost pixels; none for a box of
-// one pixel) where it lies within clip. Returns false, drawing nothing, when box reaches past
-// the image: there the painter's frame leaves out corner pixels of its own choosing.
-bool DrawFramePixels(QImage& image, const QRect& box, const QRegion& clip);
+// Inverts the pixels of box that lie within clip (image pixels), kept opaque: white AND NOT
+// each pixel, as the raster operation computes it; then draws the black frame the painter
+// draws around box (its outermost pixels; none for a box of one pixel) within clip. Returns
+// false, having inverted the whole box but drawn no frame, when box reaches past the image:
+// there the painter's frame leaves out corner pixels of its own choosing. image must be
+// Format_RGB32.
+bool PaintShapePixels(QImage& image, const QRect& box, const QRegion& clip);
 
 }  // namespace pavona
