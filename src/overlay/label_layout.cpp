@@ -22,18 +22,39 @@ constexpr qint64 kLargestProbe = 4 << 20;
 
 // The bounds of image's pixels that are not black; null when all are.
 QRect TouchedPixels(const QImage& image) {
-  int left = image.width(), right = -1, top = -1, bottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width();
+  const int height = image.height();
+  int left = width, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (row[x] & RGB_MASK) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = top < 0 ? y : top;
-        bottom = y;
-      }
+    int first = 0;
+    while (first < width && !(row[first] & RGB_MASK))
+      ++first;
+    if (first == width)
+      continue;
+    int last = width - 1;
+    while (!(row[last] & RGB_MASK))
+      --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = top < 0 ? y : top;
+    bottom = y;
   }
   return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Runs work the first time it is asked for, once among threads. std::call_once would wake
+// waiters with a system call each time it runs work, twice for every label of a page; an
+// uncontended lock costs no call.
+template <typename Work>
+void RunOnce(std::atomic<bool>& done, std::mutex& lock, Work work) {
+  if (done.load(std::memory_order_acquire))
+    return;
+  const std::lock_guard<std::mutex> guard(lock);
+  if (done.load(std::memory_order_relaxed))
+    return;
+  work();
+  done.store(true, std::memory_order_release);
 }
 
 // Whether drawText draws text as it is measured, on one line, without spaces at its end.
@@ -83,7 +104,7 @@ bool LabelLayout::Cut(const QRectF& box) const {
 
 QRectF LabelLayout::Outlines() const {
   // Found at the first paint that asks, not at the build: most labels never need them.
-  std::call_once(outlinesFound_, [this] {
+  RunOnce(outlinesFound_, outlinesLock_, [this] {
     for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
@@ -98,7 +119,7 @@ QRectF LabelLayout::Outlines() const {
 void LabelLayout::ReadInk() const {
   // The line is drawn white on black, with room around the outlines, and the touched pixels
   // are read.
-  std::call_once(inkRead_, [this] {
+  RunOnce(inkKnown_, inkLock_, [this] {
     const QRectF outlines = Outlines();
     const QRect probed =
         outlines.toAlignedRect().adjusted(-kProbeRoom, -kProbeRoom, kProbeRoom, kProbeRoom);
@@ -115,7 +136,6 @@ void LabelLayout::ReadInk() const {
       if (!touched.isNull() && probe.rect().adjusted(1, 1, -1, -1).contains(touched))
         ink_ = touched.translated(probed.topLeft());
     }
-    inkKnown_ = true;
   });
 }
 

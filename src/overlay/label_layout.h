@@ -60,12 +60,13 @@ class LabelLayout {
   QSizeF extent_;  // the line's natural width and its height
   int width_ = 0;
   mutable std::atomic<bool> drawn_{false};
-  mutable std::once_flag outlinesFound_;
+  mutable std::atomic<bool> outlinesFound_{false};
+  mutable std::mutex outlinesLock_;
   mutable QRectF outlines_;
   // The pixels the line touches when drawn with its top left on a pixel's, from there; null
   // where that could not be read.
-  mutable std::once_flag inkRead_;
   mutable std::atomic<bool> inkKnown_{false};
+  mutable std::mutex inkLock_;
   mutable QRect ink_;
   // One paint's pixels: labels that share this layout are mostly painted alike.
   mutable std::mutex keptLock_;

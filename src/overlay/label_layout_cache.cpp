@@ -14,6 +14,15 @@ std::shared_ptr<const LabelLayout> LabelLayoutCache::Find(const QString& text, c
   return made;
 }
 
+QFont LabelLayoutCache::SharedFont(const QFont& font) {
+  const SharedFontKey key{font, font.resolveMask()};
+  const auto found = fonts_.constFind(key);
+  if (found != fonts_.constEnd())
+    return found->font;
+  fonts_.insert(key);
+  return font;
+}
+
 void LabelLayoutCache::NextRound() {
   if (size() > kKeptLayouts)
     entries_.removeIf([this](const auto& entry) { return entry.value().round != round_; });

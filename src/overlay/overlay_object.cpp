@@ -70,7 +70,7 @@ void OverlayObject::setText(const QString& text) {
 }
 
 void OverlayObject::setFont(const QFont& font) {
-  font_ = font;
+  font_ = layouts_ ? layouts_->SharedFont(font) : font;
   if (isLabel())
     fitLabelToText();
 }

@@ -1,5 +1,6 @@
 #include "pages/sample_text.h"
 
+#include <QSet>
 #include <QStringList>
 #include <vector>
 
@@ -187,6 +188,18 @@ const std::vector<SampleRule>& SampleRules() {
   return rules;
 }
 
+// Every text some rule turns into a sample: most labels' texts are none of them.
+const QSet<QString>& RuleKeys() {
+  static const QSet<QString> keys = [] {
+    QSet<QString> all;
+    for (const SampleRule& rule : SampleRules())
+      for (const QString& key : rule.keys)
+        all.insert(key);
+    return all;
+  }();
+  return keys;
+}
+
 QString LastTwoCharacters(int number) {
   return QString::number(number).right(2);
 }
@@ -232,6 +245,9 @@ bool PageMatches(const SampleRule& rule, const QString& imageFile, const QString
 
 QString SampleTextFor(const QString& text, const std::string& pageImageFile, const QString& pageKey,
                       const QDateTime& now) {
+  // No rule matches a text that is none of their keys, and none changes it.
+  if (!RuleKeys().contains(text))
+    return text;
   const QString imageFile = QString::fromStdString(pageImageFile).toLower();
   QString result = text;
   for (const SampleRule& rule : SampleRules()) {

@@ -1,6 +1,6 @@
 // Labels of the same text and font share one layout, across rebuilds of the page; a label of
 // another text or font gets its own; past its size the cache lets go of the layouts no round
-// asked for, while labels that hold one keep it.
+// asked for, while labels that hold one keep it. Labels of one font share it.
 #include <QTest>
 
 #include "overlay/label_layout_cache.h"
@@ -76,6 +76,31 @@ class LabelLayoutCacheTest : public QObject {
     const LabelLayout* afresh = AddLabel(model, "Phone", Font(12))->textLayout();
     QVERIFY(afresh && afresh != layout);
     QCOMPARE(rebuilt->textLayout(), layout);
+  }
+
+  // Labels of one font share its data; a font with other attributes set, though equal, is kept
+  // as it is, for a painter fills in the attributes left unset from its own font.
+  void labelsOfOneFontShareIt_data() {
+    QTest::addColumn<QFont>("otherFont");
+    QTest::addColumn<bool>("shared");
+    QFont normalSet = Font(14);
+    normalSet.setBold(false);
+    QTest::newRow("an equal font") << Font(14) << true;
+    QTest::newRow("another size") << Font(15) << false;
+    QTest::newRow("equal, with the weight set") << normalSet << false;
+  }
+  void labelsOfOneFontShareIt() {
+    QFETCH(QFont, otherFont);
+    QFETCH(bool, shared);
+    OverlayModel model;
+    const OverlayObject* first = AddLabel(model, "Radio", Font(14));
+    const OverlayObject* other = AddLabel(model, "Phone", otherFont);
+    QCOMPARE(other->font().isCopyOf(first->font()), shared);
+    QCOMPARE(other->font(), otherFont);
+    QCOMPARE(other->font().resolveMask(), otherFont.resolveMask());
+    // Another skin opened: its labels' fonts are their own again.
+    model.ForgetLabelLayouts();
+    QVERIFY(!AddLabel(model, "Radio", Font(14))->font().isCopyOf(first->font()));
   }
 
   void letsGoOfLayoutsNoRoundAskedFor() {
