@@ -10,7 +10,7 @@ OverlayObject* OverlayModel::Create(ObjectKind kind, const QString& name, Overla
   object->layouts_ = &layouts_;
   OverlayObject* raw = object.get();
   (owner ? owner->owned_ : canvasOwned_).push_back(std::move(object));
-  live_[raw->id()] = raw;
+  live_.emplace_back(raw->id(), raw);  // ids only grow: the list stays sorted
   NotifyChanged();
   return raw;
 }
@@ -49,7 +49,9 @@ void OverlayModel::Forget(OverlayObject* object) {
   if (object->placed_)
     Unstack(object);
   object->placed_ = false;
-  live_.erase(object->id());
+  const auto live = LiveEntry(object->id());
+  if (live != live_.end() && live->first == object->id())
+    live_.erase(live);
   selection_.erase(std::remove(selection_.begin(), selection_.end(), object), selection_.end());
 }
 
@@ -105,9 +107,16 @@ OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
   return nullptr;
 }
 
+std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator OverlayModel::LiveEntry(
+    std::uint64_t id) const {
+  return std::lower_bound(
+      live_.begin(), live_.end(), id,
+      [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
+}
+
 OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
-  const auto found = live_.find(id);
-  return found == live_.end() ? nullptr : found->second;
+  const auto found = LiveEntry(id);
+  return found != live_.end() && found->first == id ? found->second : nullptr;
 }
 
 bool OverlayModel::isSelected(const OverlayObject* object) const {

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "overlay/label_layout_cache.h"
@@ -78,6 +78,9 @@ class OverlayModel {
 
  private:
   void Forget(OverlayObject* object);
+  // Where id's entry is in live_, or would be.
+  std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator LiveEntry(
+      std::uint64_t id) const;
   // Takes a placed object out of the stacking order.
   void Unstack(OverlayObject* object);
   struct Marks {
@@ -92,7 +95,9 @@ class OverlayModel {
   LabelLayoutCache layouts_;
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;
-  std::unordered_map<std::uint64_t, OverlayObject*> live_;
+  // The live objects by id, in the order of their ids: a page's build makes a thousand, and a
+  // list takes them without a node each.
+  std::vector<std::pair<std::uint64_t, OverlayObject*>> live_;
   std::vector<OverlayObject*> selection_;
   std::uint64_t nextId_ = 1;
   QString markScope_;
