@@ -49,8 +49,8 @@ void OverlayModel::Forget(OverlayObject* object) {
   if (object->placed_)
     Unstack(object);
   object->placed_ = false;
-  const auto live = LiveEntry(object->id());
-  if (live != live_.end() && live->first == object->id())
+  const auto live = FindLive(object->id());
+  if (live != live_.end())
     live_.erase(live);
   selection_.erase(std::remove(selection_.begin(), selection_.end(), object), selection_.end());
 }
@@ -107,16 +107,17 @@ OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
   return nullptr;
 }
 
-std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator OverlayModel::LiveEntry(
+std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator OverlayModel::FindLive(
     std::uint64_t id) const {
-  return std::lower_bound(
+  const auto at = std::lower_bound(
       live_.begin(), live_.end(), id,
       [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
+  return at != live_.end() && at->first == id ? at : live_.end();
 }
 
 OverlayObject* OverlayModel::FindById(std::uint64_t id) const {
-  const auto found = LiveEntry(id);
-  return found != live_.end() && found->first == id ? found->second : nullptr;
+  const auto found = FindLive(id);
+  return found == live_.end() ? nullptr : found->second;
 }
 
 bool OverlayModel::isSelected(const OverlayObject* object) const {

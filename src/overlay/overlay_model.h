@@ -67,8 +67,8 @@ class OverlayModel {
   void setLocked(OverlayObject& object, bool locked);
   // Forgets every mark of every scope (another skin is open); the objects keep theirs.
   void ForgetMarks() { marks_.clear(); }
-  // Lets go of every label layout kept for rebuilds (another skin is open); the labels keep
-  // theirs.
+  // Lets go of every label layout kept for rebuilds, and of the fonts labels share (another
+  // skin is open); the labels keep theirs.
   void ForgetLabelLayouts() { layouts_.Clear(); }
 
   // Called after objects were created, placed, restacked or destroyed, and by NotifyChanged.
@@ -78,8 +78,8 @@ class OverlayModel {
 
  private:
   void Forget(OverlayObject* object);
-  // Where id's entry is in live_, or would be.
-  std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator LiveEntry(
+  // id's entry in live_; live_.end() when no live object has id.
+  std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator FindLive(
       std::uint64_t id) const;
   // Takes a placed object out of the stacking order.
   void Unstack(OverlayObject* object);
@@ -95,7 +95,7 @@ class OverlayModel {
   LabelLayoutCache layouts_;
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;
-  // The live objects by id, in the order of their ids: a page's build makes a thousand, and a
+  // The live objects by id, in the order of their ids: a page's build makes hundreds, and a
   // list takes them without a node each.
   std::vector<std::pair<std::uint64_t, OverlayObject*>> live_;
   std::vector<OverlayObject*> selection_;
