@@ -97,7 +97,8 @@ void* AllocateBlock(std::size_t size) {
   if (size >= kMappedBlockBytes) {
     start = Kept().Take(total, mapped);
     if (!start) {
-      start = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      start = ::mmap(nullptr, total, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
       mapped = total;
       if (start == MAP_FAILED)
         start = nullptr;

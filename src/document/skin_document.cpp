@@ -1,7 +1,9 @@
 #include "document/skin_document.h"
 
 #include <algorithm>
+#include <future>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "document/document_edit.h"
@@ -64,20 +66,40 @@ pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
   return child ? child : CreateChildElement(parent, name);
 }
 
+// Runs see(text) on a thread of its own; should no thread start, on this one.
+std::future<void> SeeBesides(const SkinDocument::BytesSeen& see, const BlockText& text) {
+  try {
+    return std::async(std::launch::async, [&see, &text] { see(text); });
+  } catch (const std::system_error&) {
+    see(text);
+    return {};
+  }
+}
+
 }  // namespace
 
-SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes,
-                                                      const std::string& fileName) {
+SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes, const std::string& fileName,
+                                                      const BytesSeen& bytesRead) {
   ParsedSkin parsed;
+  // The caller's look at the bytes (the file's fingerprint) takes a third as long as the parse.
+  // When the text parsed is the bytes as read, which the parse only reads, it runs beside it.
+  std::future<void> seeing;
   try {
     // Counted before the layout is looked for, which takes seconds on such a file. In the bytes
     // of a UTF-16 file every "<" is still one such byte (other characters may add some).
     CheckMarkupCount(bytes, "a skin file");
+    const bool textIsBytes = DecodesUnchanged(bytes);
+    if (bytesRead && !textIsBytes)
+      bytesRead(bytes);
     parsed.text = DecodeXmlText(std::move(bytes), parsed.style);
+    if (bytesRead && textIsBytes)
+      seeing = SeeBesides(bytesRead, parsed.text);
     ParseXmlText(parsed.text, parsed.doc);
   } catch (const SkinError& error) {
     throw SkinError("Error reading \"" + fileName + "\": " + error.what());
   }
+  if (seeing.valid())
+    seeing.get();
   return parsed;
 }
 
@@ -119,16 +141,13 @@ void SkinDocument::Report(const DocumentChange& change) {
     observer_(change);
 }
 
-void SkinDocument::Load(const std::string& fileName,
-                        const std::function<void(std::string_view)>& bytesRead) {
+void SkinDocument::Load(const std::string& fileName, const BytesSeen& bytesRead) {
   const bool workingHolds = loaded_ && workingFileName_ == fileName;
   if (workingHolds && openedFileName_ == fileName)
     return;
 
   // Read and parse everything first so a failure leaves the document as it was.
   BlockText bytes = ReadFileBytes<BlockText>(fileName);
-  if (bytesRead)
-    bytesRead(bytes);
   // Another file's parse need not wait beside the tree of an unedited document: should the
   // parse fail, the tree is parsed again from the text it was parsed from, which stays.
   const bool treeAside = loaded_ && !workingHolds && !source_.Edited() && !source_.text().empty();
@@ -136,7 +155,7 @@ void SkinDocument::Load(const std::string& fileName,
     SetTreeAside();
   ParsedSkin parsed;
   try {
-    parsed = ParseSkinBytes(std::move(bytes), fileName);
+    parsed = ParseSkinBytes(std::move(bytes), fileName, bytesRead);
   } catch (...) {
     if (treeAside)
       ParseTreeAgain();
@@ -160,7 +179,7 @@ void SkinDocument::ParseTreeAgain() {
 }
 
 void SkinDocument::LoadBytes(std::string_view bytes, const std::string& fileName) {
-  ParsedSkin parsed = ParseSkinBytes(BlockText(bytes.data(), bytes.size()), fileName);
+  ParsedSkin parsed = ParseSkinBytes(BlockText(bytes.data(), bytes.size()), fileName, nullptr);
   openedFileName_ = fileName;
   Adopt(std::move(parsed), fileName);
 }

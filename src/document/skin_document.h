@@ -27,10 +27,10 @@ class SkinDocument {
   // Loads fileName. A working document that already holds exactly that file is not read
   // again (it keeps its unsaved edits); the file is still read to check it when the opened
   // file was another. All or nothing: when the file cannot be read or parsed, nothing changes
-  // and SkinError is thrown. bytesRead, when given, sees the file's bytes as read, before they
-  // are parsed.
-  void Load(const std::string& fileName,
-            const std::function<void(std::string_view)>& bytesRead = nullptr);
+  // and SkinError is thrown. bytesRead, when given, sees the file's bytes as read, on this thread
+  // or on another while they are parsed; it has returned when Load does.
+  using BytesSeen = std::function<void(std::string_view)>;
+  void Load(const std::string& fileName, const BytesSeen& bytesRead = nullptr);
   // Loads bytes as if they had been read from fileName: a copy of another document's working
   // state (SavedBytes), read without touching the disk. All or nothing, as Load.
   void LoadBytes(std::string_view bytes, const std::string& fileName);
@@ -70,7 +70,8 @@ class SkinDocument {
     BlockText text;
     pugi::xml_document doc;
   };
-  static ParsedSkin ParseSkinBytes(BlockText bytes, const std::string& fileName);
+  static ParsedSkin ParseSkinBytes(BlockText bytes, const std::string& fileName,
+                                   const BytesSeen& bytesRead);
   void Adopt(ParsedSkin parsed, const std::string& fileName);
   // While another file is parsed, an unedited document's tree goes; should that parse fail,
   // it is parsed again from the document's text.

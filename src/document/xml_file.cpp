@@ -106,6 +106,12 @@ BlockText DecodeXmlText(BlockText bytes, XmlFileStyle& style) {
   return DecodeText(std::move(bytes), style);
 }
 
+bool DecodesUnchanged(std::string_view bytes) {
+  std::size_t mark = 0;
+  return ByteOrderEncoding(bytes, mark) == XmlEncoding::Utf8 && mark == 0 &&
+         DeclaredEncoding(bytes) == XmlEncoding::Utf8;
+}
+
 std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {
   std::string bytes =
       style.encoding == XmlEncoding::Utf8 ? std::move(text) : EncodeFromUtf8(text, style.encoding);

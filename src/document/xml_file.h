@@ -27,6 +27,8 @@ extern const unsigned kXmlParseOptions;
 // The file's text in UTF-8 without byte-order mark; style gets its encoding and layout.
 std::string DecodeXmlText(std::string bytes, XmlFileStyle& style);
 BlockText DecodeXmlText(BlockText bytes, XmlFileStyle& style);
+// Whether DecodeXmlText gives these bytes back as they are: UTF-8 without byte-order mark.
+bool DecodesUnchanged(std::string_view bytes);
 // UTF-8 text back to the file's encoding, with its byte-order mark.
 std::string EncodeXmlText(std::string text, const XmlFileStyle& style);
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 #include <filesystem>
 
 #include "document/markup_count.h"
@@ -113,6 +114,38 @@ class SkinDocumentTest : public QObject {
     std::string expected = irregular;
     expected.replace(expected.find("<X>1"), 4, "<X>7");
     QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
+  }
+
+  // The fingerprint of the file is taken from the bytes the load read, whatever their encoding,
+  // while the parse goes on; it has ended when the load does, also when the parse fails.
+  void bytesReadSeesTheFileAsRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("parses");
+    QTest::newRow("UTF-8") << QByteArray(kSkin) << true;
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + kSkin << true;
+    QTest::newRow("windows-1252")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><SKIN>\xE9</SKIN>") << true;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0S\0/\0>\0", 10) << true;
+    QTest::newRow("malformed") << QByteArray("<SKIN><A></SKIN>") << false;
+  }
+  void bytesReadSeesTheFileAsRead() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, parses);
+    SkinFolder folder;
+    const std::string file = folder.write(bytes.toStdString());
+    QByteArray seen;
+    int calls = 0;
+    const auto see = [&](std::string_view read) {
+      ++calls;
+      // Slower than the parse of so small a file: the load waits for it.
+      QThread::msleep(50);
+      seen = QByteArray(read.data(), static_cast<qsizetype>(read.size()));
+    };
+    SkinDocument document;
+    const QString error = ErrorFrom([&] { document.Load(file, see); });
+    QCOMPARE(error.isEmpty(), parses);
+    QCOMPARE(calls, 1);
+    QCOMPARE(seen, bytes);
   }
 
   // The file both documents hold is not read again: unsaved edits stay.
