@@ -99,32 +99,47 @@ StripPicturesReading::StripPicturesReading(const std::string& skinFolder, const 
   reads_.resize(count_);
   done_.resize(tasks_.size(), false);
 
+  // While the caller goes on, its thread keeps a core; with one core, the two share it.
+  mostAtOnce_ = std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
   // The first page's picture alone shares the machine with the caller's work (the skin
   // file's parse); the thumbnails' reads start once the first page is asked for.
   StartReads(keepFirstPage ? std::min<std::size_t>(count_, 1) : count_);
 }
 
 StripPicturesReading::~StripPicturesReading() {
-  dropped_.store(true);
+  std::size_t started = 0;
+  {
+    const QMutexLocker lock(&starting_);
+    dropped_.store(true);
+    started = started_;
+  }
   {
     const QMutexLocker lock(&handOver_);
     receiver_ = nullptr;
   }
   if (!waited_)
-    finished_.acquire(static_cast<int>(started_));
+    finished_.acquire(static_cast<int>(started));
 }
 
 void StripPicturesReading::StartReads(std::size_t upTo) {
+  const QMutexLocker lock(&starting_);
+  allowed_ = std::max(allowed_, upTo);
+  StartAllowedReads();
+}
+
+void StripPicturesReading::StartAllowedReads() {
   // The global pool has one thread a core. Qt's smooth scaling spreads a large picture over
   // that same pool unless it already runs on one of its threads, so each task decodes and
   // scales its picture on one thread, with no pool inside the pool.
   QThreadPool* pool = QThreadPool::globalInstance();
-  for (; started_ < upTo; ++started_)
+  for (; !dropped_.load() && running_ < mostAtOnce_ && started_ < allowed_; ++started_) {
+    ++running_;
     pool->start([this, n = started_] {
       if (!dropped_.load())
         reads_[n] = ReadPicture(tasks_[n]);
       Finish(n);
     });
+  }
 }
 
 void StripPicturesReading::Finish(std::size_t read) {
@@ -133,6 +148,12 @@ void StripPicturesReading::Finish(std::size_t read) {
     done_[read] = true;
     if (receiver_)
       Post(read);
+  }
+  {
+    // A read's end starts the next one allowed.
+    const QMutexLocker lock(&starting_);
+    --running_;
+    StartAllowedReads();
   }
   if (read == 0)
     firstFinished_.release();
@@ -174,7 +195,13 @@ StripPicture StripPicturesReading::Picture(std::size_t read) const {
 void StripPicturesReading::WaitForAll() {
   if (waited_)
     return;
-  StartReads(count_);
+  {
+    // The caller's thread waits: every core reads.
+    const QMutexLocker lock(&starting_);
+    mostAtOnce_ = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    allowed_ = count_;
+    StartAllowedReads();
+  }
   finished_.acquire(static_cast<int>(count_));
   waited_ = true;
 }

@@ -50,8 +50,9 @@ struct StripPicture {
 // geometries; with keepFirstPage, also the first page's full picture from the same read.
 // Pictures are read and scaled on the global thread pool, one picture a task, from the
 // moment this is made; with keepFirstPage only the first page's picture, the others from
-// StartAll (or a wait for all). The caller's thread is free meanwhile. A picture that cannot be
-// read is reported in the result, never thrown.
+// StartAll (or a wait for all). The caller's thread is free meanwhile, and the reads leave it
+// a core of its own (and the display server, which shows what it paints) until it waits for
+// them all. A picture that cannot be read is reported in the result, never thrown.
 class StripPicturesReading {
  public:
   StripPicturesReading(const std::string& skinFolder, const PageList& screens,
@@ -81,8 +82,10 @@ class StripPicturesReading {
   StripPictures Take();
 
  private:
-  // Starts the reads before upTo that are not started yet.
+  // Lets the reads before upTo start, as many at a time as the pool may run.
   void StartReads(std::size_t upTo);
+  // Starts reads while allowed; holds starting_.
+  void StartAllowedReads();
   void Finish(std::size_t read);
   void Post(std::size_t read);
 
@@ -90,7 +93,12 @@ class StripPicturesReading {
   std::vector<PictureRead> reads_;
   std::size_t screenCount_;
   std::size_t count_ = 0;
+  // Guards which reads may start and how many have: a read's end starts the next.
+  QMutex starting_;
+  std::size_t allowed_ = 0;
   std::size_t started_ = 0;
+  int running_ = 0;
+  int mostAtOnce_ = 1;
   QSemaphore finished_;
   QSemaphore firstFinished_;
   std::atomic<bool> dropped_{false};

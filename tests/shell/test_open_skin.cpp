@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QThreadPool>
@@ -65,6 +66,7 @@ class OpenSkinTest : public QObject {
   void openStartsFromTheOffPictures();
   void relativeFileNameIsMadeFull();
   void wholePageSizeIsShown();
+  void firstPageShowsBeforeTheStripsFill_data();
   void firstPageShowsBeforeTheStripsFill();
   void reopenWhileReadingShowsOnlyTheNewPictures();
   void pictureSwitchWhileReadingKeepsItsPictures();
@@ -576,7 +578,21 @@ void CheckThumbnailColours(const Editor& editor, const QColor& colour) {
 
 // The open returns with the first page shown; the thumbnails and the message about the
 // unreadable picture arrive through the event loop.
+// While the window goes on, the reads leave it a core: on a pool of one or two threads they run
+// one at a time, each read's end starting the next, and all come in.
+void OpenSkinTest::firstPageShowsBeforeTheStripsFill_data() {
+  QTest::addColumn<int>("poolThreads");
+  QTest::newRow("one thread") << 1;
+  QTest::newRow("two threads") << 2;
+  QTest::newRow("four threads") << 4;
+}
+
 void OpenSkinTest::firstPageShowsBeforeTheStripsFill() {
+  QFETCH(int, poolThreads);
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int threadsBefore = pool->maxThreadCount();
+  pool->setMaxThreadCount(poolThreads);
+  const auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threadsBefore); });
   CatalogSkinFixture skin;
   AddColouredPictures(skin, kOffColour, "Dialogs/cdripper_off.png");
   Editor editor;
