@@ -62,29 +62,25 @@ Bytes ReadRegularFile(const std::string& fileName, std::uint64_t maxBytes,
   };
   if (file.size() > maxBytes)
     throw tooLarge(ByteCountText(file.size()));
-  // Read straight into a string of the file's size; a file that grows meanwhile is read on,
-  // up to the limit.
-  Bytes bytes(static_cast<std::size_t>(file.size()), '\0');
-  std::size_t done = 0;
-  char more[4096];
+  // Read through a small buffer the processor's cache keeps, into a string of the file's size
+  // reserved: the string's fresh pages are then written once, rather than zeroed first and
+  // filled by the system after, and on some machines each first touch of a page costs far more
+  // than the copy. A file that grows meanwhile is read on, up to the limit.
+  Bytes bytes;
+  bytes.reserve(static_cast<std::size_t>(file.size()));
+  char chunk[64 * 1024];
   for (;;) {
-    const bool full = done == bytes.size();
-    const ssize_t n = full ? ::read(file.descriptor(), more, sizeof more)
-                           : ::read(file.descriptor(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::read(file.descriptor(), chunk, sizeof chunk);
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0)
       throw SkinError("Cannot read file \"" + fileName + "\". " + std::strerror(errno));
     if (n == 0)
       break;
-    if (full) {
-      if (done + static_cast<std::size_t>(n) > maxBytes)
-        throw tooLarge("growing beyond " + ByteCountText(maxBytes));
-      bytes.append(more, static_cast<std::size_t>(n));
-    }
-    done += static_cast<std::size_t>(n);
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+      throw tooLarge("growing beyond " + ByteCountText(maxBytes));
+    bytes.append(chunk, static_cast<std::size_t>(n));
   }
-  bytes.resize(done);
   return bytes;
 }
 
