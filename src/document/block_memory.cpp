@@ -97,6 +97,8 @@ void* AllocateBlock(std::size_t size) {
   if (size >= kMappedBlockBytes) {
     start = Kept().Take(total, mapped);
     if (!start) {
+      // Such a block is mostly written as soon as it is taken (a file's text, pugixml's copy of
+      // it): its pages are put in place by the one call, not by a fault each on first write.
       start = ::mmap(nullptr, total, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
       mapped = total;

@@ -82,9 +82,9 @@ class StripPicturesReading {
   StripPictures Take();
 
  private:
-  // Lets the reads before upTo start, as many at a time as the pool may run.
+  // Lets the reads before upTo start, mostAtOnce_ at a time.
   void StartReads(std::size_t upTo);
-  // Starts reads while allowed; holds starting_.
+  // Starts the reads allowed while fewer than mostAtOnce_ run; the caller holds starting_.
   void StartAllowedReads();
   void Finish(std::size_t read);
   void Post(std::size_t read);
@@ -93,7 +93,8 @@ class StripPicturesReading {
   std::vector<PictureRead> reads_;
   std::size_t screenCount_;
   std::size_t count_ = 0;
-  // Guards which reads may start and how many have: a read's end starts the next.
+  // Guards the starts: which reads may start, how many have and how many run. A read's end
+  // starts the next.
   QMutex starting_;
   std::size_t allowed_ = 0;
   std::size_t started_ = 0;
