@@ -78,15 +78,19 @@ std::string PrintNodes(const pugi::xml_document& doc, const XmlFileStyle& style)
   return writer.out;
 }
 
+// The file's encoding: its byte-order mark's (markBytes long), else its declaration's.
+XmlEncoding FileEncoding(std::string_view bytes, std::size_t& markBytes) {
+  const XmlEncoding marked = ByteOrderEncoding(bytes, markBytes);
+  return marked == XmlEncoding::Utf8 ? DeclaredEncoding(bytes.substr(markBytes)) : marked;
+}
+
 template <typename Text>
 Text DecodeText(Text bytes, XmlFileStyle& style) {
   Text text = std::move(bytes);
   std::size_t mark = 0;
-  style.encoding = ByteOrderEncoding(text, mark);
+  style.encoding = FileEncoding(text, mark);
   style.byteOrderMark = mark > 0;
   text.erase(0, mark);
-  if (style.encoding == XmlEncoding::Utf8)
-    style.encoding = DeclaredEncoding(text);
   // pugixml knows no windows-1252, so every other encoding is converted here, around it.
   if (style.encoding != XmlEncoding::Utf8) {
     const std::string decoded = DecodeToUtf8(text, style.encoding);
@@ -108,8 +112,7 @@ BlockText DecodeXmlText(BlockText bytes, XmlFileStyle& style) {
 
 bool DecodesUnchanged(std::string_view bytes) {
   std::size_t mark = 0;
-  return ByteOrderEncoding(bytes, mark) == XmlEncoding::Utf8 && mark == 0 &&
-         DeclaredEncoding(bytes) == XmlEncoding::Utf8;
+  return FileEncoding(bytes, mark) == XmlEncoding::Utf8 && mark == 0;
 }
 
 std::string EncodeXmlText(std::string text, const XmlFileStyle& style) {

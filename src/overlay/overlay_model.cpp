@@ -107,8 +107,7 @@ OverlayObject* OverlayModel::TopmostAt(const QPoint& point) const {
   return nullptr;
 }
 
-std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator OverlayModel::FindLive(
-    std::uint64_t id) const {
+OverlayModel::LiveObjects::const_iterator OverlayModel::FindLive(std::uint64_t id) const {
   const auto at = std::lower_bound(
       live_.begin(), live_.end(), id,
       [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });

@@ -78,9 +78,11 @@ class OverlayModel {
 
  private:
   void Forget(OverlayObject* object);
+  // The live objects by id, in the order of their ids: a page's build makes hundreds, and a
+  // list takes them without a node each.
+  using LiveObjects = std::vector<std::pair<std::uint64_t, OverlayObject*>>;
   // id's entry in live_; live_.end() when no live object has id.
-  std::vector<std::pair<std::uint64_t, OverlayObject*>>::const_iterator FindLive(
-      std::uint64_t id) const;
+  LiveObjects::const_iterator FindLive(std::uint64_t id) const;
   // Takes a placed object out of the stacking order.
   void Unstack(OverlayObject* object);
   struct Marks {
@@ -95,9 +97,7 @@ class OverlayModel {
   LabelLayoutCache layouts_;
   std::vector<std::unique_ptr<OverlayObject>> canvasOwned_;
   std::vector<OverlayObject*> stacking_;
-  // The live objects by id, in the order of their ids: a page's build makes hundreds, and a
-  // list takes them without a node each.
-  std::vector<std::pair<std::uint64_t, OverlayObject*>> live_;
+  LiveObjects live_;
   std::vector<OverlayObject*> selection_;
   std::uint64_t nextId_ = 1;
   QString markScope_;
