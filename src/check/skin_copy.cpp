@@ -15,7 +15,7 @@ namespace pavona {
 namespace fs = std::filesystem;
 
 void OpenSkinCopy(EditorState& state, const std::string& fileName, std::string bytes) {
-  const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
+  const std::string folder = SkinFolderOf(fileName);
   AvailablePages available = FindAvailablePages(folder);
   state.document.LoadBytes(std::move(bytes), fileName);
   state.skinFileName = fileName;

@@ -34,6 +34,10 @@ char NativeSeparator() {
   return static_cast<char>(fs::path::preferred_separator);
 }
 
+std::string SkinFolderOf(const std::string& skinFile) {
+  return fs::path(skinFile).parent_path().string() + NativeSeparator();
+}
+
 std::string FindSkinFile(const std::string& path) {
   if (path.empty())
     return {};

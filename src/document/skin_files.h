@@ -17,5 +17,7 @@ bool SkinFileExists(const std::string& path);
 
 // The native separator, for folders the editor composes ("<skin>/Screens/").
 char NativeSeparator();
+// The folder holding skinFile, ending with a separator: where its pictures are looked for.
+std::string SkinFolderOf(const std::string& skinFile);
 
 }  // namespace pavona

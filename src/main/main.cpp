@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "main/commands.h"
 #include "main/file_size_signal.h"
@@ -58,6 +59,10 @@ int main(int argc, char* argv[]) {
                stderr);
     return EXIT_FAILURE;
   }
+  // The skin is read while the window is made.
+  std::unique_ptr<pavona::SkinReadAhead> readAhead;
+  if (!skins.isEmpty())
+    readAhead = std::make_unique<pavona::SkinReadAhead>(skins.front().toStdString());
   pavona::SetDesktopIdentity();
   pavona::PreferTahomaStandIns();
 
@@ -67,6 +72,6 @@ int main(int argc, char* argv[]) {
   form.show();
 
   if (!skins.isEmpty())
-    pavona::OpenStartupSkin(form, prompts, skins.front());
+    pavona::OpenStartupSkin(form, prompts, skins.front(), std::move(readAhead));
   return QApplication::exec();
 }

@@ -1,7 +1,5 @@
 #include "shell/skin_open.h"
 
-#include <filesystem>
-
 #include "document/page_catalog.h"
 #include "document/skin_files.h"
 #include "session/available_pages.h"
@@ -9,22 +7,27 @@
 
 namespace pavona {
 
-namespace fs = std::filesystem;
-
 OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
-                          SkinDocument* replacement) {
+                          SkinDocument* replacement, SkinReadAhead* ahead) {
   const std::string fileName = SkinFileFullName(chosenFile);
-  const std::string folder = fs::path(fileName).parent_path().string() + NativeSeparator();
-  AvailablePages available = FindAvailablePages(folder);
+  const std::string folder = SkinFolderOf(fileName);
+  if (ahead && (replacement || ahead->FileName() != fileName || !ahead->StillCurrent()))
+    ahead = nullptr;
+  AvailablePages available = ahead ? ahead->TakeAvailablePages() : FindAvailablePages(folder);
   // The pictures kept for the open skin's pages go before the new skin's are read.
   state.pagePictures.Clear();
 
   // The pictures are read on the pool while this thread reads the skin file.
-  auto reading =
-      std::make_unique<StripPicturesReading>(folder, available.screens, available.dialogs, true);
+  std::unique_ptr<StripPicturesReading> reading =
+      ahead ? ahead->TakePictures()
+            : std::make_unique<StripPicturesReading>(folder, available.screens, available.dialogs,
+                                                     true);
   OpeningSkin opened;
   if (replacement) {
     state.document = std::move(*replacement);
+    state.history.Watch(state.document);
+  } else if (ahead) {
+    opened.fileOnDisk = ahead->TakeDocument(state.document);
     state.history.Watch(state.document);
   } else {
     // The last step that can fail. The bytes are fingerprinted as read: reading the file again

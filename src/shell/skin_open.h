@@ -10,6 +10,7 @@
 
 #include "session/editor_state.h"
 #include "shell/disk_state.h"
+#include "shell/skin_read_ahead.h"
 #include "shell/thumbnail_pictures.h"
 
 namespace pavona {
@@ -37,9 +38,11 @@ struct OpeningSkin {
 };
 
 // OpenSkin, except that it waits only for the first page's picture: the strips' pictures
-// come from the reading it hands back, which their failures are part of.
+// come from the reading it hands back, which their failures are part of. What ahead read of
+// the same file is taken instead of reading it again, unless a replacement stands for the file
+// or the file has changed since.
 OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
-                          SkinDocument* replacement = nullptr);
+                          SkinDocument* replacement = nullptr, SkinReadAhead* ahead = nullptr);
 
 // Loads the skin file and every picture the strips and the first page show, then replaces the
 // document, SkinFileName, the folders and the page lists, and starts again from the "off"

@@ -1,7 +1,13 @@
-// The skin named when the editor starts: it opens as File, Open opens it; a path that is no
-// skin is told in a message box and the editor stays open with nothing loaded.
+// The skin named when the editor starts: it opens as File, Open opens it, also when it was
+// read ahead while the window was made; a path that is no skin is told in a message box and
+// the editor stays open with nothing loaded.
+#include <QDateTime>
 #include <QTest>
+#include <QThreadPool>
+#include <memory>
 
+#include "shell/recovery_file.h"
+#include "shell/skin_read_ahead.h"
 #include "shell/widgets/startup_skin.h"
 #include "shell_fixture.h"
 
@@ -11,6 +17,8 @@ class StartupSkinTest : public QObject {
   Q_OBJECT
  private slots:
   void skinOpensIgnoringLetterCase();
+  void readAheadOpensWhatTheFilesHoldAtTheOpen_data();
+  void readAheadOpensWhatTheFilesHoldAtTheOpen();
   void pathThatIsNoSkinLeavesTheEditorEmpty_data();
   void pathThatIsNoSkinLeavesTheEditorEmpty();
 };
@@ -28,25 +36,93 @@ void StartupSkinTest::skinOpensIgnoringLetterCase() {
   QVERIFY(editor.c().pageTabs->isEnabled());
 }
 
+// What was read ahead stands for the files only while they still hold it: a skin file written
+// since, or a question (about a recovered copy) that may be answered much later, has them read
+// again. Either way the open ends as File, Open's would, and the file's state it remembers is
+// what it shows, so that saving asks nothing.
+void StartupSkinTest::readAheadOpensWhatTheFilesHoldAtTheOpen_data() {
+  QTest::addColumn<bool>("rewriteSkin");      // skin.xml gets another button's place
+  QTest::addColumn<bool>("declineRecovery");  // a recovered copy is offered and declined
+  QTest::addColumn<QString>("expectedX");     // the button's X as shown
+  QTest::addColumn<QColor>("expectedPage");   // the first page's colour as shown
+  QTest::newRow("unchanged") << false << false << "10" << kOffColour;
+  QTest::newRow("skin written since") << true << false << "147" << kOffColour;
+  QTest::newRow("recovery declined") << false << true << "10" << kDownColour;
+}
+
+void StartupSkinTest::readAheadOpensWhatTheFilesHoldAtTheOpen() {
+  QFETCH(bool, rewriteSkin);
+  QFETCH(bool, declineRecovery);
+  QFETCH(QString, expectedX);
+  QFETCH(QColor, expectedPage);
+  CatalogSkinFixture skin;
+  skin.addCatalogPictures();
+  const QString skinFile = skin.writeSkinXmlShownAsIs();
+  Editor editor;  // before the recovery file's name is asked: it sets the test folders
+  const QString recoveryFile = RecoveryFileFor(skinFile);
+  const QString declinedFile = DeclinedRecoveryFileFor(skinFile);
+  QFile::remove(recoveryFile);
+  QFile::remove(declinedFile);
+  if (declineRecovery) {
+    Recovery recovery;
+    recovery.skinFile = skinFile;
+    recovery.written = QDateTime::currentDateTimeUtc();
+    recovery.bytes = skin.readText().toStdString();
+    QCOMPARE(WriteRecovery(recoveryFile, recovery), QString());
+    editor.prompts.answerNo();
+  }
+
+  auto ahead = std::make_unique<SkinReadAhead>(skinFile.toStdString());
+  QVERIFY(ahead->StillCurrent());
+  QThreadPool::globalInstance()->waitForDone();  // the first page's picture is read too
+  if (rewriteSkin)
+    skin.writeText(QStringLiteral("skin.xml"), skin.readText().replace("<X>10</X>", "<X>147</X>"));
+  if (declineRecovery)  // the picture changes while the question would be up
+    skin.addPicture(QStringLiteral("Screens/main_off.png"), kDownColour);
+
+  QVERIFY(OpenStartupSkin(editor.form, editor.prompts, skinFile, std::move(ahead)));
+  QVERIFY2(editor.prompts.messages.isEmpty(), qPrintable(editor.prompts.messages.join('\n')));
+  QCOMPARE(editor.prompts.questions.size(), declineRecovery ? 1 : 0);
+  QCOMPARE(editor.state().skinFileName, skinFile.toStdString());
+  QCOMPARE(editor.state().pageKey, QStringLiteral("Screen_0"));
+  QCOMPARE(Value(editor.state(), "SCREENS_MAIN_BUTTONS_BUTTON1", "X"), expectedX.toStdString());
+  QCOMPARE(ColourOf(editor.state().pagePicture), expectedPage);
+  QVERIFY(!editor.form.isWindowModified());
+  QCOMPARE(editor.state().document.SavedBytes(), skin.readText().toStdString());
+
+  QVERIFY(editor.form.Save());
+  QCOMPARE(editor.prompts.questions.size(), declineRecovery ? 1 : 0);
+  editor.waitForStrips();
+  QFile::remove(declinedFile);
+}
+
 void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty_data() {
   QTest::addColumn<QString>("given");         // relative to the fixture's folder
   QTest::addColumn<QByteArray>("skinXml");    // written as skin.xml when not empty
   QTest::addColumn<QString>("messageStart");  // %1: the given file's full name
+  QTest::addColumn<bool>("readAhead");        // the file was read ahead, as at start-up
   const QByteArray skin("<SKIN><SCREENS/></SKIN>");
   const QString readError = QStringLiteral("Error reading \"%1\": ");
-  QTest::newRow("missing file") << "skins/skin.xml" << QByteArray()
-                                << "\"%1\" does not exist; the editor starts without a skin.";
-  QTest::newRow("folder")
-      << "Screens" << skin
-      << "\"%1\" is a folder; give the skin.xml in it. The editor starts without a skin.";
-  QTest::newRow("picture") << "Screens/main_off.png" << skin << readError;
-  QTest::newRow("malformed xml") << "skin.xml" << QByteArray("<SKIN><SCREENS></SKIN>") << readError;
+  for (const bool readAhead : {false, true}) {
+    const char* const suffix = readAhead ? ", read ahead" : "";
+    QTest::addRow("missing file%s", suffix)
+        << "skins/skin.xml" << QByteArray()
+        << "\"%1\" does not exist; the editor starts without a skin." << readAhead;
+    QTest::addRow("folder%s", suffix)
+        << "Screens" << skin
+        << "\"%1\" is a folder; give the skin.xml in it. The editor starts without a skin."
+        << readAhead;
+    QTest::addRow("picture%s", suffix) << "Screens/main_off.png" << skin << readError << readAhead;
+    QTest::addRow("malformed xml%s", suffix)
+        << "skin.xml" << QByteArray("<SKIN><SCREENS></SKIN>") << readError << readAhead;
+  }
 }
 
 void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty() {
   QFETCH(QString, given);
   QFETCH(QByteArray, skinXml);
   QFETCH(QString, messageStart);
+  QFETCH(bool, readAhead);
   CatalogSkinFixture skin;
   skin.addCatalogPictures();
   if (!skinXml.isEmpty())
@@ -55,7 +131,10 @@ void StartupSkinTest::pathThatIsNoSkinLeavesTheEditorEmpty() {
   const QString caption = editor.form.windowTitle();
   const std::string stockSkinFile = editor.state().skinFileName;
 
-  QVERIFY(!OpenStartupSkin(editor.form, editor.prompts, skin.file(given)));
+  std::unique_ptr<SkinReadAhead> ahead;
+  if (readAhead)
+    ahead = std::make_unique<SkinReadAhead>(skin.file(given).toStdString());
+  QVERIFY(!OpenStartupSkin(editor.form, editor.prompts, skin.file(given), std::move(ahead)));
   QCOMPARE(editor.prompts.messages.size(), 1);
   const QString& message = editor.prompts.messages.front();
   QVERIFY2(message.startsWith(messageStart.arg(skin.file(given))), qPrintable(message));

@@ -19,6 +19,7 @@
 #include "session/prompts.h"
 #include "shell/disk_state.h"
 #include "shell/recovery_file.h"
+#include "shell/skin_read_ahead.h"
 #include "shell/thumbnail_pictures.h"
 #include "text/widgets/font_picker.h"
 
@@ -177,8 +178,9 @@ class MainWindow : public QMainWindow {
 
   // File, Open once the file is chosen; also what the command line does. Offers to save
   // unsaved changes first (Cancel opens nothing), and to restore the recovery file the skin
-  // has. Shows a failure and returns false; a failed open leaves the open skin as it was.
-  bool OpenSkinFile(const QString& fileName);
+  // has. Shows a failure and returns false; a failed open leaves the open skin as it was. What
+  // was read ahead of the file is taken when no question came first (see StartOpenSkin).
+  bool OpenSkinFile(const QString& fileName, std::unique_ptr<SkinReadAhead> ahead = nullptr);
   // An open shows the first page at once; the strips' pictures come in afterwards, and the
   // message about the ones that could not be read once all are in.
   bool StripPicturesPending() const { return stripReading_ != nullptr; }
@@ -368,7 +370,8 @@ class MainWindow : public QMainWindow {
   bool OfferToSaveChanges();
   // The open itself, once the document to show is decided (see OpenSkin). Throws SkinError.
   // Gives the state of the skin file's bytes when it read them.
-  std::optional<DiskState> OpenShownSkin(const std::string& skinFile, SkinDocument* replacement);
+  std::optional<DiskState> OpenShownSkin(const std::string& skinFile, SkinDocument* replacement,
+                                         SkinReadAhead* ahead = nullptr);
   // After an open or a save: what the file on disk holds now (read, unless the open just read
   // it), watched for other programs.
   void RememberSkinFileOnDisk(const std::optional<DiskState>& justRead = std::nullopt);

@@ -47,10 +47,17 @@ void MainWindow::ChooseAndOpenSkin() {
   OpenSkinFile(openDialog_.fileName);
 }
 
-bool MainWindow::OpenSkinFile(const QString& fileName) {
+bool MainWindow::OpenSkinFile(const QString& fileName, std::unique_ptr<SkinReadAhead> ahead) {
+  // What was read ahead is what the skin's files held before any question, which may be
+  // answered much later.
+  if (HasUnsavedChanges())
+    ahead.reset();
   if (!OfferToSaveChanges())
     return false;
   const std::string skinFile = SkinFileFullName(fileName.toStdString());
+  if (ahead && (QFileInfo::exists(RecoveryFileFor(QString::fromStdString(skinFile))) ||
+                QFileInfo::exists(DeclinedRecoveryFileFor(QString::fromStdString(skinFile)))))
+    ahead.reset();
   const std::optional<Recovery> recovery = OfferRecovery(QString::fromStdString(skinFile));
   std::optional<DiskState> fileOnDisk;  // of the bytes the open parsed
   const bool opened = RunGuarded(prompts_, [&] {
@@ -69,7 +76,7 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
         });
       OpenShownSkin(skinFile, &fresh);
     } else {
-      fileOnDisk = OpenShownSkin(skinFile, nullptr);
+      fileOnDisk = OpenShownSkin(skinFile, nullptr, ahead.get());
     }
   });
   if (!opened)
@@ -84,9 +91,10 @@ bool MainWindow::OpenSkinFile(const QString& fileName) {
 }
 
 std::optional<DiskState> MainWindow::OpenShownSkin(const std::string& skinFile,
-                                                   SkinDocument* replacement) {
+                                                   SkinDocument* replacement,
+                                                   SkinReadAhead* ahead) {
   {
-    OpeningSkin opened = StartOpenSkin(state_, skinFile, replacement);
+    OpeningSkin opened = StartOpenSkin(state_, skinFile, replacement, ahead);
     // The Hide and Lock marks, and the labels' layouts, were the skin's that was open.
     state_.canvas.ForgetMarks();
     state_.canvas.ForgetLabelLayouts();

@@ -18,7 +18,8 @@ const QString kFolderGiven = QStringLiteral(
 
 }  // namespace
 
-bool OpenStartupSkin(MainWindow& form, Prompts& prompts, const QString& fileName) {
+bool OpenStartupSkin(MainWindow& form, Prompts& prompts, const QString& fileName,
+                     std::unique_ptr<SkinReadAhead> ahead) {
   // Found ignoring letter case, as every skin file is.
   const QFileInfo found(QString::fromStdString(SkinFileFullName(fileName.toStdString())));
   if (!found.exists()) {
@@ -29,7 +30,7 @@ bool OpenStartupSkin(MainWindow& form, Prompts& prompts, const QString& fileName
     prompts.Message(kFolderGiven.arg(fileName));
     return false;
   }
-  return form.OpenSkinFile(fileName);
+  return form.OpenSkinFile(fileName, std::move(ahead));
 }
 
 }  // namespace pavona

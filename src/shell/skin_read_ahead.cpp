@@ -1,0 +1,61 @@
+#include "shell/skin_read_ahead.h"
+
+#include <QFileInfo>
+#include <chrono>
+#include <system_error>
+
+#include "document/skin_files.h"
+
+namespace pavona {
+
+SkinReadAhead::SkinReadAhead(const std::string& chosenFile)
+    : fileName_(SkinFileFullName(chosenFile)) {
+  const std::string folder = SkinFolderOf(fileName_);
+  available_ = FindAvailablePages(folder);
+  pictures_ =
+      std::make_unique<StripPicturesReading>(folder, available_.screens, available_.dialogs, true);
+  try {
+    reading_ = std::async(std::launch::async, [this] { Read(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the file is read when it is first asked for.
+    reading_ = std::async(std::launch::deferred, [this] { Read(); });
+  }
+}
+
+SkinReadAhead::~SkinReadAhead() {
+  // A read never started is not started now.
+  if (reading_.valid() &&
+      reading_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+    reading_.wait();
+}
+
+void SkinReadAhead::Read() {
+  document_.Load(fileName_, [this](std::string_view bytes) {
+    fileOnDisk_ = DiskStateOfBytes(QString::fromStdString(fileName_), bytes);
+  });
+}
+
+bool SkinReadAhead::StillCurrent() {
+  reading_.wait();
+  if (!fileOnDisk_)
+    return true;
+  const QFileInfo file(QString::fromStdString(fileName_));
+  return file.exists() && file.size() == fileOnDisk_->size &&
+         file.lastModified() == fileOnDisk_->modified;
+}
+
+AvailablePages SkinReadAhead::TakeAvailablePages() {
+  return std::move(available_);
+}
+
+std::unique_ptr<StripPicturesReading> SkinReadAhead::TakePictures() {
+  return std::move(pictures_);
+}
+
+DiskState SkinReadAhead::TakeDocument(SkinDocument& document) {
+  reading_.get();  // throws what the read threw
+  document = std::move(document_);
+  return std::move(*fileOnDisk_);
+}
+
+}  // namespace pavona
