@@ -182,6 +182,9 @@ class SnappingTest : public QObject {
   // Alt and View, Snap to Objects turn it off; the drag is one undo step.
   void windowDrawsGuidesAndAltDisables() {
     ActiveEditor editor;
+    // Wholly on the screen's positive side: the pointer events below fall between pixels, and
+    // the screen's rounding of them would make a drag across x = 0 a pixel short.
+    editor.form.move(0, 0);
     editor.open(skinFile);
     EditorState& state = editor.state();
     PageArea* panel = editor.c().pageArea;

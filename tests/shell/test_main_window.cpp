@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 
 #include "overlay/widgets/page_area.h"
 #include "shell/widgets/main_window.h"
+#include "shell/widgets/objects_dock.h"
+#include "shell/widgets/problems_dock.h"
 #include "shell/widgets/startup_logo.h"
 #include "support/scripted_prompts.h"
 
@@ -53,6 +56,8 @@ class MainWindowTest : public QObject {
   void menus_data();
   void menus();
   void window();
+  void listsFloatBesideTheWindowOnceShown_data();
+  void listsFloatBesideTheWindowOnceShown();
   void fitsSmallerScreens_data();
   void fitsSmallerScreens();
   void zoomShowsInTheStatusBar();
@@ -223,6 +228,42 @@ void MainWindowTest::window() {
   QCOMPARE(form.centralWidget()->minimumSize(), MainWindow::kSmallestClient);
   QCOMPARE(form.font().family(), QStringLiteral("Tahoma"));
   QCOMPARE(form.font().pointSize(), 8);
+}
+
+void MainWindowTest::listsFloatBesideTheWindowOnceShown_data() {
+  QTest::addColumn<QString>("list");
+  QTest::newRow("problems") << "problems";
+  QTest::newRow("objects") << "objects";
+}
+
+// The lists are windows of their own beside the editor's, which keeps its size; none is made
+// before the list is first shown. A list the user has docked since stays docked.
+void MainWindowTest::listsFloatBesideTheWindowOnceShown() {
+  QFETCH(QString, list);
+  ScriptedPrompts prompts;
+  MainWindow form(prompts);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const MainWindowControls& c = form.controls();
+  QDockWidget* dock = list == QLatin1String("problems") ? static_cast<QDockWidget*>(c.problemsDock)
+                                                        : static_cast<QDockWidget*>(c.objectsDock);
+  QAction* toggle = list == QLatin1String("problems") ? c.problemsAction : c.objectsAction;
+  const QSize size = form.size();
+  QVERIFY(dock->isHidden());
+  QVERIFY(!dock->testAttribute(Qt::WA_WState_Created));
+
+  toggle->trigger();
+  QVERIFY(dock->isVisible());
+  QVERIFY(dock->isFloating());
+  QVERIFY(dock->isWindow());
+  QCOMPARE(form.size(), size);
+
+  dock->setFloating(false);  // as a drag onto the window docks it
+  toggle->trigger();
+  QVERIFY(dock->isHidden());
+  toggle->trigger();
+  QVERIFY(dock->isVisible());
+  QVERIFY(!dock->isFloating());
 }
 
 void MainWindowTest::fitsSmallerScreens_data() {

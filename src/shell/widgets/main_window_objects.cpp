@@ -20,8 +20,6 @@ void MainWindow::CreateObjectsDock() {
   c.objectsDock = new ObjectsDock(this);
   // The window keeps its fixed size: the list floats beside it, as the Problems list does.
   addDockWidget(Qt::RightDockWidgetArea, c.objectsDock);
-  c.objectsDock->setFloating(true);
-  c.objectsDock->hide();
   c.objectsAction = c.objectsDock->toggleViewAction();
   c.objectsAction->setText(QStringLiteral("&Objects"));
   c.objectsAction->setObjectName(QStringLiteral("ShowObjects"));

@@ -41,10 +41,8 @@ void MainWindow::CreateProblemsDock() {
   MainWindowControls& c = controls_;
   auto* model = new ProblemsModel(this);
   c.problemsDock = new ProblemsDock(*model, this);
-  // The window keeps its fixed size: the list floats beside it.
+  // The window keeps its fixed size: the list floats beside it once shown.
   addDockWidget(Qt::BottomDockWidgetArea, c.problemsDock);
-  c.problemsDock->setFloating(true);
-  c.problemsDock->hide();
   checkRun_ = new SkinCheckRun(this);
   c.problemCount = new QLabel(this);
   c.problemCount->setObjectName(QStringLiteral("ProblemCount"));

@@ -28,7 +28,7 @@ void CollectShown(const QAbstractItemModel& model, const QModelIndex& parent,
 }  // namespace
 
 ObjectsDock::ObjectsDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Objects"), parent), model_(new ObjectsModel(this)) {
+    : FloatingList(QStringLiteral("Objects"), parent), model_(new ObjectsModel(this)) {
   setObjectName(QStringLiteral("ObjectsDock"));
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);

@@ -4,9 +4,9 @@
 // tells it.
 #pragma once
 
-#include <QDockWidget>
 #include <cstdint>
 #include <vector>
+#include "shell/widgets/floating_list.h"
 
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -16,7 +16,7 @@ namespace pavona {
 
 class ObjectsModel;
 
-class ObjectsDock : public QDockWidget {
+class ObjectsDock : public FloatingList {
   Q_OBJECT
 
  public:

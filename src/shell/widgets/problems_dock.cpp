@@ -13,7 +13,7 @@
 namespace pavona {
 
 ProblemsDock::ProblemsDock(ProblemsModel& model, QWidget* parent)
-    : QDockWidget(QStringLiteral("Problems"), parent) {
+    : FloatingList(QStringLiteral("Problems"), parent) {
   setObjectName(QStringLiteral("ProblemsDock"));
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);

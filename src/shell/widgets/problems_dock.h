@@ -2,7 +2,7 @@
 // button and the check's progress. A double-click on a problem asks to show it.
 #pragma once
 
-#include <QDockWidget>
+#include "shell/widgets/floating_list.h"
 
 class QLabel;
 class QProgressBar;
@@ -13,7 +13,7 @@ namespace pavona {
 
 class ProblemsModel;
 
-class ProblemsDock : public QDockWidget {
+class ProblemsDock : public FloatingList {
   Q_OBJECT
 
  public:
