@@ -39,8 +39,8 @@ struct OpeningSkin {
 
 // OpenSkin, except that it waits only for the first page's picture: the strips' pictures
 // come from the reading it hands back, which their failures are part of. What ahead read of
-// the same file is taken instead of reading it again, unless a replacement stands for the file
-// or the file has changed since.
+// the same file is taken instead of reading it again, unless a replacement stands for the file,
+// or that read failed, or the file has changed since.
 OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
                           SkinDocument* replacement = nullptr, SkinReadAhead* ahead = nullptr);
 

@@ -38,7 +38,7 @@ void SkinReadAhead::Read() {
 bool SkinReadAhead::StillCurrent() {
   reading_.wait();
   if (!fileOnDisk_)
-    return true;
+    return false;
   const QFileInfo file(QString::fromStdString(fileName_));
   return file.exists() && file.size() == fileOnDisk_->size &&
          file.lastModified() == fileOnDisk_->modified;
@@ -53,7 +53,7 @@ std::unique_ptr<StripPicturesReading> SkinReadAhead::TakePictures() {
 }
 
 DiskState SkinReadAhead::TakeDocument(SkinDocument& document) {
-  reading_.get();  // throws what the read threw
+  reading_.get();
   document = std::move(document_);
   return std::move(*fileOnDisk_);
 }

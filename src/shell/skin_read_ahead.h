@@ -26,16 +26,16 @@ class SkinReadAhead {
 
   // The skin file's full name, as an open of chosenFile names it.
   const std::string& FileName() const { return fileName_; }
-  // Waits for the skin file's read; whether the file still has the size and time it had then,
-  // so that an open now would read what was read ahead. A read that failed counts as current:
-  // its error is the open's.
+  // Waits for the skin file's read; whether it was read and still has the size and time it had
+  // then, so that an open now would read what was read ahead. After a failed read the open
+  // reads the file itself, which may have come since, and reports what it finds.
   bool StillCurrent();
 
   // Each hands its part over once; the open takes all three.
   AvailablePages TakeAvailablePages();
   std::unique_ptr<StripPicturesReading> TakePictures();
-  // Waits for the skin file's read and moves what it loaded into document, returning the state
-  // of the bytes parsed; throws the read's SkinError and leaves document as it was.
+  // Once StillCurrent: moves what the read loaded into document and returns the state of the
+  // bytes parsed.
   DiskState TakeDocument(SkinDocument& document);
 
  private:

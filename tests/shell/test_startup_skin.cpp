@@ -37,46 +37,57 @@ void StartupSkinTest::skinOpensIgnoringLetterCase() {
 }
 
 // What was read ahead stands for the files only while they still hold it: a skin file written
-// since, or a question (about a recovered copy) that may be answered much later, has them read
-// again. Either way the open ends as File, Open's would, and the file's state it remembers is
-// what it shows, so that saving asks nothing.
+// since (also one that could not be read then), or a question (about a recovered copy) that
+// may be answered much later, has them read again. Either way the open ends as File, Open's
+// would, and the file's state it remembers is what it shows, so that saving asks nothing.
 void StartupSkinTest::readAheadOpensWhatTheFilesHoldAtTheOpen_data() {
-  QTest::addColumn<bool>("rewriteSkin");      // skin.xml gets another button's place
-  QTest::addColumn<bool>("declineRecovery");  // a recovered copy is offered and declined
-  QTest::addColumn<QString>("expectedX");     // the button's X as shown
-  QTest::addColumn<QColor>("expectedPage");   // the first page's colour as shown
-  QTest::newRow("unchanged") << false << false << "10" << kOffColour;
-  QTest::newRow("skin written since") << true << false << "147" << kOffColour;
-  QTest::newRow("recovery declined") << false << true << "10" << kDownColour;
+  QTest::addColumn<QString>("since");        // what happens between the read and the open
+  QTest::addColumn<QString>("expectedX");    // the button's X as shown
+  QTest::addColumn<QColor>("expectedPage");  // the first page's colour as shown
+  QTest::newRow("nothing") << "nothing"
+                           << "10" << kOffColour;
+  QTest::newRow("skin written") << "skin written"
+                                << "147" << kOffColour;
+  QTest::newRow("skin written after a failed read") << "skin written after a failed read"
+                                                    << "10" << kOffColour;
+  QTest::newRow("recovery declined") << "recovery declined"
+                                     << "10" << kDownColour;
 }
 
 void StartupSkinTest::readAheadOpensWhatTheFilesHoldAtTheOpen() {
-  QFETCH(bool, rewriteSkin);
-  QFETCH(bool, declineRecovery);
+  QFETCH(QString, since);
   QFETCH(QString, expectedX);
   QFETCH(QColor, expectedPage);
   CatalogSkinFixture skin;
   skin.addCatalogPictures();
   const QString skinFile = skin.writeSkinXmlShownAsIs();
+  const QByteArray skinXml = skin.readText();
   Editor editor;  // before the recovery file's name is asked: it sets the test folders
   const QString recoveryFile = RecoveryFileFor(skinFile);
   const QString declinedFile = DeclinedRecoveryFileFor(skinFile);
   QFile::remove(recoveryFile);
   QFile::remove(declinedFile);
+  const bool declineRecovery = since == QLatin1String("recovery declined");
   if (declineRecovery) {
     Recovery recovery;
     recovery.skinFile = skinFile;
     recovery.written = QDateTime::currentDateTimeUtc();
-    recovery.bytes = skin.readText().toStdString();
+    recovery.bytes = skinXml.toStdString();
     QCOMPARE(WriteRecovery(recoveryFile, recovery), QString());
     editor.prompts.answerNo();
   }
+  const bool failedRead = since == QLatin1String("skin written after a failed read");
+  if (failedRead)
+    QVERIFY(QFile::remove(skinFile));
 
   auto ahead = std::make_unique<SkinReadAhead>(skinFile.toStdString());
-  QVERIFY(ahead->StillCurrent());
+  QCOMPARE(ahead->StillCurrent(), !failedRead);
   QThreadPool::globalInstance()->waitForDone();  // the first page's picture is read too
-  if (rewriteSkin)
-    skin.writeText(QStringLiteral("skin.xml"), skin.readText().replace("<X>10</X>", "<X>147</X>"));
+  if (since == QLatin1String("skin written"))
+    skin.writeText(QStringLiteral("skin.xml"),
+                   QByteArray(skinXml).replace("<X>10</X>", "<X>147</X>"));
+  if (failedRead)
+    skin.writeText(QStringLiteral("skin.xml"), skinXml);
   if (declineRecovery)  // the picture changes while the question would be up
     skin.addPicture(QStringLiteral("Screens/main_off.png"), kDownColour);
 
