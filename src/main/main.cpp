@@ -6,8 +6,11 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <vector>
 
+#include "document/run_beside.h"
 #include "main/commands.h"
 #include "main/file_size_signal.h"
 #include "main/tahoma_stand_ins.h"
@@ -59,15 +62,16 @@ int main(int argc, char* argv[]) {
                stderr);
     return EXIT_FAILURE;
   }
-  // The skin is read while the window is made.
+  // The program's icon is decoded, and the skin read, while the window is made.
+  std::future<std::vector<QImage>> iconPictures = pavona::RunBeside(pavona::ProgramIconPictures);
   std::unique_ptr<pavona::SkinReadAhead> readAhead;
   if (!skins.isEmpty())
     readAhead = std::make_unique<pavona::SkinReadAhead>(skins.front().toStdString());
-  pavona::SetDesktopIdentity();
   pavona::PreferTahomaStandIns();
 
   pavona::QtPrompts prompts;
   pavona::MainWindow form(prompts);
+  pavona::SetDesktopIdentity(pavona::IconOf(iconPictures.get()));
   prompts.setParentWidget(&form);
   form.show();
 

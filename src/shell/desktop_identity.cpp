@@ -1,19 +1,29 @@
 #include "shell/desktop_identity.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 
 namespace pavona {
 
-QIcon ProgramIcon() {
+std::vector<QImage> ProgramIconPictures() {
+  return {QImage(QStringLiteral(":/pavona/icons/48.png")),
+          QImage(QStringLiteral(":/pavona/icons/256.png"))};
+}
+
+QIcon IconOf(const std::vector<QImage>& pictures) {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/pavona/icons/48.png"));
-  icon.addFile(QStringLiteral(":/pavona/icons/256.png"));
+  for (const QImage& picture : pictures)
+    icon.addPixmap(QPixmap::fromImage(picture));
   return icon;
 }
 
-void SetDesktopIdentity() {
+QIcon ProgramIcon() {
+  return IconOf(ProgramIconPictures());
+}
+
+void SetDesktopIdentity(const QIcon& icon) {
   QGuiApplication::setDesktopFileName(QStringLiteral(PAVONA_APP_ID));
-  QGuiApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setWindowIcon(icon);
 }
 
 }  // namespace pavona

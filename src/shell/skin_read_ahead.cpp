@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 #include <chrono>
-#include <system_error>
 
+#include "document/run_beside.h"
 #include "document/skin_files.h"
 
 namespace pavona {
@@ -14,12 +14,7 @@ SkinReadAhead::SkinReadAhead(const std::string& chosenFile)
   available_ = FindAvailablePages(folder);
   pictures_ =
       std::make_unique<StripPicturesReading>(folder, available_.screens, available_.dialogs, true);
-  try {
-    reading_ = std::async(std::launch::async, [this] { Read(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: the file is read when it is first asked for.
-    reading_ = std::async(std::launch::deferred, [this] { Read(); });
-  }
+  reading_ = RunBeside([this] { Read(); });
 }
 
 SkinReadAhead::~SkinReadAhead() {
