@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <future>
 #include <mutex>
-#include <system_error>
 #include <utility>
 
 #include "document/document_edit.h"
 #include "document/file_write.h"
 #include "document/markup_count.h"
+#include "document/run_beside.h"
 #include "document/skin_error.h"
 #include "document/value_text.h"
 
@@ -66,16 +66,6 @@ pugi::xml_node ChildCreating(pugi::xml_node parent, const std::string& name) {
   return child ? child : CreateChildElement(parent, name);
 }
 
-// Runs see(text) on a thread of its own; should no thread start, on this one.
-std::future<void> SeeBesides(const SkinDocument::BytesSeen& see, const BlockText& text) {
-  try {
-    return std::async(std::launch::async, [&see, &text] { see(text); });
-  } catch (const std::system_error&) {
-    see(text);
-    return {};
-  }
-}
-
 }  // namespace
 
 SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes, const std::string& fileName,
@@ -93,9 +83,11 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes, const std
       bytesRead(bytes);
     parsed.text = DecodeXmlText(std::move(bytes), parsed.style);
     if (bytesRead && textIsBytes)
-      seeing = SeeBesides(bytesRead, parsed.text);
+      seeing = RunBeside([&bytesRead, &parsed] { bytesRead(parsed.text); });
     ParseXmlText(parsed.text, parsed.doc);
   } catch (const SkinError& error) {
+    if (seeing.valid())
+      seeing.wait();  // runs it here when no thread could be had
     throw SkinError("Error reading \"" + fileName + "\": " + error.what());
   }
   if (seeing.valid())

@@ -38,6 +38,14 @@ DiskState ReadDiskState(const QString& fileName) {
   return state;
 }
 
+std::optional<DiskState> LoadWithDiskState(SkinDocument& document, const std::string& fileName) {
+  std::optional<DiskState> read;
+  document.Load(fileName, [&](std::string_view bytes) {
+    read = DiskStateOfBytes(QString::fromStdString(fileName), bytes);
+  });
+  return read;
+}
+
 DiskState DiskStateOfBytes(const QString& fileName, std::string_view bytes) {
   DiskState state;
   state.exists = true;

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "document/skin_document.h"
 
 namespace pavona {
 
@@ -27,5 +30,10 @@ struct DiskState {
 DiskState ReadDiskState(const QString& fileName);
 // The state of fileName when bytes are what was just read from it: it is not read again.
 DiskState DiskStateOfBytes(const QString& fileName, std::string_view bytes);
+
+// document.Load(fileName), and the state of the bytes it parsed, fingerprinted as read: reading
+// the file again would cost as much as the parse, and could see another program's later write.
+// None when the document held the file already and read nothing. Throws as Load does.
+std::optional<DiskState> LoadWithDiskState(SkinDocument& document, const std::string& fileName);
 
 }  // namespace pavona

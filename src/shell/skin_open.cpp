@@ -30,11 +30,7 @@ OpeningSkin StartOpenSkin(EditorState& state, const std::string& chosenFile,
     opened.fileOnDisk = ahead->TakeDocument(state.document);
     state.history.Watch(state.document);
   } else {
-    // The last step that can fail. The bytes are fingerprinted as read: reading the file again
-    // would cost as much as the parse, and could see another program's later write.
-    state.document.Load(fileName, [&](std::string_view bytes) {
-      opened.fileOnDisk = DiskStateOfBytes(QString::fromStdString(fileName), bytes);
-    });
+    opened.fileOnDisk = LoadWithDiskState(state.document, fileName);  // the last step that can fail
   }
   state.history.Clear();
 

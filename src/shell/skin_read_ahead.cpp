@@ -25,9 +25,7 @@ SkinReadAhead::~SkinReadAhead() {
 }
 
 void SkinReadAhead::Read() {
-  document_.Load(fileName_, [this](std::string_view bytes) {
-    fileOnDisk_ = DiskStateOfBytes(QString::fromStdString(fileName_), bytes);
-  });
+  fileOnDisk_ = LoadWithDiskState(document_, fileName_);
 }
 
 bool SkinReadAhead::StillCurrent() {

@@ -231,23 +231,23 @@ void MainWindowTest::window() {
 }
 
 void MainWindowTest::listsFloatBesideTheWindowOnceShown_data() {
-  QTest::addColumn<QString>("list");
-  QTest::newRow("problems") << "problems";
-  QTest::newRow("objects") << "objects";
+  QTest::addColumn<bool>("problems");  // the Problems list, else the Objects list
+  QTest::newRow("problems") << true;
+  QTest::newRow("objects") << false;
 }
 
 // The lists are windows of their own beside the editor's, which keeps its size; none is made
 // before the list is first shown. A list the user has docked since stays docked.
 void MainWindowTest::listsFloatBesideTheWindowOnceShown() {
-  QFETCH(QString, list);
+  QFETCH(bool, problems);
   ScriptedPrompts prompts;
   MainWindow form(prompts);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   const MainWindowControls& c = form.controls();
-  QDockWidget* dock = list == QLatin1String("problems") ? static_cast<QDockWidget*>(c.problemsDock)
-                                                        : static_cast<QDockWidget*>(c.objectsDock);
-  QAction* toggle = list == QLatin1String("problems") ? c.problemsAction : c.objectsAction;
+  QDockWidget* dock = problems ? static_cast<QDockWidget*>(c.problemsDock)
+                               : static_cast<QDockWidget*>(c.objectsDock);
+  QAction* toggle = problems ? c.problemsAction : c.objectsAction;
   const QSize size = form.size();
   QVERIFY(dock->isHidden());
   QVERIFY(!dock->testAttribute(Qt::WA_WState_Created));

@@ -41,21 +41,17 @@ void StartupSkinTest::skinOpensIgnoringLetterCase() {
 // may be answered much later, has them read again. Either way the open ends as File, Open's
 // would, and the file's state it remembers is what it shows, so that saving asks nothing.
 void StartupSkinTest::readAheadOpensWhatTheFilesHoldAtTheOpen_data() {
-  QTest::addColumn<QString>("since");        // what happens between the read and the open
+  // Each row is named by what happens between the read and the open.
   QTest::addColumn<QString>("expectedX");    // the button's X as shown
   QTest::addColumn<QColor>("expectedPage");  // the first page's colour as shown
-  QTest::newRow("nothing") << "nothing"
-                           << "10" << kOffColour;
-  QTest::newRow("skin written") << "skin written"
-                                << "147" << kOffColour;
-  QTest::newRow("skin written after a failed read") << "skin written after a failed read"
-                                                    << "10" << kOffColour;
-  QTest::newRow("recovery declined") << "recovery declined"
-                                     << "10" << kDownColour;
+  QTest::newRow("nothing") << "10" << kOffColour;
+  QTest::newRow("skin written") << "147" << kOffColour;
+  QTest::newRow("skin written after a failed read") << "10" << kOffColour;
+  QTest::newRow("recovery declined") << "10" << kDownColour;
 }
 
 void StartupSkinTest::readAheadOpensWhatTheFilesHoldAtTheOpen() {
-  QFETCH(QString, since);
+  const QLatin1String since(QTest::currentDataTag());
   QFETCH(QString, expectedX);
   QFETCH(QColor, expectedPage);
   CatalogSkinFixture skin;

@@ -71,9 +71,7 @@ bool MainWindow::OpenSkinFile(const QString& fileName, std::unique_ptr<SkinReadA
       if (recovery)
         LoadRecoveredDocument(fresh, recovery->bytes, skinFile);
       else
-        fresh.Load(skinFile, [&](std::string_view bytes) {
-          fileOnDisk = DiskStateOfBytes(QString::fromStdString(skinFile), bytes);
-        });
+        fileOnDisk = LoadWithDiskState(fresh, skinFile);
       OpenShownSkin(skinFile, &fresh);
     } else {
       fileOnDisk = OpenShownSkin(skinFile, nullptr, ahead.get());
