@@ -174,9 +174,12 @@ void SaveComparingEveryNode(benchmark::State& state) {
 }
 
 void PugixmlSave(benchmark::State& state) {
-  SaveEditedSkin(state, [](const SkinDocument& document) {
+  std::size_t last = 0;
+  SaveEditedSkin(state, [&last](const SkinDocument& document) {
     pavona::XmlStringWriter writer;
+    writer.out.reserve(last);
     document.Working().save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    last = writer.out.size();
     return writer.out;
   });
 }
