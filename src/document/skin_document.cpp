@@ -1,6 +1,7 @@
 #include "document/skin_document.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -96,8 +97,14 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes, const std
 }
 
 SkinDocument::SkinDocument() {
+  NewElementsVersion();
   const std::lock_guard<std::mutex> hold(LiveDocumentsLock());
   LiveDocuments().push_back(this);
+}
+
+void SkinDocument::NewElementsVersion() {
+  static std::atomic<std::uint64_t> next{1};
+  elementsVersion_ = next.fetch_add(1, std::memory_order_relaxed);
 }
 
 SkinDocument::~SkinDocument() {
@@ -114,6 +121,8 @@ SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
   openedFileName_ = std::move(other.openedFileName_);
   loaded_ = std::exchange(other.loaded_, false);
   observer_ = std::move(other.observer_);
+  NewElementsVersion();
+  other.NewElementsVersion();
   return *this;
 }
 
@@ -129,6 +138,9 @@ SkinDocument* SkinDocument::Holding(pugi::xml_node node) {
 void SkinDocument::Report(const DocumentChange& change) {
   // A removed element is marked through its parent (change.element) as an added one is.
   source_.MarkChanged(change.element);
+  // A text set leaves every element where it was.
+  if (change.kind != DocumentChange::Kind::TextSet)
+    NewElementsVersion();
   if (observer_)
     observer_(change);
 }
@@ -168,6 +180,7 @@ void SkinDocument::SetTreeAside() {
 void SkinDocument::ParseTreeAgain() {
   // The same text gives the same tree; only the nodes' addresses are new.
   ParseXmlText(source_.text(), doc_);
+  NewElementsVersion();
 }
 
 void SkinDocument::LoadBytes(std::string_view bytes, const std::string& fileName) {
@@ -182,6 +195,7 @@ void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {
     doc_ = std::move(parsed.doc);
     loaded_ = true;
   }
+  NewElementsVersion();
   source_.Adopt(std::move(parsed.text), parsed.style);
   workingFileName_ = fileName;
 }
@@ -211,9 +225,49 @@ std::vector<std::string> SplitElementPath(const std::string& path) {
 
 pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path) {
   pugi::xml_node current = document.WorkingRoot();
-  // No vector of names: a page's build resolves a path for every value it reads.
-  ForEachPathName(path,
-                  [&current](const std::string& name) { current = ChildCreating(current, name); });
+  // A page's build resolves a path for every value it reads, most of them starting as the one
+  // before: the elements of the last path resolved on this thread are kept while its document's
+  // elements stay as they were, and a path is walked on from the last element it shares.
+  struct LastPath {
+    const SkinDocument* document = nullptr;
+    std::uint64_t version = 0;
+    std::vector<std::string> names;
+    std::vector<pugi::xml_node> elements;
+    bool resolving = false;  // a creation's observer may resolve a path meanwhile
+  };
+  thread_local LastPath last;
+  if (last.resolving) {
+    ForEachPathName(
+        path, [&current](const std::string& name) { current = ChildCreating(current, name); });
+    return current;
+  }
+  bool onLastPath = last.document == &document && last.version == document.ElementsVersion();
+  last.document = nullptr;  // until this path is resolved whole
+  last.resolving = true;
+  std::size_t depth = 0;
+  try {
+    ForEachPathName(path, [&](const std::string& name) {
+      onLastPath = onLastPath && depth < last.names.size() && last.names[depth] == name;
+      if (onLastPath) {
+        current = last.elements[depth++];
+        return;
+      }
+      current = ChildCreating(current, name);
+      last.names.resize(depth);
+      last.elements.resize(depth);
+      last.names.push_back(name);
+      last.elements.push_back(current);
+      ++depth;
+    });
+  } catch (...) {
+    last.resolving = false;
+    throw;
+  }
+  last.names.resize(depth);
+  last.elements.resize(depth);
+  last.document = &document;
+  last.version = document.ElementsVersion();
+  last.resolving = false;
   return current;
 }
 

@@ -1,8 +1,13 @@
 // Finding elements by path and reading and writing their value elements.
 #include <QTest>
 
+#include <functional>
+
+#include "document/document_edit.h"
 #include "document/skin_document.h"
 #include "skin_fixture.h"
+
+Q_DECLARE_METATYPE(std::function<void(pavona::SkinDocument&)>)
 
 using namespace pavona;
 
@@ -84,6 +89,74 @@ class ElementPathsTest : public QObject {
              QByteArray("<SKIN><SCREENS><MAIN><WIDTH>800</WIDTH><HEIGHT>480</HEIGHT></MAIN>"
                         "</SCREENS><DIALOGS/><EXTERNALAPPS><HALF/></EXTERNALAPPS></SKIN>"));
     QCOMPARE(QString(page.name()), QString("HALF"));
+  }
+
+  // A path resolved again after the document changed finds the elements a walk from the root
+  // finds then, never those of the document as it was when the path was resolved before.
+  void resolveFollowsChanges_data() {
+    QTest::addColumn<std::function<void(SkinDocument&)>>("change");
+    using Change = std::function<void(SkinDocument&)>;
+    const auto main = [](SkinDocument& d) {
+      return d.WorkingRoot().child("SCREENS").child("MAIN");
+    };
+    QTest::newRow("nothing") << Change([](SkinDocument&) {});
+    QTest::newRow("text written") << Change([](SkinDocument& d) {
+      WriteValue(ResolveElementPath(d, "SCREENS_MAIN"), "HEIGHT", "600");
+    });
+    QTest::newRow("removed") << Change([main](SkinDocument& d) { RemoveElement(main(d)); });
+    QTest::newRow("replaced") << Change([main](SkinDocument& d) {
+      pugi::xml_document other;
+      other.append_child("MAIN").append_child("WIDTH").text().set("1");
+      SwapElement(main(d), *DetachCopy(other.first_child()));
+    });
+    QTest::newRow("one of the name put before") << Change([main](SkinDocument& d) {
+      pugi::xml_document other;
+      other.append_child("MAIN").append_child("WIDTH").text().set("2");
+      InsertElement(main(d).parent(), main(d), *DetachCopy(other.first_child()));
+    });
+    QTest::newRow("another file read")
+        << Change([this](SkinDocument& d) { d.Load(folder_.write(kSkin, "again.xml")); });
+    QTest::newRow("a file that fails to parse read") << Change([this](SkinDocument& d) {
+      QVERIFY(!ErrorFrom([&] { d.Load(folder_.write("<SKIN><", "bad.xml")); }).isEmpty());
+    });
+    QTest::newRow("bytes read") << Change([](SkinDocument& d) { d.LoadBytes(kSkin, "bytes.xml"); });
+    QTest::newRow("another document moved in") << Change([this](SkinDocument& d) {
+      SkinDocument other;
+      other.Load(folder_.write(kSkin, "moved.xml"));
+      d = std::move(other);
+    });
+    QTest::newRow("resolved in another document") << Change([this](SkinDocument&) {
+      SkinDocument other;
+      other.Load(folder_.write(kSkin, "other.xml"));
+      ResolveElementPath(other, "SCREENS_MAIN_WIDTH");
+    });
+  }
+  void resolveFollowsChanges() {
+    QFETCH(std::function<void(SkinDocument&)>, change);
+    ResolveElementPath(document_, "SCREENS_MAIN_WIDTH");
+    change(document_);
+    const pugi::xml_node width = ResolveElementPath(document_, "SCREENS_MAIN_WIDTH");
+    QCOMPARE(width, document_.WorkingRoot().child("SCREENS").child("MAIN").child("WIDTH"));
+    QCOMPARE(ResolveElementPath(document_, "SCREENS_MAIN"), width.parent());
+  }
+
+  // An element created on the way is reported before the path is resolved whole: an observer
+  // that resolves a path of its own meanwhile leaves both paths resolved as a walk finds them.
+  void observerMayResolveWhileAPathIsResolved() {
+    std::vector<pugi::xml_node> seen;
+    document_.SetChangeObserver([this, &seen](const DocumentChange&) {
+      seen.push_back(ResolveElementPath(document_, "DIALOGS_SEEN"));
+    });
+    const pugi::xml_node deep = ResolveElementPath(document_, "DIALOGS_NEW_DEEP");
+    const pugi::xml_node dialogs = document_.WorkingRoot().child("DIALOGS");
+    QCOMPARE(deep, dialogs.child("NEW").child("DEEP"));
+    QVERIFY(!seen.empty());
+    for (const pugi::xml_node& each : seen)
+      QCOMPARE(each, dialogs.child("SEEN"));
+    document_.SetChangeObserver(nullptr);
+    const pugi::xml_node seenDeep = ResolveElementPath(document_, "DIALOGS_SEEN_DEEP");
+    QCOMPARE(seenDeep, dialogs.child("SEEN").child("DEEP"));
+    QCOMPARE(ResolveElementPath(document_, "DIALOGS_NEW_DEEP"), deep);
   }
 
   void lowerCaseElementIsNotMatched() {
