@@ -173,6 +173,8 @@ void SaveComparingEveryNode(benchmark::State& state) {
   });
 }
 
+// Into a string reserved to the size it comes to, as our save reserves its own: what is
+// compared is writing the tree, not growing a string.
 void PugixmlSave(benchmark::State& state) {
   std::size_t last = 0;
   SaveEditedSkin(state, [&last](const SkinDocument& document) {
