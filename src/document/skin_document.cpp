@@ -97,14 +97,14 @@ SkinDocument::ParsedSkin SkinDocument::ParseSkinBytes(BlockText bytes, const std
 }
 
 SkinDocument::SkinDocument() {
-  NewElementsVersion();
+  NewTreeVersion();
   const std::lock_guard<std::mutex> hold(LiveDocumentsLock());
   LiveDocuments().push_back(this);
 }
 
-void SkinDocument::NewElementsVersion() {
+void SkinDocument::NewTreeVersion() {
   static std::atomic<std::uint64_t> next{1};
-  elementsVersion_ = next.fetch_add(1, std::memory_order_relaxed);
+  treeVersion_ = next.fetch_add(1, std::memory_order_relaxed);
 }
 
 SkinDocument::~SkinDocument() {
@@ -121,8 +121,8 @@ SkinDocument& SkinDocument::operator=(SkinDocument&& other) {
   openedFileName_ = std::move(other.openedFileName_);
   loaded_ = std::exchange(other.loaded_, false);
   observer_ = std::move(other.observer_);
-  NewElementsVersion();
-  other.NewElementsVersion();
+  NewTreeVersion();
+  other.NewTreeVersion();
   return *this;
 }
 
@@ -138,9 +138,7 @@ SkinDocument* SkinDocument::Holding(pugi::xml_node node) {
 void SkinDocument::Report(const DocumentChange& change) {
   // A removed element is marked through its parent (change.element) as an added one is.
   source_.MarkChanged(change.element);
-  // A text set leaves every element where it was.
-  if (change.kind != DocumentChange::Kind::TextSet)
-    NewElementsVersion();
+  NewTreeVersion();
   if (observer_)
     observer_(change);
 }
@@ -180,7 +178,7 @@ void SkinDocument::SetTreeAside() {
 void SkinDocument::ParseTreeAgain() {
   // The same text gives the same tree; only the nodes' addresses are new.
   ParseXmlText(source_.text(), doc_);
-  NewElementsVersion();
+  NewTreeVersion();
 }
 
 void SkinDocument::LoadBytes(std::string_view bytes, const std::string& fileName) {
@@ -195,7 +193,7 @@ void SkinDocument::Adopt(ParsedSkin parsed, const std::string& fileName) {
     doc_ = std::move(parsed.doc);
     loaded_ = true;
   }
-  NewElementsVersion();
+  NewTreeVersion();
   source_.Adopt(std::move(parsed.text), parsed.style);
   workingFileName_ = fileName;
 }
@@ -226,8 +224,8 @@ std::vector<std::string> SplitElementPath(const std::string& path) {
 pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::string& path) {
   pugi::xml_node current = document.WorkingRoot();
   // A page's build resolves a path for every value it reads, most of them starting as the one
-  // before: the elements of the last path resolved on this thread are kept while its document's
-  // elements stay as they were, and a path is walked on from the last element it shares.
+  // before: the elements of the last path resolved on this thread are kept while its document
+  // stays as it was, and a path is walked on from the last element it shares.
   struct LastPath {
     const SkinDocument* document = nullptr;
     std::uint64_t version = 0;
@@ -241,7 +239,7 @@ pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::strin
         path, [&current](const std::string& name) { current = ChildCreating(current, name); });
     return current;
   }
-  bool onLastPath = last.document == &document && last.version == document.ElementsVersion();
+  bool onLastPath = last.document == &document && last.version == document.TreeVersion();
   last.document = nullptr;  // until this path is resolved whole
   last.resolving = true;
   std::size_t depth = 0;
@@ -266,7 +264,7 @@ pugi::xml_node ResolveElementPath(const SkinDocument& document, const std::strin
   last.names.resize(depth);
   last.elements.resize(depth);
   last.document = &document;
-  last.version = document.ElementsVersion();
+  last.version = document.TreeVersion();
   last.resolving = false;
   return current;
 }

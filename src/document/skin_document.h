@@ -58,10 +58,10 @@ class SkinDocument {
   void SetChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }
   const ChangeObserver& CurrentChangeObserver() const { return observer_; }
 
-  // Changes whenever an element of the working document is added, removed or replaced, or the
-  // tree is read anew, and is never the same for two trees: an element found at one version is
-  // still where it was found while the version stays.
-  std::uint64_t ElementsVersion() const { return elementsVersion_; }
+  // Changes with every change of the working document and whenever its tree is read anew, and
+  // is never the same for two trees: an element found at one version is still where it was
+  // found while the version stays.
+  std::uint64_t TreeVersion() const { return treeVersion_; }
 
   // The loaded document that node belongs to, or none.
   static SkinDocument* Holding(pugi::xml_node node);
@@ -83,7 +83,7 @@ class SkinDocument {
   // it is parsed again from the document's text.
   void SetTreeAside();
   void ParseTreeAgain();
-  void NewElementsVersion();
+  void NewTreeVersion();
 
   pugi::xml_document doc_;
   SourceLayout source_;
@@ -91,7 +91,7 @@ class SkinDocument {
   std::string openedFileName_;
   bool loaded_ = false;
   ChangeObserver observer_;
-  std::uint64_t elementsVersion_ = 0;
+  std::uint64_t treeVersion_ = 0;
 };
 
 // "a_b_C" -> A, B, C. Empty names are kept ("A__B" gives three names).
