@@ -3,6 +3,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "overlay/picture_loader.h"
 #include "session/available_pages.h"
@@ -107,62 +108,97 @@ StripPicturesReading::StripPicturesReading(const std::string& skinFolder, const 
 }
 
 StripPicturesReading::~StripPicturesReading() {
-  std::size_t started = 0;
-  {
-    const QMutexLocker lock(&starting_);
-    dropped_.store(true);
-    started = started_;
-  }
   {
     const QMutexLocker lock(&handOver_);
-    receiver_ = nullptr;
+    queue_.reset();
   }
-  if (!waited_)
-    finished_.acquire(static_cast<int>(started));
+  QMutexLocker lock(&starting_);
+  dropped_ = true;
+  while (running_ > 0)
+    changed_.wait(&starting_);
 }
 
 void StripPicturesReading::StartReads(std::size_t upTo) {
   const QMutexLocker lock(&starting_);
   allowed_ = std::max(allowed_, upTo);
-  StartAllowedReads();
+  StartAllowedReaders();
 }
 
-void StripPicturesReading::StartAllowedReads() {
+void StripPicturesReading::StartAllowedReaders() {
   // The global pool has one thread a core. Qt's smooth scaling spreads a large picture over
-  // that same pool unless it already runs on one of its threads, so each task decodes and
-  // scales its picture on one thread, with no pool inside the pool.
+  // that same pool unless it already runs on one of its threads, so each reader decodes and
+  // scales its pictures on one thread, with no pool inside the pool.
   QThreadPool* pool = QThreadPool::globalInstance();
-  for (; !dropped_.load() && running_ < mostAtOnce_ && started_ < allowed_; ++started_) {
+  while (!dropped_ && running_ < mostAtOnce_ &&
+         next_ + static_cast<std::size_t>(running_) < allowed_) {
     ++running_;
-    pool->start([this, n = started_] {
-      if (!dropped_.load())
-        reads_[n] = ReadPicture(tasks_[n]);
-      Finish(n);
-    });
+    pool->start([this] { Read(); });
   }
 }
+
+void StripPicturesReading::Read() {
+  for (;;) {
+    std::size_t read = 0;
+    {
+      const QMutexLocker lock(&starting_);
+      if (dropped_ || next_ >= allowed_) {
+        if (--running_ == 0)
+          changed_.wakeAll();
+        return;
+      }
+      read = next_++;
+    }
+    reads_[read] = ReadPicture(tasks_[read]);
+    Finish(read);
+  }
+}
+
+struct HandOverQueue {
+  QObject* receiver;
+  std::function<void(std::size_t)> onRead;
+  QMutex mutex;
+  // Done and not handed over yet, in the order they were done.
+  std::vector<std::size_t> done;
+  // Whether a hand-over is on its way through the receiver's event queue: reads done before it
+  // arrives go with it, one event for all.
+  bool posted = false;
+
+  void Add(const std::shared_ptr<HandOverQueue>& self, std::size_t read) {
+    const QMutexLocker lock(&mutex);
+    done.push_back(read);
+    if (posted)
+      return;
+    posted = true;
+    QMetaObject::invokeMethod(
+        receiver, [self] { self->HandOverDone(); }, Qt::QueuedConnection);
+  }
+
+  // On the receiver's thread: the reads done meanwhile, to onRead. What this reading holds is
+  // not touched: it may be gone by now.
+  void HandOverDone() {
+    std::vector<std::size_t> taken;
+    {
+      const QMutexLocker lock(&mutex);
+      taken.swap(done);
+      posted = false;
+    }
+    for (const std::size_t read : taken)
+      onRead(read);
+  }
+};
 
 void StripPicturesReading::Finish(std::size_t read) {
   {
     const QMutexLocker lock(&handOver_);
     done_[read] = true;
-    if (receiver_)
-      Post(read);
-  }
-  {
-    // A read's end starts the next one allowed.
-    const QMutexLocker lock(&starting_);
-    --running_;
-    StartAllowedReads();
+    if (queue_)
+      queue_->Add(queue_, read);
   }
   if (read == 0)
     firstFinished_.release();
-  finished_.release();
-}
-
-void StripPicturesReading::Post(std::size_t read) {
-  QMetaObject::invokeMethod(
-      receiver_, [onRead = onRead_, read] { onRead(read); }, Qt::QueuedConnection);
+  const QMutexLocker lock(&starting_);
+  if (++finished_ == count_)
+    changed_.wakeAll();
 }
 
 QImage StripPicturesReading::TakeFirstPage() {
@@ -179,11 +215,12 @@ void StripPicturesReading::StartAll() {
 void StripPicturesReading::HandOver(QObject* receiver,
                                     std::function<void(std::size_t read)> onRead) {
   const QMutexLocker lock(&handOver_);
-  receiver_ = receiver;
-  onRead_ = std::move(onRead);
+  queue_ = std::make_shared<HandOverQueue>();
+  queue_->receiver = receiver;
+  queue_->onRead = std::move(onRead);
   for (std::size_t n = 0; n < done_.size(); ++n)
     if (done_[n])
-      Post(n);
+      queue_->Add(queue_, n);
 }
 
 StripPicture StripPicturesReading::Picture(std::size_t read) const {
@@ -195,14 +232,13 @@ StripPicture StripPicturesReading::Picture(std::size_t read) const {
 void StripPicturesReading::WaitForAll() {
   if (waited_)
     return;
-  {
-    // The caller's thread waits: every core reads.
-    const QMutexLocker lock(&starting_);
-    mostAtOnce_ = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
-    allowed_ = count_;
-    StartAllowedReads();
-  }
-  finished_.acquire(static_cast<int>(count_));
+  QMutexLocker lock(&starting_);
+  // The caller's thread waits: every core reads.
+  mostAtOnce_ = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+  allowed_ = count_;
+  StartAllowedReaders();
+  while (finished_ < count_)
+    changed_.wait(&starting_);
   waited_ = true;
 }
 

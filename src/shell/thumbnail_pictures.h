@@ -6,8 +6,9 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QSize>
-#include <atomic>
+#include <QWaitCondition>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ QImage ThumbnailOf(const QImage& picture, const QSize& box);
 
 struct PictureTask;
 struct PictureRead;
+struct HandOverQueue;
 
 // One strip picture as read: its thumbnail, or why it could not be read.
 struct StripPicture {
@@ -84,30 +86,35 @@ class StripPicturesReading {
  private:
   // Lets the reads before upTo start, mostAtOnce_ at a time.
   void StartReads(std::size_t upTo);
-  // Starts the reads allowed while fewer than mostAtOnce_ run; the caller holds starting_.
-  void StartAllowedReads();
+  // Starts readers while fewer than mostAtOnce_ run and reads are left for them; the caller
+  // holds starting_.
+  void StartAllowedReaders();
+  // A reader: one pool task that reads the allowed pictures one after another until none is
+  // left. One task for many pictures, rather than one a picture, spares the pool's threads a
+  // hand-off (and this machine's cores a switch) at every picture.
+  void Read();
   void Finish(std::size_t read);
-  void Post(std::size_t read);
 
   std::vector<PictureTask> tasks_;
   std::vector<PictureRead> reads_;
   std::size_t screenCount_;
   std::size_t count_ = 0;
-  // Guards the starts: which reads may start, how many have and how many run. A read's end
-  // starts the next.
+  // Guards the reads' progress: which may start, which is next, how many readers run and how
+  // many reads have finished. changed_ tells a waiter when the last read finishes or the last
+  // reader stops, and only then.
   QMutex starting_;
+  QWaitCondition changed_;
   std::size_t allowed_ = 0;
-  std::size_t started_ = 0;
+  std::size_t next_ = 0;
+  std::size_t finished_ = 0;
   int running_ = 0;
   int mostAtOnce_ = 1;
-  QSemaphore finished_;
   QSemaphore firstFinished_;
-  std::atomic<bool> dropped_{false};
+  bool dropped_ = false;
   // Guards the hand-over: which reads are done, and whom to tell.
   QMutex handOver_;
   std::vector<bool> done_;
-  QObject* receiver_ = nullptr;
-  std::function<void(std::size_t)> onRead_;
+  std::shared_ptr<HandOverQueue> queue_;
   bool waited_ = false;
 };
 
