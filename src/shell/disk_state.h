@@ -17,7 +17,8 @@ struct DiskState {
   bool exists = false;
   qint64 size = 0;
   QDateTime modified;
-  QByteArray hash;  // BLAKE2b-256 of the bytes (a fifth of SHA-256's time on a large skin)
+  // XXH3-128 of the bytes: a fingerprint, not a signature, in a thirtieth of BLAKE2b's time.
+  QByteArray hash;
 
   // The same bytes: the time alone does not count, since copying a file back changes it.
   bool SameBytesAs(const DiskState& other) const {
@@ -28,6 +29,10 @@ struct DiskState {
 // Reads the file's size, time and bytes now; a missing or unreadable file, or one that is no
 // regular file (a pipe, a device), does not exist.
 DiskState ReadDiskState(const QString& fileName);
+// Whether fileName holds the bytes whose hash (a DiskState's) is fingerprint; false when it
+// is missing. The 32-byte BLAKE2b-256 hashes that earlier versions kept (in recovery files)
+// are recognised too.
+bool FileMatchesFingerprint(const QString& fileName, const QByteArray& fingerprint);
 // The state of fileName when bytes are what was just read from it: it is not read again.
 DiskState DiskStateOfBytes(const QString& fileName, std::string_view bytes);
 

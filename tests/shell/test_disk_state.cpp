@@ -3,6 +3,7 @@
 // writer or never end).
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,6 +27,14 @@ QString WrittenSkin(const QTemporaryDir& dir, const QByteArray& bytes) {
   return file;
 }
 
+// The XXH3-128 hash of bytes, its bytes in their canonical (big-endian) order.
+QByteArray Xxh3Of(const QByteArray& bytes) {
+  XXH128_canonical_t canonical;
+  XXH128_canonicalFromHash(&canonical,
+                           XXH3_128bits(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
+}
+
 }  // namespace
 
 class DiskStateTest : public QObject {
@@ -39,7 +48,37 @@ class DiskStateTest : public QObject {
     const DiskState state = ReadDiskState(file);
     QVERIFY(state.exists);
     QCOMPARE(state.size, qint64{8});
-    QCOMPARE(state.hash, QCryptographicHash::hash("<SKIN/>\n", QCryptographicHash::Blake2b_256));
+    QCOMPARE(state.hash, Xxh3Of("<SKIN/>\n"));
+  }
+
+  // Recovery files keep the hash of the file their changes were made on; those of earlier
+  // versions hold a BLAKE2b-256 hash, which still tells whether the file changed since.
+  void tellsWhetherAFileMatchesAFingerprint_data() {
+    QTest::addColumn<QByteArray>("fingerprint");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("matches");
+    const QByteArray bytes = "<SKIN/>\n";
+    const QByteArray other = "<SKIN />\n";
+    const auto blake = [](const QByteArray& of) {
+      return QCryptographicHash::hash(of, QCryptographicHash::Blake2b_256);
+    };
+    QTest::newRow("same bytes") << Xxh3Of(bytes) << true << true;
+    QTest::newRow("other bytes") << Xxh3Of(other) << true << false;
+    QTest::newRow("earlier hash, same bytes") << blake(bytes) << true << true;
+    QTest::newRow("earlier hash, other bytes") << blake(other) << true << false;
+    QTest::newRow("file gone") << Xxh3Of(bytes) << false << false;
+    QTest::newRow("file gone, earlier hash") << blake(bytes) << false << false;
+    QTest::newRow("no file then, none now") << QByteArray() << false << true;
+    QTest::newRow("no file then, one now") << QByteArray() << true << false;
+  }
+  void tellsWhetherAFileMatchesAFingerprint() {
+    QFETCH(QByteArray, fingerprint);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, matches);
+    QTemporaryDir dir;
+    const QString file = fileThere ? WrittenSkin(dir, "<SKIN/>\n") : dir.filePath("skin.xml");
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(FileMatchesFingerprint(file, fingerprint), matches);
   }
 
   // An open keeps the state of the bytes it parsed instead of reading the file once more.

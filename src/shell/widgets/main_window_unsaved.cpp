@@ -158,7 +158,7 @@ std::optional<Recovery> MainWindow::OfferRecovery(const QString& skinFile) {
     return std::nullopt;
   QString question = kRestoreQuestion.arg(
       skinFile, QLocale().toString(recovery->written.toLocalTime(), QLocale::ShortFormat));
-  if (ReadDiskState(skinFile).hash != recovery->basedOn)
+  if (!FileMatchesFingerprint(skinFile, recovery->basedOn))
     question += kRestoreChangedSince;
   if (prompts_.AskYesNo(question))
     return recovery;
