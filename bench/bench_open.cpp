@@ -1,7 +1,10 @@
 // File, Open of the sample skin up to its first page shown (argument 0; the large variant is
 // argument 1), beside the bare decoding of the pictures that open reads, on one thread and on
 // two, in the same run, their repetitions interleaved at random. The run ends with the ratios of
-// the medians of the open to each for each skin.
+// the medians of the open to each for each skin. The open decodes on two threads, as the second
+// decode does: two threads share the machine's caches and memory, and on a virtual machine
+// perhaps a physical core, so each picture may cost more CPU there than on one thread alone; the
+// last ratio printed says how much more.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -151,9 +154,10 @@ int main(int argc, char** argv) {
     std::printf(
         "%s skin: open %.1f ms wall, %.1f ms CPU; decoding its pictures %.1f ms wall on one "
         "thread (ratio %.2f), %.1f ms on two (ratio %.2f); CPU of the open over the decode's "
-        "CPU %.2f\n",
+        "CPU %.2f on one thread, %.2f on two (the decode's own CPU on two over one: %.2f)\n",
         skin == "0" ? "Sample" : "Large sample", open.wall, open.cpu, one.wall,
-        open.wall / one.wall, two.wall, open.wall / two.wall, open.cpu / one.cpu);
+        open.wall / one.wall, two.wall, open.wall / two.wall, open.cpu / one.cpu,
+        open.cpu / two.cpu, two.cpu / one.cpu);
   }
   benchmark::Shutdown();
   return 0;
