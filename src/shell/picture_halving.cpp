@@ -51,6 +51,19 @@ void AverageFour(const quint32* top, const quint32* bottom, quint32* out) {
 
 }  // namespace
 
+void HalveRows(const quint32* top, const quint32* bottom, int width, quint32* out) {
+  const int pairs = width / 2;
+  int x = 0;
+#ifdef __SSE2__
+  for (; x + 4 <= pairs; x += 4)
+    AverageFour(top + 2 * x, bottom + 2 * x, out + x);
+#endif
+  for (; x < pairs; ++x)
+    out[x] = Average(top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]);
+  if (width % 2)
+    out[pairs] = Average(top[width - 1], top[width - 1], bottom[width - 1], bottom[width - 1]);
+}
+
 QImage HalvedPicture(const QImage& picture) {
   Q_ASSERT(picture.format() == QImage::Format_RGB32 ||
            picture.format() == QImage::Format_ARGB32_Premultiplied);
@@ -59,22 +72,11 @@ QImage HalvedPicture(const QImage& picture) {
   QImage halved((width + 1) / 2, (height + 1) / 2, picture.format());
   if (halved.isNull())
     return halved;
-  for (int y = 0; y < halved.height(); ++y) {
-    const auto* top = reinterpret_cast<const quint32*>(picture.constScanLine(2 * y));
-    const auto* bottom =
-        reinterpret_cast<const quint32*>(picture.constScanLine(std::min(2 * y + 1, height - 1)));
-    auto* out = reinterpret_cast<quint32*>(halved.scanLine(y));
-    const int pairs = width / 2;
-    int x = 0;
-#ifdef __SSE2__
-    for (; x + 4 <= pairs; x += 4)
-      AverageFour(top + 2 * x, bottom + 2 * x, out + x);
-#endif
-    for (; x < pairs; ++x)
-      out[x] = Average(top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]);
-    if (width % 2)
-      out[pairs] = Average(top[width - 1], top[width - 1], bottom[width - 1], bottom[width - 1]);
-  }
+  for (int y = 0; y < halved.height(); ++y)
+    HalveRows(
+        reinterpret_cast<const quint32*>(picture.constScanLine(2 * y)),
+        reinterpret_cast<const quint32*>(picture.constScanLine(std::min(2 * y + 1, height - 1))),
+        width, reinterpret_cast<quint32*>(halved.scanLine(y)));
   return halved;
 }
 

@@ -12,4 +12,8 @@ namespace pavona {
 // counts twice in its pixels' averages.
 QImage HalvedPicture(const QImage& picture);
 
+// One row of the halved picture from two of the picture's, width pixels each (32 bits a pixel,
+// as above): out holds (width + 1) / 2.
+void HalveRows(const quint32* top, const quint32* bottom, int width, quint32* out);
+
 }  // namespace pavona

@@ -1,13 +1,18 @@
 #include "shell/thumbnail_pictures.h"
 
+#include <QFile>
 #include <QThreadPool>
 #include <algorithm>
 #include <exception>
 #include <memory>
 
+#include "document/regular_file.h"
+#include "document/skin_error.h"
+#include "document/skin_files.h"
 #include "overlay/picture_loader.h"
 #include "session/available_pages.h"
 #include "shell/picture_halving.h"
+#include "shell/png_halved_read.h"
 
 namespace pavona {
 
@@ -25,10 +30,40 @@ struct PictureRead {
 
 namespace {
 
+// A thumbnail's picture halved as it is decoded, when the thumbnail halves it first and the
+// file is a plain PNG; null otherwise, and on any error (the usual read then reports it).
+QImage ReadHalvedForThumbnail(const PictureTask& task) {
+  const std::string found = FindSkinFile(task.file);
+  if (found.empty())
+    return QImage();
+  std::unique_ptr<RegularFile> regular;
+  try {
+    regular = std::make_unique<RegularFile>(found, "picture");
+  } catch (const SkinError&) {
+    return QImage();
+  }
+  // Larger files are left to the usual read, which never holds the whole file.
+  constexpr std::uint64_t kLargestFileRead = 16 * 1024 * 1024;
+  if (regular->size() > kLargestFileRead)
+    return QImage();
+  QFile file;
+  if (!file.open(regular->descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return QImage();
+  return ReadPngHalved(file,
+                       [&task](const QSize& size) { return ThumbnailHalvesFirst(size, task.box); });
+}
+
 // Runs on a pool thread: nothing may escape it.
 PictureRead ReadPicture(const PictureTask& task) {
   PictureRead read;
   try {
+    if (!task.keepFull) {
+      const QImage halved = ReadHalvedForThumbnail(task);
+      if (!halved.isNull()) {
+        read.thumbnail = ThumbnailOf(halved, task.box);
+        return read;
+      }
+    }
     QImage picture = LoadSkinPicture(task.file);
     read.thumbnail = ThumbnailOf(picture, task.box);
     if (task.keepFull)
@@ -58,16 +93,30 @@ std::vector<std::string> StripPictures::Failures() const {
   return all;
 }
 
+namespace {
+
+QSize ThumbnailSize(const QSize& picture, const QSize& box) {
+  return picture.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// Smooth scaling averages each pixel into its target's with weights, a picture's whole size
+// at each open; halving first while eight times the target or more does most of that
+// averaging at a fraction of the cost, and the smooth scaling of the rest keeps its quality.
+// An odd side would stretch the halved picture by half a pixel.
+bool HalvingPays(const QSize& picture, const QSize& thumbnail) {
+  return picture.width() >= 8 * thumbnail.width() && picture.height() >= 8 * thumbnail.height() &&
+         picture.width() % 2 == 0 && picture.height() % 2 == 0;
+}
+
+}  // namespace
+
+bool ThumbnailHalvesFirst(const QSize& picture, const QSize& box) {
+  return HalvingPays(picture, ThumbnailSize(picture, box));
+}
+
 QImage ThumbnailOf(const QImage& picture, const QSize& box) {
-  const QSize size = picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-  // Smooth scaling averages each pixel into its target's with weights, a picture's whole size
-  // at each open; halving first while eight times the target or more does most of that
-  // averaging at a fraction of the cost, and the smooth scaling of the rest keeps its quality.
-  // An odd side would stretch the halved picture by half a pixel.
-  const auto halvingPays = [&size](const QImage& image) {
-    return image.width() >= 8 * size.width() && image.height() >= 8 * size.height() &&
-           image.width() % 2 == 0 && image.height() % 2 == 0;
-  };
+  const QSize size = ThumbnailSize(picture.size(), box);
+  const auto halvingPays = [&size](const QImage& image) { return HalvingPays(image.size(), size); };
   // The smooth scaling works in these formats (the last converted to the second) and gives
   // the picture's own format back.
   const QImage::Format format = picture.format();

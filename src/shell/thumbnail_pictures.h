@@ -35,6 +35,9 @@ struct StripPictures {
 
 // The picture scaled to fit inside box with its proportions kept.
 QImage ThumbnailOf(const QImage& picture, const QSize& box);
+// Whether ThumbnailOf halves an RGB32 picture of this size first; ThumbnailOf of the halved
+// picture then gives the same thumbnail.
+bool ThumbnailHalvesFirst(const QSize& picture, const QSize& box);
 
 struct PictureTask;
 struct PictureRead;

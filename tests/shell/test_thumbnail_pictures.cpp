@@ -1,15 +1,21 @@
 // The strips' pictures read on the thread pool: every picture read once, in its strip's order,
 // failures reported in place, and the reads handed to the window a batch an event.
+#include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <set>
 
 #include "session/available_pages.h"
+#include "shell/picture_halving.h"
+#include "shell/png_halved_read.h"
 #include "shell/thumbnail_pictures.h"
+#include "support/inflating_png.h"
+#include "support/noise_picture.h"
 
 using namespace pavona;
 
@@ -54,6 +60,29 @@ struct PictureFolder {
   }
 };
 
+QByteArray PngOf(const QImage& picture) {
+  QByteArray file;
+  QBuffer out(&file);
+  out.open(QIODevice::WriteOnly);
+  picture.save(&out, "PNG");
+  return file;
+}
+
+// What Qt's reader makes of the file.
+QImage ReadByQt(const QByteArray& file) {
+  QBuffer in;
+  in.setData(file);
+  in.open(QIODevice::ReadOnly);
+  return QImageReader(&in).read();
+}
+
+QImage ReadHalved(const QByteArray& file, bool halve = true) {
+  QBuffer in;
+  in.setData(file);
+  in.open(QIODevice::ReadOnly);
+  return ReadPngHalved(in, [halve](const QSize&) { return halve; });
+}
+
 }  // namespace
 
 class ThumbnailPicturesTest : public QObject {
@@ -75,6 +104,65 @@ class ThumbnailPicturesTest : public QObject {
     QVERIFY(!pictures.dialogFailures.front().empty());
     QCOMPARE(pictures.firstPagePicture.size(), QSize(800, 480));
     QCOMPARE(pictures.Failures(), pictures.dialogFailures);
+  }
+
+  // A plain PNG is halved as it is decoded, to the very pixels the reader's picture halves to;
+  // every other file is left to the reader.
+  void plainPngsAreHalvedAsTheyAreDecoded_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("halve");
+    QTest::addColumn<bool>("halved");
+    const QByteArray noise = PngOf(NoisePicture(QSize(800, 480), 7));
+    QTest::newRow("page picture") << noise << true << true;
+    QTest::newRow("made byte by byte") << MakePng({64, 48, 2, 8, false}).file << true << true;
+    QTest::newRow("compressed data past the rows")
+        << MakePng({64, 48, 2, 8, false}, 1).file << true << true;
+    QTest::newRow("not to be halved") << noise << false << false;
+    QTest::newRow("odd width") << MakePng({63, 48, 2, 8, false}).file << true << false;
+    QTest::newRow("odd height") << MakePng({64, 47, 2, 8, false}).file << true << false;
+    QTest::newRow("alpha") << MakePng({64, 48, 6, 8, false}).file << true << false;
+    QTest::newRow("grey") << MakePng({64, 48, 0, 8, false}).file << true << false;
+    QTest::newRow("sixteen bits") << MakePng({64, 48, 2, 16, false}).file << true << false;
+    QTest::newRow("interlaced") << MakePng({64, 48, 2, 8, true}).file << true << false;
+    QTest::newRow("cut short") << noise.left(noise.size() * 3 / 5) << true << false;
+    QTest::newRow("header only") << noise.left(33) << true << false;
+    QTest::newRow("no PNG") << QByteArray("BM not a PNG at all, but long enough") << true << false;
+    // A few megabytes that inflate to far more than the rows: the usual read cuts them off.
+    QTest::newRow("runs on far past its rows")
+        << MakePng({64, 48, 2, 8, false}, 512).file << true << false;
+  }
+  void plainPngsAreHalvedAsTheyAreDecoded() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, halve);
+    QFETCH(bool, halved);
+    const QImage read = ReadHalved(file, halve);
+    if (!halved) {
+      QVERIFY(read.isNull());
+      return;
+    }
+    const QImage byQt = ReadByQt(file);
+    QCOMPARE(byQt.format(), QImage::Format_RGB32);
+    QCOMPARE(read, HalvedPicture(byQt));
+  }
+
+  // The strips' thumbnails are those of the pictures as Qt reads them, either way they are read.
+  void thumbnailsAreThoseOfThePicturesRead() {
+    const PictureFolder skin(0);
+    const QImage plain = NoisePicture(QSize(800, 480), 3);
+    const QImage translucent =
+        NoisePicture(QSize(800, 480), 5, QImage::Format_ARGB32_Premultiplied);
+    PageList screens;
+    for (const auto& [name, picture] :
+         {std::pair{"plain.png", plain}, {"translucent.png", translucent}}) {
+      QVERIFY(picture.save(QString::fromStdString(ScreensFolder(skin.folder) + name)));
+      screens.imageFiles.push_back(name);
+    }
+    const StripPictures pictures = LoadStripPictures(skin.folder, screens, PageList(), false);
+    const QSize box(ScreensStripGeometry().thumbWidth, ScreensStripGeometry().thumbHeight);
+    for (std::size_t n = 0; n < screens.imageFiles.size(); ++n) {
+      const QImage read(QString::fromStdString(ScreensFolder(skin.folder) + screens.imageFiles[n]));
+      QCOMPARE(pictures.screens[n], ThumbnailOf(read, box));
+    }
   }
 
   // Reads done before the window hears of them come to it together, in one queued call: a

@@ -1,0 +1,149 @@
+#include "shell/png_halved_read.h"
+
+#include <png.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include "overlay/png_bounds.h"
+#include "shell/picture_halving.h"
+
+namespace pavona {
+
+namespace {
+
+struct Input {
+  const uchar* data;
+  std::size_t size;
+  std::size_t at;
+};
+
+void ReadInput(png_structp png, png_bytep out, png_size_t count) {
+  auto* input = static_cast<Input*>(png_get_io_ptr(png));
+  if (input->size - input->at < count)
+    png_error(png, "the file ends early");
+  std::memcpy(out, input->data + input->at, count);
+  input->at += count;
+}
+
+// Errors end the read quietly: the usual reader reads the file again and reports them.
+[[noreturn]] void Fail(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// libpng reports an error by a long jump back to the last setjmp, past every frame between:
+// the functions that set one hold nothing that needs destroying.
+
+// Reads the header; true for a plain picture, set to give each pixel as Qt's RGB32 holds it.
+bool ReadPlainHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height) {
+  if (setjmp(png_jmpbuf(png)))
+    return false;
+  png_read_info(png, info);
+  int depth = 0;
+  int colourType = 0;
+  int interlace = 0;
+  png_get_IHDR(png, info, width, height, &depth, &colourType, &interlace, nullptr, nullptr);
+  if (depth != 8 || colourType != PNG_COLOR_TYPE_RGB || interlace != PNG_INTERLACE_NONE ||
+      png_get_valid(png, info, PNG_INFO_tRNS))
+    return false;
+  // Blue, green, red, then an opaque alpha: a little-endian 0xffRRGGBB.
+  png_set_bgr(png);
+  png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  return png_get_rowbytes(png, info) == std::size_t{*width} * 4;
+}
+
+// Reads every row, halving each two into out's rows, and the chunks after them, as Qt's
+// reader does (a broken one fails the read there too).
+bool ReadRowsHalved(png_structp png, png_infop info, int width, int height, quint32* top,
+                    quint32* bottom, uchar* out, qsizetype outStride) {
+  if (setjmp(png_jmpbuf(png)))
+    return false;
+  for (int y = 0; y < height / 2; ++y) {
+    png_read_row(png, reinterpret_cast<png_bytep>(top), nullptr);
+    png_read_row(png, reinterpret_cast<png_bytep>(bottom), nullptr);
+    HalveRows(top, bottom, width, reinterpret_cast<quint32*>(out + y * outStride));
+  }
+  png_read_end(png, info);
+  return true;
+}
+
+class PngReadStruct {
+ public:
+  PngReadStruct()
+      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning)),
+        info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+  ~PngReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  PngReadStruct(const PngReadStruct&) = delete;
+  PngReadStruct& operator=(const PngReadStruct&) = delete;
+
+  png_structp png() const { return png_; }
+  png_infop info() const { return info_; }
+
+ private:
+  png_structp png_;
+  png_infop info_;
+};
+
+bool WithinAllocationLimit(png_uint_32 width, png_uint_32 height) {
+  const int limitMegabytes = QImageReader::allocationLimit();
+  return limitMegabytes <= 0 || static_cast<long double>(width) * height * 4 <=
+                                    static_cast<long double>(limitMegabytes) * 1024 * 1024;
+}
+
+}  // namespace
+
+QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>& halves) {
+  // The signature, then the header chunk's length, type and data: width, height, bit depth,
+  // colour type, compression, filter and interlacing.
+  constexpr qint64 kHeadSize = 8 + 8 + 13;
+  QByteArray bytes = device.read(kHeadSize);
+  if (bytes.size() != kHeadSize ||
+      png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8) ||
+      std::memcmp(bytes.constData() + 12, "IHDR", 4) != 0)
+    return QImage();
+  const auto* head = reinterpret_cast<const uchar*>(bytes.constData());
+  const png_uint_32 headWidth = png_get_uint_32(head + 16);
+  const png_uint_32 headHeight = png_get_uint_32(head + 20);
+  if (headWidth > PNG_UINT_31_MAX || headHeight > PNG_UINT_31_MAX || head[24] != 8 ||
+      head[25] != PNG_COLOR_TYPE_RGB || head[28] != PNG_INTERLACE_NONE)
+    return QImage();
+  const QSize size(static_cast<int>(headWidth), static_cast<int>(headHeight));
+  if (!halves(size))
+    return QImage();
+  bytes += device.readAll();
+  {
+    // Image data that inflates beyond the rows is read from a cut copy, the usual way.
+    QBuffer whole;
+    whole.setData(bytes);
+    whole.open(QIODevice::ReadOnly);
+    if (!PngCutAfterItsRows(whole).isEmpty())
+      return QImage();
+  }
+  PngReadStruct read;
+  if (!read.info())
+    return QImage();
+  Input input{reinterpret_cast<const uchar*>(bytes.constData()),
+              static_cast<std::size_t>(bytes.size()), 0};
+  png_set_read_fn(read.png(), &input, ReadInput);
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  if (!ReadPlainHeader(read.png(), read.info(), &width, &height) || width % 2 || height % 2 ||
+      QSize(static_cast<int>(width), static_cast<int>(height)) != size ||
+      !WithinAllocationLimit(width, height))
+    return QImage();
+  QImage halved(static_cast<int>(width / 2), static_cast<int>(height / 2), QImage::Format_RGB32);
+  if (halved.isNull())
+    return QImage();
+  std::vector<quint32> rows(std::size_t{width} * 2);
+  if (!ReadRowsHalved(read.png(), read.info(), static_cast<int>(width), static_cast<int>(height),
+                      rows.data(), rows.data() + width, halved.bits(), halved.bytesPerLine()))
+    return QImage();
+  return halved;
+}
+
+}  // namespace pavona
