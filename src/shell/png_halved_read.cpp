@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSysInfo>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -98,6 +99,9 @@ bool WithinAllocationLimit(png_uint_32 width, png_uint_32 height) {
 }  // namespace
 
 QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>& halves) {
+  // The rows are laid out as a little-endian machine holds RGB32.
+  if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+    return QImage();
   // The signature, then the header chunk's length, type and data: width, height, bit depth,
   // colour type, compression, filter and interlacing.
   constexpr qint64 kHeadSize = 8 + 8 + 13;
