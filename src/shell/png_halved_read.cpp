@@ -39,8 +39,10 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // libpng reports an error by a long jump back to the last setjmp, past every frame between:
 // the functions that set one hold nothing that needs destroying.
 
-// Reads the header; true for a plain picture, set to give each pixel as Qt's RGB32 holds it.
-bool ReadPlainHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height) {
+// Reads the header; true for a plain picture, set to give each pixel as Qt's 32-bit formats
+// hold it; alpha tells whether it has any.
+bool ReadPlainHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height,
+                     bool* alpha) {
   if (setjmp(png_jmpbuf(png)))
     return false;
   png_read_info(png, info);
@@ -48,25 +50,37 @@ bool ReadPlainHeader(png_structp png, png_infop info, png_uint_32* width, png_ui
   int colourType = 0;
   int interlace = 0;
   png_get_IHDR(png, info, width, height, &depth, &colourType, &interlace, nullptr, nullptr);
-  if (depth != 8 || colourType != PNG_COLOR_TYPE_RGB || interlace != PNG_INTERLACE_NONE ||
-      png_get_valid(png, info, PNG_INFO_tRNS))
+  if (depth != 8 || interlace != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) ||
+      (colourType != PNG_COLOR_TYPE_RGB && colourType != PNG_COLOR_TYPE_RGB_ALPHA))
     return false;
-  // Blue, green, red, then an opaque alpha: a little-endian 0xffRRGGBB.
+  *alpha = colourType == PNG_COLOR_TYPE_RGB_ALPHA;
+  // Blue, green, red, then alpha (opaque when the file has none): a little-endian 0xAARRGGBB.
   png_set_bgr(png);
-  png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  if (!*alpha)
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
   return png_get_rowbytes(png, info) == std::size_t{*width} * 4;
 }
 
-// Reads every row, halving each two into out's rows, and the chunks after them, as Qt's
-// reader does (a broken one fails the read there too).
-bool ReadRowsHalved(png_structp png, png_infop info, int width, int height, quint32* top,
-                    quint32* bottom, uchar* out, qsizetype outStride) {
+void Premultiply(quint32* row, int width) {
+  for (int x = 0; x < width; ++x)
+    row[x] = qPremultiply(row[x]);
+}
+
+// Reads every row, halving each two into out's rows (premultiplied first, when the picture
+// has alpha), and the chunks after them, as Qt's reader does (a broken one fails the read
+// there too).
+bool ReadRowsHalved(png_structp png, png_infop info, int width, int height, bool premultiply,
+                    quint32* top, quint32* bottom, uchar* out, qsizetype outStride) {
   if (setjmp(png_jmpbuf(png)))
     return false;
   for (int y = 0; y < height / 2; ++y) {
     png_read_row(png, reinterpret_cast<png_bytep>(top), nullptr);
     png_read_row(png, reinterpret_cast<png_bytep>(bottom), nullptr);
+    if (premultiply) {
+      Premultiply(top, width);
+      Premultiply(bottom, width);
+    }
     HalveRows(top, bottom, width, reinterpret_cast<quint32*>(out + y * outStride));
   }
   png_read_end(png, info);
@@ -114,7 +128,8 @@ QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>&
   const png_uint_32 headWidth = png_get_uint_32(head + 16);
   const png_uint_32 headHeight = png_get_uint_32(head + 20);
   if (headWidth > PNG_UINT_31_MAX || headHeight > PNG_UINT_31_MAX || head[24] != 8 ||
-      head[25] != PNG_COLOR_TYPE_RGB || head[28] != PNG_INTERLACE_NONE)
+      (head[25] != PNG_COLOR_TYPE_RGB && head[25] != PNG_COLOR_TYPE_RGB_ALPHA) ||
+      head[28] != PNG_INTERLACE_NONE)
     return QImage();
   const QSize size(static_cast<int>(headWidth), static_cast<int>(headHeight));
   if (!halves(size))
@@ -136,16 +151,19 @@ QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>&
   png_set_read_fn(read.png(), &input, ReadInput);
   png_uint_32 width = 0;
   png_uint_32 height = 0;
-  if (!ReadPlainHeader(read.png(), read.info(), &width, &height) || width % 2 || height % 2 ||
-      QSize(static_cast<int>(width), static_cast<int>(height)) != size ||
+  bool alpha = false;
+  if (!ReadPlainHeader(read.png(), read.info(), &width, &height, &alpha) || width % 2 ||
+      height % 2 || QSize(static_cast<int>(width), static_cast<int>(height)) != size ||
       !WithinAllocationLimit(width, height))
     return QImage();
-  QImage halved(static_cast<int>(width / 2), static_cast<int>(height / 2), QImage::Format_RGB32);
+  QImage halved(static_cast<int>(width / 2), static_cast<int>(height / 2),
+                alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (halved.isNull())
     return QImage();
   std::vector<quint32> rows(std::size_t{width} * 2);
   if (!ReadRowsHalved(read.png(), read.info(), static_cast<int>(width), static_cast<int>(height),
-                      rows.data(), rows.data() + width, halved.bits(), halved.bytesPerLine()))
+                      alpha, rows.data(), rows.data() + width, halved.bits(),
+                      halved.bytesPerLine()))
     return QImage();
   return halved;
 }

@@ -61,6 +61,9 @@ PictureRead ReadPicture(const PictureTask& task) {
       const QImage halved = ReadHalvedForThumbnail(task);
       if (!halved.isNull()) {
         read.thumbnail = ThumbnailOf(halved, task.box);
+        // The reader gives a picture with alpha unpremultiplied, and so its thumbnail.
+        if (halved.format() == QImage::Format_ARGB32_Premultiplied)
+          read.thumbnail.convertTo(QImage::Format_ARGB32);
         return read;
       }
     }

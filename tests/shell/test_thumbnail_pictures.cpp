@@ -120,7 +120,13 @@ class ThumbnailPicturesTest : public QObject {
     QTest::newRow("not to be halved") << noise << false << false;
     QTest::newRow("odd width") << MakePng({63, 48, 2, 8, false}).file << true << false;
     QTest::newRow("odd height") << MakePng({64, 47, 2, 8, false}).file << true << false;
-    QTest::newRow("alpha") << MakePng({64, 48, 6, 8, false}).file << true << false;
+    QTest::newRow("alpha, made byte by byte")
+        << MakePng({64, 48, 6, 8, false}).file << true << true;
+    QTest::newRow("alpha, page picture")
+        << PngOf(NoisePicture(QSize(800, 480), 9, QImage::Format_ARGB32_Premultiplied)
+                     .convertToFormat(QImage::Format_ARGB32))
+        << true << true;
+    QTest::newRow("grey and alpha") << MakePng({64, 48, 4, 8, false}).file << true << false;
     QTest::newRow("grey") << MakePng({64, 48, 0, 8, false}).file << true << false;
     QTest::newRow("sixteen bits") << MakePng({64, 48, 2, 16, false}).file << true << false;
     QTest::newRow("interlaced") << MakePng({64, 48, 2, 8, true}).file << true << false;
@@ -140,9 +146,12 @@ class ThumbnailPicturesTest : public QObject {
       QVERIFY(read.isNull());
       return;
     }
+    // The reader gives a picture with alpha unpremultiplied; a thumbnail halves it premultiplied.
     const QImage byQt = ReadByQt(file);
-    QCOMPARE(byQt.format(), QImage::Format_RGB32);
-    QCOMPARE(read, HalvedPicture(byQt));
+    const bool alpha = byQt.hasAlphaChannel();
+    QCOMPARE(byQt.format(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QCOMPARE(read, HalvedPicture(alpha ? byQt.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                       : byQt));
   }
 
   // The strips' thumbnails are those of the pictures as Qt reads them, either way they are read.
