@@ -17,9 +17,8 @@ namespace {
   throw SkinError("Cannot open file \"" + path + "\". " + reason);
 }
 
-// Whether a picture of this size needs more memory than the reader allows. The reader decodes
-// into at most four bytes a pixel; it is asked only after a failed read, so a smaller format
-// that would have fitted is never called too large.
+}  // namespace
+
 bool BeyondAllocationLimit(const QSize& size) {
   const int limitMegabytes = QImageReader::allocationLimit();
   if (limitMegabytes <= 0 || !size.isValid())
@@ -27,8 +26,6 @@ bool BeyondAllocationLimit(const QSize& size) {
   const long double bytes = static_cast<long double>(size.width()) * size.height() * 4;
   return bytes > static_cast<long double>(limitMegabytes) * 1024 * 1024;
 }
-
-}  // namespace
 
 QImage LoadSkinPicture(const std::string& path) {
   const std::string found = FindSkinFile(path);
@@ -49,6 +46,8 @@ QImage LoadSkinPicture(const std::string& path) {
   QImage picture = reader.read();
   if (!picture.isNull())
     return picture;
+  // Asked only after a failed read, so a smaller format that would have fitted is never called
+  // too large.
   if (BeyondAllocationLimit(size))
     Fail(path, "The picture is too large: " + std::to_string(size.width()) + " x " +
                    std::to_string(size.height()) + " pixels, more than the " +

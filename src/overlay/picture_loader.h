@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <string>
 
 namespace pavona {
@@ -10,5 +11,9 @@ namespace pavona {
 // folder, a named pipe or a device (said at once), cannot be read, is too large for the picture
 // reader (the reason gives its size) or is not a picture.
 QImage LoadSkinPicture(const std::string& path);
+
+// Whether a picture of this size may need more memory than the picture reader allows: it
+// decodes into at most four bytes a pixel.
+bool BeyondAllocationLimit(const QSize& size);
 
 }  // namespace pavona

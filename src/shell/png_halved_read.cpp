@@ -3,12 +3,12 @@
 #include <png.h>
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QSysInfo>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
 
+#include "overlay/picture_loader.h"
 #include "overlay/png_bounds.h"
 #include "shell/picture_halving.h"
 
@@ -104,12 +104,6 @@ class PngReadStruct {
   png_infop info_;
 };
 
-bool WithinAllocationLimit(png_uint_32 width, png_uint_32 height) {
-  const int limitMegabytes = QImageReader::allocationLimit();
-  return limitMegabytes <= 0 || static_cast<long double>(width) * height * 4 <=
-                                    static_cast<long double>(limitMegabytes) * 1024 * 1024;
-}
-
 }  // namespace
 
 QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>& halves) {
@@ -154,7 +148,7 @@ QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>&
   bool alpha = false;
   if (!ReadPlainHeader(read.png(), read.info(), &width, &height, &alpha) || width % 2 ||
       height % 2 || QSize(static_cast<int>(width), static_cast<int>(height)) != size ||
-      !WithinAllocationLimit(width, height))
+      BeyondAllocationLimit(size))
     return QImage();
   QImage halved(static_cast<int>(width / 2), static_cast<int>(height / 2),
                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
