@@ -5,7 +5,7 @@
 # gives the Debian package its dependencies. --fuzz adds clang and its libFuzzer for the fuzz
 # targets.
 set -eu
-packages="g++ make cmake pkg-config qt6-base-dev libbenchmark-dev zlib1g-dev libpng-dev libxxhash-dev \
+packages="g++ make cmake pkg-config qt6-base-dev libbenchmark-dev zlib1g-dev libxxhash-dev \
   fontconfig fonts-dejavu-core fonts-liberation librsvg2-bin desktop-file-utils appstream \
   dpkg-dev file"
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,5 +1,6 @@
 // The strips' pictures read on the thread pool: every picture read once, in its strip's order,
 // failures reported in place, and the reads handed to the window a batch an event.
+#include <zlib.h>
 #include <QBuffer>
 #include <QDir>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QtEndian>
 #include <set>
 
 #include "session/available_pages.h"
@@ -76,6 +78,42 @@ QImage ReadByQt(const QByteArray& file) {
   return QImageReader(&in).read();
 }
 
+// A PNG chunk: length, type, data and CRC.
+QByteArray Chunk(const char* type, const QByteArray& data) {
+  QByteArray chunk(4, '\0');
+  qToBigEndian(quint32(data.size()), chunk.data());
+  chunk += QByteArray(type, 4) + data;
+  QByteArray sum(4, '\0');
+  qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4),
+                             uInt(chunk.size() - 4))),
+               sum.data());
+  return chunk + sum;
+}
+
+// file with a chunk of type and data put in after its header chunk.
+QByteArray WithChunkAfterHeader(const QByteArray& file, const char* type, const QByteArray& data) {
+  // The signature, then the header chunk: its length, type, 13 bytes of data and its CRC.
+  return file.left(8 + 25) + Chunk(type, data) + file.mid(8 + 25);
+}
+
+// file (with one image data chunk) with that chunk cut in two, and a chunk of type between them
+// unless type is null.
+QByteArray WithImageDataSplit(const QByteArray& file, const char* type) {
+  const qsizetype at = file.indexOf("IDAT") - 4;
+  const qsizetype length = qFromBigEndian<quint32>(file.constData() + at);
+  const QByteArray data = file.mid(at + 8, length);
+  return file.left(at) + Chunk("IDAT", data.left(length / 2)) +
+         (type ? Chunk(type, "Title\0Page") : QByteArray()) + Chunk("IDAT", data.mid(length / 2)) +
+         file.mid(at + 12 + length);
+}
+
+// file with one byte of the first chunk of type changed; its CRC no longer matches.
+QByteArray WithByteChanged(QByteArray file, const char* type) {
+  const qsizetype at = file.indexOf(type) + 4;
+  file[at] = char(file[at] ^ 0x01);
+  return file;
+}
+
 QImage ReadHalved(const QByteArray& file, bool halve = true) {
   QBuffer in;
   in.setData(file);
@@ -117,6 +155,9 @@ class ThumbnailPicturesTest : public QObject {
     QTest::newRow("made byte by byte") << MakePng({64, 48, 2, 8, false}).file << true << true;
     QTest::newRow("compressed data past the rows")
         << MakePng({64, 48, 2, 8, false}, 1).file << true << true;
+    QTest::newRow("every filter type") << MakePng({64, 48, 2, 8, false, true}).file << true << true;
+    QTest::newRow("alpha, every filter type")
+        << MakePng({64, 48, 6, 8, false, true}).file << true << true;
     QTest::newRow("not to be halved") << noise << false << false;
     QTest::newRow("odd width") << MakePng({63, 48, 2, 8, false}).file << true << false;
     QTest::newRow("odd height") << MakePng({64, 47, 2, 8, false}).file << true << false;
@@ -132,6 +173,24 @@ class ThumbnailPicturesTest : public QObject {
     QTest::newRow("interlaced") << MakePng({64, 48, 2, 8, true}).file << true << false;
     QTest::newRow("cut short") << noise.left(noise.size() * 3 / 5) << true << false;
     QTest::newRow("header only") << noise.left(33) << true << false;
+    const QByteArray made = MakePng({64, 48, 2, 8, false, true}).file;
+    // Sound or not, a file with anything unusual is the reader's to judge.
+    QTest::newRow("image data with a broken CRC") << WithByteChanged(made, "IDAT") << true << false;
+    QTest::newRow("a chunk to pass over, with a broken CRC")
+        << WithByteChanged(WithChunkAfterHeader(made, "tEXt", "Title\0Page"), "tEXt") << true
+        << false;
+    QTest::newRow("a palette") << WithChunkAfterHeader(made, "PLTE", QByteArray(6, '\x20')) << true
+                               << false;
+    QTest::newRow("a transparent colour")
+        << WithChunkAfterHeader(made, "tRNS", QByteArray(6, '\0')) << true << false;
+    QTest::newRow("a chunk to pass over")
+        << WithChunkAfterHeader(made, "tEXt", "Title\0Page") << true << true;
+    QTest::newRow("image data in two chunks") << WithImageDataSplit(made, nullptr) << true << true;
+    QTest::newRow("image data broken in the middle")
+        << WithImageDataSplit(made, "IDAT") << true << false;
+    QTest::newRow("image data split by another chunk")
+        << WithImageDataSplit(made, "tEXt") << true << false;
+    QTest::newRow("no end chunk") << made.left(made.size() - 12) << true << false;
     QTest::newRow("no PNG") << QByteArray("BM not a PNG at all, but long enough") << true << false;
     // A few megabytes that inflate to far more than the rows: the usual read cuts them off.
     QTest::newRow("runs on far past its rows")

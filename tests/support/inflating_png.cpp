@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace pavona {
@@ -34,7 +36,19 @@ int Channels(int colourType) {
   }
 }
 
-// The rows as inflated: every row of every pass led by filter byte 0 (none).
+// The Paeth predictor, as PNG defines it.
+int Paeth(int left, int above, int aboveLeft) {
+  const int estimate = left + above - aboveLeft;
+  const int fromLeft = std::abs(estimate - left);
+  const int fromAbove = std::abs(estimate - above);
+  const int fromAboveLeft = std::abs(estimate - aboveLeft);
+  if (fromLeft <= fromAbove && fromLeft <= fromAboveLeft)
+    return left;
+  return fromAbove <= fromAboveLeft ? above : aboveLeft;
+}
+
+// The rows as inflated: every row of every pass led by filter byte 0 (none), or by the five
+// filter types in turn.
 QByteArray Rows(const PngShape& shape) {
   const int bitsPerPixel = Channels(shape.colourType) * shape.depth;
   struct Pass {
@@ -45,16 +59,31 @@ QByteArray Rows(const PngShape& shape) {
                                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
                        : std::vector<Pass>{{0, 0, 1, 1}};
   QByteArray rows;
+  quint32 noise = 1;
   for (const Pass& pass : passes) {
     const int width = shape.width > pass.x ? (shape.width - pass.x + pass.dx - 1) / pass.dx : 0;
     const int height = shape.height > pass.y ? (shape.height - pass.y + pass.dy - 1) / pass.dy : 0;
     if (width == 0)
       continue;
     const int rowBytes = (width * bitsPerPixel + 7) / 8;
+    QByteArray prior(rowBytes, '\0');
     for (int y = 0; y < height; ++y) {
-      rows.append('\0');
-      for (int i = 0; i < rowBytes; ++i)
-        rows.append(char((rows.size() * 7) & 0xff));
+      if (!shape.filtered) {
+        rows.append('\0');
+        for (int i = 0; i < rowBytes; ++i)
+          rows.append(char((rows.size() * 7) & 0xff));
+        continue;
+      }
+      // Smooth runs broken by jumps, so that every predictor wins somewhere.
+      QByteArray raw(rowBytes, '\0');
+      for (int i = 0; i < rowBytes; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        raw[i] = char((noise >> 24) % 5 == 0 ? noise >> 16 : (i + y * 3) & 0xff);
+      }
+      const int type = y % 5;
+      rows.append(char(type));
+      rows += PngFiltered(type, raw, prior, std::max(1, bitsPerPixel / 8));
+      prior = raw;
     }
   }
   return rows;
@@ -73,6 +102,25 @@ QByteArray DeflateFlushed(z_stream& stream, const QByteArray& input) {
 }
 
 }  // namespace
+
+QByteArray PngFiltered(int type, const QByteArray& raw, const QByteArray& prior,
+                       int bytesPerPixel) {
+  const int bpp = bytesPerPixel;
+  QByteArray out(raw.size(), '\0');
+  for (int i = 0; i < raw.size(); ++i) {
+    const int x = uchar(raw[i]);
+    const int left = i >= bpp ? uchar(raw[i - bpp]) : 0;
+    const int above = uchar(prior[i]);
+    const int aboveLeft = i >= bpp ? uchar(prior[i - bpp]) : 0;
+    const int predicted = type == 1   ? left
+                          : type == 2 ? above
+                          : type == 3 ? (left + above) / 2
+                          : type == 4 ? Paeth(left, above, aboveLeft)
+                                      : 0;
+    out[i] = char((x - predicted) & 0xff);
+  }
+  return out;
+}
 
 MadePng MakePng(const PngShape& shape, quint64 extraMegabytes) {
   const QByteArray rows = Rows(shape);

@@ -13,6 +13,9 @@ struct PngShape {
   int colourType = 2;  // 0 grey, 2 red green blue, 4 grey and alpha, 6 red green blue alpha
   int depth = 8;       // bits a sample
   bool interlaced = false;
+  // The rows take the five filter types in turn, over samples that look like noise; else every
+  // row is unfiltered.
+  bool filtered = false;
 };
 
 struct MadePng {
@@ -23,6 +26,10 @@ struct MadePng {
 // Megabytes of zeros that make a PNG of about 16 MB inflate to 16 GB: the picture reader alone
 // spends many seconds of processor time on them.
 constexpr quint64 kSixteenGigabytes = 16 << 10;
+
+// raw filtered with PNG filter type (0 none, 1 sub, 2 up, 3 average, 4 Paeth), given the raw
+// row above (prior) and bytesPerPixel, straight from the format's definitions.
+QByteArray PngFiltered(int type, const QByteArray& raw, const QByteArray& prior, int bytesPerPixel);
 
 // A PNG of shape whose samples follow a pattern of their position in the data. extraMegabytes
 // megabytes of zeros follow the rows in the same compressed stream, about a thousand to one;

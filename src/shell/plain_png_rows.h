@@ -1,0 +1,49 @@
+// The rows of a plain PNG file held in memory, decoded one at a time: 8-bit RGB or RGBA, not
+// interlaced, with neither a palette nor a transparent colour. Only a file sound throughout is
+// taken (every chunk where and as PNG puts it, each with its CRC, an IEND): anything else is
+// for the usual reader, which reports what is wrong with it.
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+namespace pavona {
+
+class PlainPngRows {
+ public:
+  // file must outlive the reading.
+  explicit PlainPngRows(const QByteArray& file);
+  ~PlainPngRows();
+  PlainPngRows(const PlainPngRows&) = delete;
+  PlainPngRows& operator=(const PlainPngRows&) = delete;
+
+  // Checks the file's chunks; false when it is not a plain PNG or not sound.
+  bool Start();
+  QSize size() const { return size_; }
+  bool hasAlpha() const { return bytesPerPixel_ == 4; }
+
+  // The next row, as a little-endian machine holds 32-bit pixels 0xAARRGGBB (alpha 0xff for a
+  // picture without it). False when the image data is broken or ends before the rows do. What
+  // follows the last row in the image data is not read, as the usual reader does not.
+  bool ReadRow(quint32* pixels);
+
+ private:
+  struct Inflater;
+  // Fills out from the image data; false when it cannot.
+  bool Inflate(uchar* out, std::size_t count);
+
+  const QByteArray& file_;
+  QSize size_;
+  int bytesPerPixel_ = 0;
+  // Where the image data chunks lie in the file, and the next one to feed.
+  std::vector<std::pair<qsizetype, qsizetype>> imageData_;
+  std::size_t nextData_ = 0;
+  std::unique_ptr<Inflater> inflater_;
+  // Two rows, each led by its filter byte: the one read now, and the one above it.
+  std::vector<uchar> rows_[2];
+  int current_ = 0;
+};
+
+}  // namespace pavona
