@@ -109,8 +109,8 @@ bool PlainPngRows::Start() {
   inflater_->started = true;
   const std::size_t rowBytes = std::size_t(size_.width()) * std::size_t(bytesPerPixel_);
   // Above the first row, zeros.
-  rows_[0].assign(1 + rowBytes, 0);
-  rows_[1].assign(1 + rowBytes, 0);
+  for (std::vector<uchar>& row : rows_)
+    row.assign(1 + rowBytes, 0);
   return true;
 }
 
@@ -136,14 +136,20 @@ bool PlainPngRows::Inflate(uchar* out, std::size_t count) {
   return true;
 }
 
-bool PlainPngRows::ReadRow(quint32* pixels) {
-  std::vector<uchar>& row = rows_[current_];
-  if (!inflater_ || !Inflate(row.data(), row.size()))
+bool PlainPngRows::ReadTwoRows(quint32* top, quint32* bottom) {
+  std::vector<uchar>& upper = rows_[(prior_ + 1) % 3];
+  std::vector<uchar>& lower = rows_[(prior_ + 2) % 3];
+  if (!inflater_ || !Inflate(upper.data(), upper.size()) || !Inflate(lower.data(), lower.size()) ||
+      !UnfilterPngRows(upper[0], upper.data() + 1, lower[0], lower.data() + 1,
+                       rows_[prior_].data() + 1, upper.size() - 1, bytesPerPixel_))
     return false;
-  uchar* raw = row.data() + 1;
-  if (!UnfilterPngRow(row[0], raw, rows_[1 - current_].data() + 1, row.size() - 1, bytesPerPixel_))
-    return false;
-  current_ = 1 - current_;
+  prior_ = (prior_ + 2) % 3;
+  ToPixels(upper.data() + 1, top);
+  ToPixels(lower.data() + 1, bottom);
+  return true;
+}
+
+void PlainPngRows::ToPixels(const uchar* raw, quint32* pixels) const {
   const int width = size_.width();
   if (bytesPerPixel_ == 3) {
     for (int x = 0; x < width; ++x, raw += 3)
@@ -152,7 +158,6 @@ bool PlainPngRows::ReadRow(quint32* pixels) {
     for (int x = 0; x < width; ++x, raw += 4)
       pixels[x] = quint32(raw[3]) << 24 | quint32(raw[0]) << 16 | quint32(raw[1]) << 8 | raw[2];
   }
-  return true;
 }
 
 }  // namespace pavona

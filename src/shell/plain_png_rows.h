@@ -24,15 +24,17 @@ class PlainPngRows {
   QSize size() const { return size_; }
   bool hasAlpha() const { return bytesPerPixel_ == 4; }
 
-  // The next row, as a little-endian machine holds 32-bit pixels 0xAARRGGBB (alpha 0xff for a
-  // picture without it). False when the image data is broken or ends before the rows do. What
-  // follows the last row in the image data is not read, as the usual reader does not.
-  bool ReadRow(quint32* pixels);
+  // The next two rows, as a little-endian machine holds 32-bit pixels 0xAARRGGBB (alpha 0xff
+  // for a picture without it). False when the image data is broken or ends before the rows do.
+  // What follows the last row in the image data is not read, as the usual reader does not.
+  bool ReadTwoRows(quint32* top, quint32* bottom);
 
  private:
   struct Inflater;
   // Fills out from the image data; false when it cannot.
   bool Inflate(uchar* out, std::size_t count);
+  // A raw row as ReadTwoRows gives it.
+  void ToPixels(const uchar* raw, quint32* pixels) const;
 
   const QByteArray& file_;
   QSize size_;
@@ -41,9 +43,9 @@ class PlainPngRows {
   std::vector<std::pair<qsizetype, qsizetype>> imageData_;
   std::size_t nextData_ = 0;
   std::unique_ptr<Inflater> inflater_;
-  // Two rows, each led by its filter byte: the one read now, and the one above it.
-  std::vector<uchar> rows_[2];
-  int current_ = 0;
+  // Three rows, each led by its filter byte: the last one read, above the two read next.
+  std::vector<uchar> rows_[3];
+  int prior_ = 0;
 };
 
 }  // namespace pavona

@@ -65,7 +65,7 @@ QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>&
   quint32* top = pair.data();
   quint32* bottom = top + width;
   for (int y = 0; y < halved.height(); ++y) {
-    if (!rows.ReadRow(top) || !rows.ReadRow(bottom))
+    if (!rows.ReadTwoRows(top, bottom))
       return QImage();
     if (alpha) {
       Premultiply(top, width);

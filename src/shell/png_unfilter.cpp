@@ -12,137 +12,163 @@ namespace pavona {
 
 namespace {
 
-void UndoSub(uchar* row, std::size_t length, int bytesPerPixel) {
-  for (std::size_t i = std::size_t(bytesPerPixel); i < length; ++i)
-    row[i] = uchar(row[i] + row[i - std::size_t(bytesPerPixel)]);
-}
-
-void UndoUp(uchar* row, const uchar* prior, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i)
-    row[i] = uchar(row[i] + prior[i]);
-}
-
-void UndoAverage(uchar* row, const uchar* prior, std::size_t length, int bytesPerPixel) {
-  const std::size_t step = std::size_t(bytesPerPixel);
-  for (std::size_t i = 0; i < step && i < length; ++i)
-    row[i] = uchar(row[i] + (prior[i] >> 1));
-  for (std::size_t i = step; i < length; ++i)
-    row[i] = uchar(row[i] + ((row[i - step] + prior[i]) >> 1));
-}
+enum Filter { kNone = 0, kSub = 1, kUp = 2, kAverage = 3, kPaeth = 4 };
 
 #if defined(__SSE2__)
 
-// Four bytes, widened to 16 bits each.
-__m128i Widened(std::uint32_t bytes) {
-  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bytes)), _mm_setzero_si128());
-}
-
-// The kBytesPerPixel bytes at at, and for a smaller pixel whatever byte follows: its lane is
-// worked out and never stored. The last pixel of a row is read exactly (last).
+// A pixel's samples, widened to 16 bits each. A 3-byte pixel is read with the byte after it,
+// unless it ends the row (last): that lane is worked out like the others and never stored.
 template <int kBytesPerPixel>
-std::uint32_t PixelBytes(const uchar* at, bool last) {
+__m128i LoadPixel(const uchar* at, bool last) {
   std::uint32_t bytes = 0;
   if (kBytesPerPixel == 4 || !last)
     std::memcpy(&bytes, at, 4);
   else
     std::memcpy(&bytes, at, kBytesPerPixel);
-  return bytes;
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bytes)), _mm_setzero_si128());
+}
+
+template <int kBytesPerPixel>
+void StorePixel(uchar* at, __m128i samples) {
+  const auto bytes = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(samples, samples)));
+  std::memcpy(at, &bytes, kBytesPerPixel);
 }
 
 __m128i Absolute(__m128i value) {
   return _mm_max_epi16(value, _mm_sub_epi16(_mm_setzero_si128(), value));
 }
 
-// Each pixel depends on the one before it, so the samples of one pixel are taken together. A
-// pixel's filtered bytes are read before the pixel before it is stored, which for a 3-byte
-// pixel writes over the first of them.
+__m128i Select(__m128i mask, __m128i ifSet, __m128i ifClear) {
+  return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
+}
+
+// Of left, above and aboveLeft, the one nearest to left + above - aboveLeft; ties go to left,
+// then above.
+__m128i PaethPredictor(__m128i left, __m128i above, __m128i aboveLeft) {
+  const __m128i towardsAbove = _mm_sub_epi16(above, aboveLeft);
+  const __m128i towardsLeft = _mm_sub_epi16(left, aboveLeft);
+  const __m128i fromLeft = Absolute(towardsAbove);
+  const __m128i fromAbove = Absolute(towardsLeft);
+  const __m128i fromAboveLeft = Absolute(_mm_add_epi16(towardsAbove, towardsLeft));
+  const __m128i notLeft =
+      _mm_or_si128(_mm_cmpgt_epi16(fromLeft, fromAbove), _mm_cmpgt_epi16(fromLeft, fromAboveLeft));
+  const __m128i aboveLeftNearer = _mm_cmpgt_epi16(fromAbove, fromAboveLeft);
+  return Select(notLeft, Select(aboveLeftNearer, aboveLeft, above), left);
+}
+
+__m128i UndoPixel(int filter, __m128i filtered, __m128i left, __m128i above, __m128i aboveLeft) {
+  __m128i predicted;
+  switch (filter) {
+    case kSub:
+      predicted = left;
+      break;
+    case kUp:
+      predicted = above;
+      break;
+    case kAverage:
+      predicted = _mm_srli_epi16(_mm_add_epi16(left, above), 1);
+      break;
+    case kPaeth:
+      predicted = PaethPredictor(left, above, aboveLeft);
+      break;
+    default:
+      return filtered;
+  }
+  return _mm_and_si128(_mm_add_epi16(filtered, predicted), _mm_set1_epi16(0xff));
+}
+
+// One chain of pixels along a row, undone a pixel a step.
 template <int kBytesPerPixel>
-void UndoPaethOf(uchar* row, const uchar* prior, std::size_t length) {
+struct RowChain {
+  int filter;
+  uchar* row;
+  __m128i left = _mm_setzero_si128();
+  __m128i aboveLeft = _mm_setzero_si128();
+
+  // Undoes pixel n, of pixels in all, whose raw neighbour above is above.
+  __m128i Step(std::size_t n, std::size_t pixels, __m128i above) {
+    uchar* at = row + n * kBytesPerPixel;
+    const __m128i raw =
+        UndoPixel(filter, LoadPixel<kBytesPerPixel>(at, n + 1 == pixels), left, above, aboveLeft);
+    StorePixel<kBytesPerPixel>(at, raw);
+    left = raw;
+    aboveLeft = above;
+    return raw;
+  }
+};
+
+template <int kBytesPerPixel>
+void UndoRows(int topFilter, uchar* top, int bottomFilter, uchar* bottom, const uchar* prior,
+              std::size_t length) {
   const std::size_t pixels = length / kBytesPerPixel;
   if (pixels == 0)
     return;
-  const __m128i byteMask = _mm_set1_epi16(0xff);
-  __m128i left = _mm_setzero_si128();
-  __m128i aboveLeft = _mm_setzero_si128();
-  std::uint32_t filtered = PixelBytes<kBytesPerPixel>(row, pixels == 1);
-  for (std::size_t n = 0; n < pixels; ++n) {
-    const std::size_t i = n * kBytesPerPixel;
-    const bool last = n + 1 == pixels;
-    const __m128i above = Widened(PixelBytes<kBytesPerPixel>(prior + i, last));
-    // The distances of left + above - aboveLeft from left, above and aboveLeft.
-    const __m128i towardsAbove = _mm_sub_epi16(above, aboveLeft);
-    const __m128i towardsLeft = _mm_sub_epi16(left, aboveLeft);
-    const __m128i fromLeft = Absolute(towardsAbove);
-    const __m128i fromAbove = Absolute(towardsLeft);
-    const __m128i fromAboveLeft = Absolute(_mm_add_epi16(towardsAbove, towardsLeft));
-    // Left unless another is nearer; then above unless aboveLeft is nearer still.
-    const __m128i notLeft = _mm_or_si128(_mm_cmpgt_epi16(fromLeft, fromAbove),
-                                         _mm_cmpgt_epi16(fromLeft, fromAboveLeft));
-    const __m128i aboveOrAboveLeft =
-        _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(fromAbove, fromAboveLeft), aboveLeft),
-                     _mm_andnot_si128(_mm_cmpgt_epi16(fromAbove, fromAboveLeft), above));
-    const __m128i predicted =
-        _mm_or_si128(_mm_and_si128(notLeft, aboveOrAboveLeft), _mm_andnot_si128(notLeft, left));
-    const __m128i raw = _mm_and_si128(_mm_add_epi16(Widened(filtered), predicted), byteMask);
-    if (!last)
-      filtered = PixelBytes<kBytesPerPixel>(row + i + kBytesPerPixel, n + 2 == pixels);
-    const auto bytes = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(raw, raw)));
-    std::memcpy(row + i, &bytes, last ? kBytesPerPixel : 4);
-    left = raw;
-    aboveLeft = above;
+  RowChain<kBytesPerPixel> upper{topFilter, top};
+  RowChain<kBytesPerPixel> lower{bottomFilter, bottom};
+  // The bottom row's pixel n - 1 is undone beside the top row's pixel n, from the raw top pixel
+  // the step before gave.
+  __m128i topBefore = upper.Step(0, pixels, LoadPixel<kBytesPerPixel>(prior, pixels == 1));
+  for (std::size_t n = 1; n < pixels; ++n) {
+    const __m128i above = LoadPixel<kBytesPerPixel>(prior + n * kBytesPerPixel, n + 1 == pixels);
+    lower.Step(n - 1, pixels, topBefore);
+    topBefore = upper.Step(n, pixels, above);
   }
+  lower.Step(pixels - 1, pixels, topBefore);
 }
 
-void UndoPaeth(uchar* row, const uchar* prior, std::size_t length, int bytesPerPixel) {
+void UndoRows(int topFilter, uchar* top, int bottomFilter, uchar* bottom, const uchar* prior,
+              std::size_t length, int bytesPerPixel) {
   if (bytesPerPixel == 3)
-    UndoPaethOf<3>(row, prior, length);
+    UndoRows<3>(topFilter, top, bottomFilter, bottom, prior, length);
   else
-    UndoPaethOf<4>(row, prior, length);
+    UndoRows<4>(topFilter, top, bottomFilter, bottom, prior, length);
 }
 
 #else
 
-uchar PaethPredictor(int left, int above, int aboveLeft) {
+int PaethPredictor(int left, int above, int aboveLeft) {
   const int fromLeft = std::abs(above - aboveLeft);
   const int fromAbove = std::abs(left - aboveLeft);
   const int fromAboveLeft = std::abs(left + above - 2 * aboveLeft);
   if (fromLeft <= fromAbove && fromLeft <= fromAboveLeft)
-    return uchar(left);
-  return uchar(fromAbove <= fromAboveLeft ? above : aboveLeft);
+    return left;
+  return fromAbove <= fromAboveLeft ? above : aboveLeft;
 }
 
-void UndoPaeth(uchar* row, const uchar* prior, std::size_t length, int bytesPerPixel) {
+void UndoRow(int filter, uchar* row, const uchar* prior, std::size_t length, int bytesPerPixel) {
   const std::size_t step = std::size_t(bytesPerPixel);
-  for (std::size_t i = 0; i < step && i < length; ++i)
-    row[i] = uchar(row[i] + prior[i]);
-  for (std::size_t i = step; i < length; ++i)
-    row[i] = uchar(row[i] + PaethPredictor(row[i - step], prior[i], prior[i - step]));
+  for (std::size_t i = 0; i < length; ++i) {
+    const int left = i >= step ? row[i - step] : 0;
+    const int aboveLeft = i >= step ? prior[i - step] : 0;
+    const int predicted = filter == kSub       ? left
+                          : filter == kUp      ? prior[i]
+                          : filter == kAverage ? (left + prior[i]) / 2
+                          : filter == kPaeth   ? PaethPredictor(left, prior[i], aboveLeft)
+                                               : 0;
+    row[i] = uchar(row[i] + predicted);
+  }
+}
+
+void UndoRows(int topFilter, uchar* top, int bottomFilter, uchar* bottom, const uchar* prior,
+              std::size_t length, int bytesPerPixel) {
+  UndoRow(topFilter, top, prior, length, bytesPerPixel);
+  UndoRow(bottomFilter, bottom, top, length, bytesPerPixel);
 }
 
 #endif
 
+bool IsFilter(int filter) {
+  return filter >= kNone && filter <= kPaeth;
+}
+
 }  // namespace
 
-bool UnfilterPngRow(int filter, uchar* row, const uchar* prior, std::size_t length,
-                    int bytesPerPixel) {
-  switch (filter) {
-    case 0:
-      return true;
-    case 1:
-      UndoSub(row, length, bytesPerPixel);
-      return true;
-    case 2:
-      UndoUp(row, prior, length);
-      return true;
-    case 3:
-      UndoAverage(row, prior, length, bytesPerPixel);
-      return true;
-    case 4:
-      UndoPaeth(row, prior, length, bytesPerPixel);
-      return true;
-    default:
-      return false;
-  }
+bool UnfilterPngRows(int topFilter, uchar* top, int bottomFilter, uchar* bottom, const uchar* prior,
+                     std::size_t length, int bytesPerPixel) {
+  if (!IsFilter(topFilter) || !IsFilter(bottomFilter))
+    return false;
+  UndoRows(topFilter, top, bottomFilter, bottom, prior, length, bytesPerPixel);
+  return true;
 }
 
 }  // namespace pavona
