@@ -24,9 +24,9 @@ class PlainPngRows {
   QSize size() const { return size_; }
   bool hasAlpha() const { return bytesPerPixel_ == 4; }
 
-  // The next two rows, as a little-endian machine holds 32-bit pixels 0xAARRGGBB (alpha 0xff
-  // for a picture without it). False when the image data is broken or ends before the rows do.
-  // What follows the last row in the image data is not read, as the usual reader does not.
+  // The next two rows, as 32-bit pixels 0xAARRGGBB (alpha 0xff for a picture without it). False
+  // when the image data is broken or ends before the rows do. What follows the last row in the
+  // image data is not read, as the usual reader does not.
   bool ReadTwoRows(quint32* top, quint32* bottom);
 
  private:

@@ -1,7 +1,6 @@
 #include "shell/png_halved_read.h"
 
 #include <QBuffer>
-#include <QSysInfo>
 #include <QtEndian>
 #include <cstring>
 #include <vector>
@@ -23,9 +22,6 @@ void Premultiply(quint32* row, int width) {
 }  // namespace
 
 QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>& halves) {
-  // The rows are laid out as a little-endian machine holds RGB32.
-  if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
-    return QImage();
   // The signature, then the header chunk's length, type and data: width, height, bit depth,
   // colour type, compression, filter and interlacing.
   constexpr qint64 kHeadSize = 8 + 8 + 13;
