@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds one fuzz target with clang (into build-fuzz/) and runs it for SECONDS:
-#   scripts/fuzz.sh document_round_trip|window_sequence|template_import SECONDS [options...]
+#   scripts/fuzz.sh document_round_trip|window_sequence|template_import|png_halved_read SECONDS [options...]
 # The corpus starts from the sample skin's pages (exported as templates for template_import) and
 # grows in build-fuzz/corpus/TARGET; an input that fails is written to build-fuzz/findings/TARGET/.
 # Run niced on a shared machine.
@@ -27,5 +27,9 @@ fi
 mkdir -p "$findings"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/leak-suppressions.txt"
-exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -dict=fuzz/skin.dict \
+dictionary=fuzz/skin.dict
+if [ "$target" = png_halved_read ]; then
+  dictionary=fuzz/png.dict
+fi
+exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -dict="$dictionary" \
   -artifact_prefix="$findings/" "$@" "$corpus"

@@ -2,9 +2,12 @@
 // small skin.xml per page of the sample skin (its root, the page element's ancestors and the
 // page), and the main screen's page again in every file layout the editor keeps (code pages,
 // byte-order mark, CRLF, tabs, no indentation, single quotes). For template_import: every page
-// of the sample skin exported as a template, and the main screen's in other layouts.
+// of the sample skin exported as a template, and the main screen's in other layouts. For
+// png_halved_read: a few of its page pictures made small, with and without alpha.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
@@ -92,6 +95,23 @@ void WriteTemplateSeeds(const QString& folder, const pugi::xml_document& sample,
 
 }  // namespace
 
+// A few of the sample skin's screen pictures made small, as PNG files without and with alpha.
+void WritePictureSeeds(const QString& folder, const QString& skinFolder) {
+  const QDir screens(skinFolder + QStringLiteral("/Screens"));
+  const QStringList names = screens.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+  for (int n = 0; n < names.size() && n < 3; ++n) {
+    const QImage small = QImage(screens.filePath(names[n]))
+                             .scaled(48, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    small.save(QDir(folder).filePath(QStringLiteral("rgb-%1.png").arg(n)));
+    QImage translucent = small.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y)
+      for (int x = 0; x < translucent.width(); ++x)
+        translucent.setPixel(x, y, (translucent.pixel(x, y) & 0xffffff) | uint(x * 5 + y) << 24);
+    translucent.save(QDir(folder).filePath(QStringLiteral("rgba-%1.png").arg(n)));
+  }
+}
+
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   if (argc != 2 && argc != 3) {
@@ -109,6 +129,10 @@ int main(int argc, char* argv[]) {
   } catch (const SkinError& error) {
     std::fprintf(stderr, "the sample skin could not be written or read: %s\n", error.what());
     return 1;
+  }
+  if (argc == 3 && std::string(argv[2]) == "png_halved_read") {
+    WritePictureSeeds(folder, QFileInfo(sampleFile).path());
+    return 0;
   }
   if (argc == 3 && std::string(argv[2]) == "template_import") {
     WriteTemplateSeeds(folder, sample, style);

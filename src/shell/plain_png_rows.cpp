@@ -114,24 +114,50 @@ bool PlainPngRows::Start() {
   return true;
 }
 
+bool PlainPngRows::FeedImageData() {
+  z_stream& stream = inflater_->stream;
+  while (stream.avail_in == 0) {
+    if (nextData_ == imageData_.size())
+      return false;
+    const auto [at, length] = imageData_[nextData_++];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file_.constData() + at));
+    stream.avail_in = uInt(length);
+  }
+  return true;
+}
+
 bool PlainPngRows::Inflate(uchar* out, std::size_t count) {
   z_stream& stream = inflater_->stream;
   stream.next_out = out;
   stream.avail_out = uInt(count);
   while (stream.avail_out > 0) {
-    if (stream.avail_in == 0) {
-      if (nextData_ == imageData_.size())
-        return false;  // the rows go on past the image data
-      const auto [at, length] = imageData_[nextData_++];
-      stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file_.constData() + at));
-      stream.avail_in = uInt(length);
-      continue;
-    }
+    if (!FeedImageData())
+      return false;  // the rows go on past the image data
     const int result = inflate(&stream, Z_NO_FLUSH);
-    if (result == Z_STREAM_END)
+    ended_ = result == Z_STREAM_END;
+    if (ended_)
       return stream.avail_out == 0;
     if (result != Z_OK)
       return false;
+  }
+  return true;
+}
+
+bool PlainPngRows::Finish() {
+  if (!inflater_)
+    return false;
+  if (ended_)
+    return true;
+  z_stream& stream = inflater_->stream;
+  uchar past[1024];
+  for (int result = Z_OK; result != Z_STREAM_END;) {
+    if (!FeedImageData())
+      return false;
+    stream.next_out = past;
+    stream.avail_out = sizeof past;
+    result = inflate(&stream, Z_NO_FLUSH);
+    if ((result != Z_OK && result != Z_STREAM_END) || stream.avail_out == sizeof past)
+      return true;
   }
   return true;
 }

@@ -25,12 +25,18 @@ class PlainPngRows {
   bool hasAlpha() const { return bytesPerPixel_ == 4; }
 
   // The next two rows, as 32-bit pixels 0xAARRGGBB (alpha 0xff for a picture without it). False
-  // when the image data is broken or ends before the rows do. What follows the last row in the
-  // image data is not read, as the usual reader does not.
+  // when the image data is broken or ends before the rows do.
   bool ReadTwoRows(quint32* top, quint32* bottom);
+  // After the last row: false when the usual reader, finishing the image data as it does, would
+  // refuse the file. It requires image data to go on until its compressed stream ends, as long
+  // as that stream gives anything more; what the stream gives past the rows is thrown away, and
+  // a fault there is only warned about.
+  bool Finish();
 
  private:
   struct Inflater;
+  // Gives the inflater the next image data chunk with any data; false when none is left.
+  bool FeedImageData();
   // Fills out from the image data; false when it cannot.
   bool Inflate(uchar* out, std::size_t count);
   // A raw row as ReadTwoRows gives it.
@@ -43,6 +49,8 @@ class PlainPngRows {
   std::vector<std::pair<qsizetype, qsizetype>> imageData_;
   std::size_t nextData_ = 0;
   std::unique_ptr<Inflater> inflater_;
+  // The compressed stream has ended.
+  bool ended_ = false;
   // Three rows, each led by its filter byte: the last one read, above the two read next.
   std::vector<uchar> rows_[3];
   int prior_ = 0;

@@ -69,6 +69,8 @@ QImage ReadPngHalved(QIODevice& device, const std::function<bool(const QSize&)>&
     }
     HalveRows(top, bottom, width, reinterpret_cast<quint32*>(halved.scanLine(y)));
   }
+  if (!rows.Finish())
+    return QImage();
   return halved;
 }
 

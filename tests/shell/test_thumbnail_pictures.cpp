@@ -96,6 +96,19 @@ QByteArray WithChunkAfterHeader(const QByteArray& file, const char* type, const 
   return file.left(8 + 25) + Chunk(type, data) + file.mid(8 + 25);
 }
 
+// file (with one image data chunk) with data in that chunk.
+QByteArray WithImageData(const QByteArray& file, const QByteArray& data) {
+  const qsizetype at = file.indexOf("IDAT") - 4;
+  const qsizetype length = qFromBigEndian<quint32>(file.constData() + at);
+  return file.left(at) + Chunk("IDAT", data) + file.mid(at + 12 + length);
+}
+
+// The data of file's one image data chunk.
+QByteArray ImageData(const QByteArray& file) {
+  const qsizetype at = file.indexOf("IDAT") - 4;
+  return file.mid(at + 8, qFromBigEndian<quint32>(file.constData() + at));
+}
+
 // file (with one image data chunk) with that chunk cut in two, and a chunk of type between them
 // unless type is null.
 QByteArray WithImageDataSplit(const QByteArray& file, const char* type) {
@@ -190,6 +203,13 @@ class ThumbnailPicturesTest : public QObject {
         << WithImageDataSplit(made, "IDAT") << true << false;
     QTest::newRow("image data split by another chunk")
         << WithImageDataSplit(made, "tEXt") << true << false;
+    // The rows end before the compressed stream does: its last, empty block and its check sum.
+    const QByteArray data = ImageData(made);
+    QTest::newRow("image data that stops before its stream ends")
+        << WithImageData(made, data.chopped(6)) << true << false;
+    QByteArray wrongSum = data;
+    wrongSum[wrongSum.size() - 1] = char(wrongSum.back() ^ 0x01);
+    QTest::newRow("a wrong check sum") << WithImageData(made, wrongSum) << true << false;
     QTest::newRow("no end chunk") << made.left(made.size() - 12) << true << false;
     QTest::newRow("no PNG") << QByteArray("BM not a PNG at all, but long enough") << true << false;
     // A few megabytes that inflate to far more than the rows: the usual read cuts them off.
