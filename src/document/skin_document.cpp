@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "document/document_edit.h"
@@ -148,18 +150,20 @@ void SkinDocument::Load(const std::string& fileName, const BytesSeen& bytesRead)
   if (workingHolds && openedFileName_ == fileName)
     return;
 
-  // Read and parse everything first so a failure leaves the document as it was.
-  BlockText bytes = ReadFileBytes<BlockText>(fileName);
-  // Another file's parse need not wait beside the tree of an unedited document: should the
-  // parse fail, the tree is parsed again from the text it was parsed from, which stays.
+  // Parse everything first so a failure leaves the document as it was. Another file's parse
+  // need not wait beside the tree of an unedited document, nor beside its text while its file
+  // holds it: should the parse fail, the tree is parsed again from that text.
   const bool treeAside = loaded_ && !workingHolds && !source_.Edited() && !source_.text().empty();
   if (treeAside)
     SetTreeAside();
+  const std::optional<std::size_t> textAside = treeAside ? SetTextAside() : std::nullopt;
   ParsedSkin parsed;
   try {
-    parsed = ParseSkinBytes(std::move(bytes), fileName, bytesRead);
+    parsed = ParseSkinBytes(ReadFileBytes<BlockText>(fileName), fileName, bytesRead);
   } catch (...) {
-    if (treeAside)
+    if (textAside)
+      TakeTextBack(*textAside);
+    else if (treeAside)
       ParseTreeAgain();
     throw;
   }
@@ -179,6 +183,44 @@ void SkinDocument::ParseTreeAgain() {
   // The same text gives the same tree; only the nodes' addresses are new.
   ParseXmlText(source_.text(), doc_);
   NewTreeVersion();
+}
+
+namespace {
+
+std::size_t FingerprintOf(const BlockText& text) {
+  return std::hash<std::string_view>()(std::string_view(text.data(), text.size()));
+}
+
+}  // namespace
+
+std::optional<std::size_t> SkinDocument::SetTextAside() {
+  try {
+    if (ReadFileBytes<BlockText>(openedFileName_) != source_.text())
+      return std::nullopt;
+  } catch (const SkinError&) {
+    return std::nullopt;
+  }
+  const std::size_t fingerprint = FingerprintOf(source_.text());
+  source_.DropText();
+  return fingerprint;
+}
+
+void SkinDocument::TakeTextBack(std::size_t fingerprint) {
+  try {
+    BlockText bytes = ReadFileBytes<BlockText>(openedFileName_);
+    if (FingerprintOf(bytes) == fingerprint) {
+      source_.TakeTextBack(std::move(bytes));
+      ParseTreeAgain();
+      return;
+    }
+    // Another program wrote the file during the parse: the unedited document becomes what the
+    // file holds now.
+    Adopt(ParseSkinBytes(std::move(bytes), openedFileName_, nullptr), workingFileName_);
+  } catch (const SkinError&) {
+    const std::lock_guard<std::mutex> hold(LiveDocumentsLock());  // Holding reads loaded_
+    loaded_ = false;
+    source_.Clear();
+  }
 }
 
 void SkinDocument::LoadBytes(std::string_view bytes, const std::string& fileName) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -83,6 +84,13 @@ class SkinDocument {
   // it is parsed again from the document's text.
   void SetTreeAside();
   void ParseTreeAgain();
+  // The text goes too while the file it was opened from holds it byte for byte; the
+  // fingerprint of the text set aside, or none when it stays.
+  std::optional<std::size_t> SetTextAside();
+  // Reads the text set aside from its file again and parses the tree again. Should the file
+  // have changed during the parse, the document is what the file holds now, or none when that
+  // cannot be read or parsed.
+  void TakeTextBack(std::size_t fingerprint);
   void NewTreeVersion();
 
   pugi::xml_document doc_;

@@ -47,6 +47,10 @@ class SourceLayout {
   // The document's nodes went, to be parsed again from the same text: what is kept by node
   // (the spans, the elements put back) goes with them.
   void ForgetNodes();
+  // While another file is parsed, the text of an unedited document whose file still holds it
+  // goes; should that parse fail, it comes back, read from the file.
+  void DropText() { BlockText().swap(text_); }
+  void TakeTextBack(BlockText text) { text_ = std::move(text); }
 
   // The heap memory the text, the spans and the marks hold.
   std::size_t MemoryBytes() const {

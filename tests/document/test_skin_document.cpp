@@ -116,6 +116,62 @@ class SkinDocumentTest : public QObject {
     QCOMPARE(Bytes(document.SavedBytes()), Bytes(expected));
   }
 
+  // While another file is parsed, an unedited document's text is set aside when its file still
+  // holds it byte for byte, and read back from there should the parse fail; any other text
+  // stays. A file another program writes during the parse makes the document what the file
+  // holds then, or no document when that does not parse.
+  void textIsSetAsideWhileItsFileHoldsIt_data() {
+    QTest::addColumn<bool>("editedBefore");
+    QTest::addColumn<bool>("fromBytes");
+    QTest::addColumn<QByteArray>("fileBefore");  // written over the file before the load
+    QTest::addColumn<QByteArray>("fileDuring");  // written over the file during the parse
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<QByteArray>("mainX");  // after the failed load; null: no document
+    const QByteArray none;
+    const QByteArray nine = QByteArray(kSkin).replace("<X>1", "<X>9");
+    QTest::newRow("unedited") << false << false << none << none << true << QByteArray("1");
+    QTest::newRow("edited") << true << false << none << none << false << QByteArray("5");
+    QTest::newRow("read from other bytes")
+        << false << true << none << none << false << QByteArray("3");
+    QTest::newRow("its file changed before")
+        << false << false << nine << none << false << QByteArray("1");
+    QTest::newRow("its file written during the parse")
+        << false << false << none << nine << true << QByteArray("9");
+    QTest::newRow("its file broken during the parse")
+        << false << false << none << QByteArray("<SKIN>") << true << none;
+  }
+  void textIsSetAsideWhileItsFileHoldsIt() {
+    QFETCH(bool, editedBefore);
+    QFETCH(bool, fromBytes);
+    QFETCH(QByteArray, fileBefore);
+    QFETCH(QByteArray, fileDuring);
+    QFETCH(bool, setAside);
+    QFETCH(QByteArray, mainX);
+    SkinFolder folder;
+    const std::string file = folder.write(kSkin);
+    const std::string broken = folder.write("<SKIN><SCREENS>", "broken.xml");
+    SkinDocument document;
+    if (fromBytes)
+      document.LoadBytes(QByteArray(kSkin).replace("<X>1", "<X>3").toStdString(), file);
+    else
+      document.Load(file);
+    if (editedBefore)
+      SetMainX(document, "5");
+    if (!fileBefore.isNull())
+      folder.write(fileBefore.toStdString());
+    bool textGone = false;
+    const auto duringParse = [&](std::string_view) {
+      textGone = document.Source().text().empty();
+      if (!fileDuring.isNull())
+        folder.write(fileDuring.toStdString());
+    };
+    QVERIFY(!ErrorFrom([&] { document.Load(broken, duringParse); }).isEmpty());
+    QCOMPARE(textGone, setAside);
+    QCOMPARE(document.IsLoaded(), !mainX.isNull());
+    if (!mainX.isNull())
+      QCOMPARE(Bytes(MainX(document)), mainX);
+  }
+
   // The fingerprint of the file is taken from the bytes the load read, whatever their encoding,
   // while the parse goes on; it has ended when the load does, also when the parse fails.
   void bytesReadSeesTheFileAsRead_data() {
