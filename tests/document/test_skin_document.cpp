@@ -33,6 +33,20 @@ void SetMainX(const SkinDocument& document, const std::string& value) {
   WriteValue(ResolveElementPath(document, "SCREENS_MAIN"), "X", value);
 }
 
+// Loads file into document, or bytes standing for it unless null; then MAIN's X is edited to 5
+// when edited, and newBytes (unless null) written over the file.
+void LoadThenChange(SkinDocument& document, SkinFolder& folder, const std::string& file,
+                    const std::string* bytes, bool edited, const QByteArray& newBytes) {
+  if (bytes)
+    document.LoadBytes(*bytes, file);
+  else
+    document.Load(file);
+  if (edited)
+    SetMainX(document, "5");
+  if (!newBytes.isNull())
+    folder.write(newBytes.toStdString());
+}
+
 QStringList FolderEntries(const std::string& file) {
   return QFileInfo(QString::fromStdString(file)).dir().entryList(QDir::Files | QDir::Hidden);
 }
@@ -101,14 +115,8 @@ class SkinDocumentTest : public QObject {
     const std::string file = folder.write(irregular);
     const std::string broken = folder.write("<SKIN><SCREENS>", "broken.xml");
     SkinDocument document;
-    if (fromBytes)
-      document.LoadBytes(irregular, file);
-    else
-      document.Load(file);
-    if (editedBefore)
-      SetMainX(document, "5");
-    if (!fileMeanwhile.isNull())
-      folder.write(fileMeanwhile.toStdString());
+    LoadThenChange(document, folder, file, fromBytes ? &irregular : nullptr, editedBefore,
+                   fileMeanwhile);
     QVERIFY(!ErrorFrom([&] { document.Load(broken); }).isEmpty());
     SetMainX(document, "7");
     std::string expected = irregular;
@@ -150,15 +158,10 @@ class SkinDocumentTest : public QObject {
     SkinFolder folder;
     const std::string file = folder.write(kSkin);
     const std::string broken = folder.write("<SKIN><SCREENS>", "broken.xml");
+    const std::string otherBytes = QByteArray(kSkin).replace("<X>1", "<X>3").toStdString();
     SkinDocument document;
-    if (fromBytes)
-      document.LoadBytes(QByteArray(kSkin).replace("<X>1", "<X>3").toStdString(), file);
-    else
-      document.Load(file);
-    if (editedBefore)
-      SetMainX(document, "5");
-    if (!fileBefore.isNull())
-      folder.write(fileBefore.toStdString());
+    LoadThenChange(document, folder, file, fromBytes ? &otherBytes : nullptr, editedBefore,
+                   fileBefore);
     bool textGone = false;
     const auto duringParse = [&](std::string_view) {
       textGone = document.Source().text().empty();
