@@ -1,6 +1,7 @@
 #include "shell/plain_png_rows.h"
 
 #include <zlib.h>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -16,10 +17,6 @@ constexpr qsizetype kSignatureSize = 8;
 // that it would not read.
 constexpr quint32 kLargestSide = 1000000;
 constexpr quint32 kLargestChunk = 8000000;
-
-quint32 BigEndian32(const uchar* at) {
-  return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | quint32(at[3]);
-}
 
 bool IsLetter(uchar c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -59,7 +56,7 @@ bool PlainPngRows::Start() {
   for (qsizetype at = kSignatureSize;;) {
     if (size - at < 12)
       return false;  // no IEND
-    const quint32 length = BigEndian32(bytes + at);
+    const quint32 length = qFromBigEndian<quint32>(bytes + at);
     const uchar* type = bytes + at + 4;
     if (length > kLargestChunk || qsizetype(length) > size - at - 12)
       return false;
@@ -68,7 +65,7 @@ bool PlainPngRows::Start() {
         return false;
     const uchar* data = type + 4;
     const uLong sum = crc32(crc32(0, nullptr, 0), type, 4 + length);
-    if (sum != BigEndian32(data + length))
+    if (sum != qFromBigEndian<quint32>(data + length))
       return false;
     const bool isHeader = HasType(type, "IHDR");
     if (headerSeen == isHeader)
@@ -77,8 +74,8 @@ bool PlainPngRows::Start() {
       headerSeen = true;
       if (length != 13)
         return false;
-      const quint32 width = BigEndian32(data);
-      const quint32 height = BigEndian32(data + 4);
+      const quint32 width = qFromBigEndian<quint32>(data);
+      const quint32 height = qFromBigEndian<quint32>(data + 4);
       // 8 bits a sample; RGB or RGBA; deflate; row filters; not interlaced.
       if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
           data[8] != 8 || (data[9] != 2 && data[9] != 6) || data[10] != 0 || data[11] != 0 ||
